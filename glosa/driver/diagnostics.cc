@@ -1,0 +1,38 @@
+#include "glosa/driver/diagnostics.h"
+
+#include "glosa/driver/format_message.h"
+#include "glosa/driver/messages.h"
+#include "glosa/host/halt.h"
+
+namespace glosa {
+
+namespace {
+constexpr std::string_view LineEnd = "\r\n";
+}
+
+void Diagnostics::ReportDiagnostic(std::string_view label, std::string_view message) {
+  const int32_t line = CurrentLine();
+  // Before the first source line there is no number to give, and no line end.
+  const std::string report =
+      line >= 1 ? FormatMessage("%s: %s(%d): %s\r\n", {label, SourceName, line, message})
+                : FormatMessage("%s: %s %s", {label, SourceName, message});
+  PrintText(report);
+}
+
+void Diagnostics::FatalError(std::string_view message) {
+  ReportDiagnostic(ErrorLabel, message);
+  PromptAndWait();
+  Halt(1);
+}
+
+void Diagnostics::Warning(std::string_view message) { ReportDiagnostic(WarningLabel, message); }
+
+void Diagnostics::PrintText(std::string_view text) { ConsoleHost.WriteOutput(text); }
+
+void Diagnostics::PromptAndWait() {
+  ConsoleHost.WriteOutput(LineEnd);
+  ConsoleHost.WriteOutput(std::string(messages::Prompt) + std::string(LineEnd));
+  ConsoleHost.ReadInputLine();
+}
+
+}  // namespace glosa

@@ -1,0 +1,44 @@
+#ifndef GLOSA_DRIVER_DIAGNOSTICS_H
+#define GLOSA_DRIVER_DIAGNOSTICS_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "glosa/host/host.h"
+
+namespace glosa {
+
+inline constexpr std::string_view ErrorLabel = "Erreur";
+inline constexpr std::string_view WarningLabel = "Attention";
+
+// Every message to the user: reports that name the source file and the
+// current source line, fatal errors that prompt and wait, and warnings.
+class Diagnostics {
+ public:
+  // sourceName is read at every report, so it may be set after construction.
+  Diagnostics(Host& host, const std::string& sourceName) : ConsoleHost(host), SourceName(sourceName) {}
+
+  // The line number printed in reports; 0 until a source is being read.
+  void FollowLineCount(const int16_t& lineCount) { LineCount = &lineCount; }
+
+  // Report, empty line, prompt, wait for Enter, exit code 1.
+  [[noreturn]] void FatalError(std::string_view message);
+  void Warning(std::string_view message);
+  void ReportDiagnostic(std::string_view label, std::string_view message);
+  // Writes the bytes of text to standard output, failures ignored.
+  void PrintText(std::string_view text);
+  // The final wait: the prompt line, then one line of standard input.
+  void PromptAndWait();
+
+ private:
+  int16_t CurrentLine() const { return LineCount ? *LineCount : 0; }
+
+  Host& ConsoleHost;
+  const std::string& SourceName;
+  const int16_t* LineCount = nullptr;
+};
+
+}  // namespace glosa
+
+#endif

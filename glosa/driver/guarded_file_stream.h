@@ -1,0 +1,39 @@
+#ifndef GLOSA_DRIVER_GUARDED_FILE_STREAM_H
+#define GLOSA_DRIVER_GUARDED_FILE_STREAM_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "glosa/driver/diagnostics.h"
+#include "glosa/host/host.h"
+#include "glosa/streams/buffered_file_stream.h"
+
+namespace glosa {
+
+inline constexpr std::size_t MaxFileName = 79;
+
+// The compiler's only file stream: every failure but the end of the file
+// becomes a fatal error naming the file, and a created file is deleted
+// when it closes after a failure.
+class GuardedFileStream : public BufferedFileStream {
+ public:
+  // runExitCode is read when the stream closes: a created file closed while
+  // it is not 0 is deleted.
+  GuardedFileStream(Host& host, Diagnostics& diagnostics, const int& runExitCode,
+                    std::string_view name, uint16_t mode, uint16_t bufferSize);
+
+  void Close() override;
+  void Error(int16_t code, int16_t info) override;
+
+  const std::string FileName;
+  const uint16_t Mode;
+
+ private:
+  Diagnostics& Report;
+  const int& RunExitCode;
+};
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,38 @@
+#ifndef GLOSA_HELPFILE_TOPIC_INDEX_H
+#define GLOSA_HELPFILE_TOPIC_INDEX_H
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "glosa/streams/stream.h"
+
+namespace glosa {
+
+inline constexpr uint16_t TopicIndexTypeId = 10001;
+// Context numbers 0 to 8189: the array (4 bytes an entry) stays within 32767 bytes.
+inline constexpr int16_t MaxIndexContext = 8189;
+inline constexpr int32_t NoTopic = -1;
+
+// Positions of topic records by context number.
+class TopicIndex : public Streamable {
+ public:
+  TopicIndex() = default;
+
+  static std::unique_ptr<Streamable> Load(Stream& stream);
+  void Store(Stream& stream) const;
+
+  // Grows the index to the next multiple of 10 above context when needed;
+  // a context outside 0 to 8189 is a range violation.
+  void SetPosition(int16_t context, int32_t position);
+
+  uint16_t EntryCount() const { return static_cast<uint16_t>(Positions.size()); }
+  int32_t Position(uint16_t context) const { return Positions.at(context); }
+
+ private:
+  std::vector<int32_t> Positions;
+};
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,96 @@
+#ifndef GLOSA_HOST_MEMORY_HOST_H
+#define GLOSA_HOST_MEMORY_HOST_H
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "glosa/host/host.h"
+
+namespace glosa {
+
+enum class HostOperation { Open, Create, Read, Write, Seek, Size, Truncate, Close, Delete };
+
+// A host for tests: files kept in memory, a captured console, and any call
+// made to fail on demand. Names match as on the real host: '\' and '/' are
+// one separator and letters a to z match without regard to case.
+class MemoryHost : public Host {
+ public:
+  void AddFile(std::string_view name, std::string_view contents);
+  void AddDirectory(std::string_view name);
+  bool HasFile(std::string_view name) const;
+  // The stored contents; empty when there is no such file.
+  std::string FileContents(std::string_view name) const;
+  // The stored spellings of every file (not directories), sorted.
+  std::vector<std::string> FileNames() const;
+
+  // Lines for ReadInputLine; when none is queued, input is at its end.
+  void QueueInputLine(std::string_view line);
+  const std::string& Output() const { return Console; }
+
+  // The nth call (counting from 1, from now on) of op fails with error.
+  void FailCall(HostOperation op, int nth, int error);
+  // The nth Write call (from now on) writes only part of its bytes.
+  void ShortWriteAt(int nth);
+  // Ctrl-C is noticed at the nth console call (WriteOutput or ReadInputLine).
+  void InterruptAtConsoleCall(int nth);
+  // Calls of op so far, failed ones included.
+  int Calls(HostOperation op) const;
+  int OpenHandles() const;
+
+  bool GetAttributes(std::string_view name) override;
+  HostResult Create(std::string_view name) override;
+  HostResult Open(std::string_view name) override;
+  HostResult Read(FileHandle handle, void* buffer, uint16_t count) override;
+  HostResult Write(FileHandle handle, const void* buffer, uint16_t count) override;
+  HostResult Seek(FileHandle handle, int32_t position) override;
+  HostResult Size(FileHandle handle) override;
+  HostResult Truncate(FileHandle handle, int32_t size) override;
+  HostResult Close(FileHandle handle) override;
+  HostResult Delete(std::string_view name) override;
+  bool SameFile(std::string_view first, std::string_view second) override;
+  void WriteOutput(std::string_view bytes) override;
+  std::optional<std::string> ReadInputLine() override;
+
+ private:
+  struct Entry {
+    std::string Spelling;
+    std::string Data;
+    bool IsDirectory = false;
+  };
+  struct OpenFile {
+    std::string Key;
+    int32_t Pointer = 0;
+    bool Writable = false;
+  };
+  struct Fault {
+    HostOperation Op;
+    int CallNumber;
+    int Error;
+  };
+
+  static std::string KeyOf(std::string_view name);
+  // The error to fail this call with, or 0; counts the call.
+  int CountCall(HostOperation op);
+  void CountConsoleCall();
+  OpenFile* Find(FileHandle handle);
+
+  std::map<std::string, Entry> Files;
+  std::map<FileHandle, OpenFile> Handles;
+  FileHandle NextHandle = 5;
+  std::map<HostOperation, int> CallCounts;
+  std::vector<Fault> Faults;
+  std::optional<int> ShortWriteCall;
+  std::optional<int> InterruptCall;
+  int ConsoleCalls = 0;
+  std::string Console;
+  std::deque<std::string> Input;
+};
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,51 @@
+#ifndef GLOSA_SOURCE_TOPIC_COMPILER_H
+#define GLOSA_SOURCE_TOPIC_COMPILER_H
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "glosa/driver/diagnostics.h"
+#include "glosa/helpfile/help_container.h"
+#include "glosa/source/line_reader.h"
+#include "glosa/source/paragraph_collector.h"
+#include "glosa/source/parsed_ref.h"
+#include "glosa/source/topic_header_parser.h"
+#include "glosa/streams/stream.h"
+#include "glosa/streams/stream_registration.h"
+#include "glosa/symbols/context_table.h"
+
+namespace glosa {
+
+// Compiles a whole help source, one topic at a time in one pass.
+class TopicCompiler {
+ public:
+  TopicCompiler(Diagnostics& diagnostics, LineReader& lines, const StreamRegistry& registry);
+
+  // The help stream passes to the help file container, which closes it
+  // once the index and header are written; symbolName is the symbol
+  // stream's file name, which gives the unit its name.
+  void CompileHelp(Stream& source, std::unique_ptr<Stream> helpStream, Stream& symbolStream,
+                   std::string_view symbolName);
+  void CompileTopic(Stream& source, HelpContainer& help);
+
+  const ContextTable& Contexts() const { return Table; }
+
+ private:
+  void DefineTopicNames(const TopicDefList& defs, HelpContainer& help);
+  void CompilerRefWriter(Stream& stream, uint16_t refValue);
+  void DisposeTopicRefs();
+
+  Diagnostics& Report;
+  LineReader& Lines;
+  const StreamRegistry& Registry;
+  TopicHeaderParser Headers;
+  ParagraphCollector Paragraphs;
+  ContextTable Table;
+  TopicRefs CurrentRefs;
+  uint16_t TextOffset = 0;
+};
+
+}  // namespace glosa
+
+#endif

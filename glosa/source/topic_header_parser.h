@@ -1,0 +1,44 @@
+#ifndef GLOSA_SOURCE_TOPIC_HEADER_PARSER_H
+#define GLOSA_SOURCE_TOPIC_HEADER_PARSER_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "glosa/driver/diagnostics.h"
+#include "glosa/source/topic_def.h"
+
+namespace glosa {
+
+// Upper-cases the letters a to z in place; every other byte stays.
+void UpperCase(std::string& text);
+
+// Positions are 0-based indexes into the line; line.size() is its end.
+void SkipBlanks(std::string_view line, std::size_t& position);
+void ScanIdentifier(std::string_view line, std::size_t& position);
+// The next token (empty at the end of the line), position moved past it.
+std::string_view NextToken(std::string_view line, std::size_t& position);
+
+// Parses ".topic" lines. Holds the run's automatic context numbering.
+class TopicHeaderParser {
+ public:
+  explicit TopicHeaderParser(Diagnostics& diagnostics) : Report(diagnostics) {}
+
+  // The header's names, newest first; empty when the line's first token is
+  // not ".". Errors end the run.
+  TopicDefList ParseTopicHeader(std::string_view line);
+
+  TopicDef ParseTopicDefinition(std::string_view line, std::size_t& position);
+  TopicDefList ParseTopicDefinitionList(std::string_view line, std::size_t& position);
+
+  // The last context number given out.
+  int16_t ContextCounter = 2;
+
+ private:
+  Diagnostics& Report;
+};
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,70 @@
+#ifndef GLOSA_STREAMS_BUFFERED_FILE_STREAM_H
+#define GLOSA_STREAMS_BUFFERED_FILE_STREAM_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "glosa/host/host.h"
+#include "glosa/streams/stream.h"
+
+namespace glosa {
+
+// Open modes: the system's function number in the high byte.
+inline constexpr uint16_t CreateMode = 0x3C00;
+inline constexpr uint16_t ReadMode = 0x3D00;
+
+// A stream over one file with a heap buffer. Reads refill the buffer, writes
+// fill it and write it out when full; GetPosition counts buffered bytes;
+// Seek, GetSize and Truncate write out pending data first.
+class BufferedFileStream : public Stream {
+ public:
+  // Opens (ReadMode) or creates (CreateMode) the file at once; a failure
+  // reaches this class's Error.
+  BufferedFileStream(Host& host, std::string_view name, uint16_t mode, uint16_t bufferSize);
+  // Closes the file if it is still open, without writing anything.
+  ~BufferedFileStream() override;
+
+  void Close() override;
+  void Flush() override;
+  int32_t GetPosition() override;
+  int32_t GetSize() override;
+  void Read(void* buffer, uint16_t count) override;
+  void Seek(int32_t position) override;
+  void Truncate() override;
+  void Write(const void* buffer, uint16_t count) override;
+
+  bool IsOpen() const { return Handle >= 0; }
+
+ protected:
+  // For derived streams that must be fully built before the file is opened,
+  // so that an open failure reaches their own Error: they call Open from
+  // their constructor's body.
+  explicit BufferedFileStream(Host& host);
+  void Open(std::string_view name, uint16_t mode, uint16_t bufferSize);
+
+  Host& FileHost;
+
+ private:
+  // Buffer holds either bytes read ahead or bytes not yet written.
+  enum class BufferUse { Empty, Reading, Writing };
+
+  bool WriteOutBuffer();
+  bool Refill();
+  void DiscardReadAhead();
+  void FailIo(int error);
+
+  FileHandle Handle = -1;
+  std::vector<uint8_t> Buffer;
+  BufferUse Use = BufferUse::Empty;
+  // File offset of Buffer[0]; the logical position is BufferStart + Cursor.
+  int32_t BufferStart = 0;
+  uint16_t Cursor = 0;
+  // Bytes of Buffer that hold data (read ahead, or written).
+  uint16_t Filled = 0;
+};
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef GLOSA_SYMBOLS_CONTEXT_SYMBOL_H
+#define GLOSA_SYMBOLS_CONTEXT_SYMBOL_H
+
+#include <cstdint>
+#include <vector>
+
+#include "glosa/streams/heap_string.h"
+
+namespace glosa {
+
+// A placeholder FF FF in the help stream, waiting for its name's number.
+struct PendingPatch {
+  int32_t Position = 0;
+};
+
+inline constexpr uint16_t PlaceholderContext = 0xFFFF;
+
+// One distinct topic name with its context number, or, until it is
+// defined, the placeholders that wait for it.
+struct ContextSymbol {
+  // As first met, letter case included; never changed afterwards.
+  HeapString Name;
+  bool Resolved = false;
+  // While not Resolved: one per reference written, oldest first.
+  std::vector<PendingPatch> PendingPatches;
+  // Once Resolved.
+  uint16_t Value = 0;
+};
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,56 @@
+#ifndef GLOSA_SYMBOLS_CONTEXT_TABLE_H
+#define GLOSA_SYMBOLS_CONTEXT_TABLE_H
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "glosa/driver/diagnostics.h"
+#include "glosa/streams/sorted_list.h"
+#include "glosa/streams/stream.h"
+#include "glosa/symbols/context_symbol.h"
+
+namespace glosa {
+
+// Names compare upper-cased (a to z only), then byte by byte, unsigned.
+int CompareContextNames(std::string_view first, std::string_view second);
+
+// The run's topic names in ascending name order, with forward references
+// written as placeholders and patched in place when their name is defined.
+class ContextTable {
+ public:
+  explicit ContextTable(Diagnostics& diagnostics) : Report(diagnostics) {}
+
+  ContextSymbol& LookUpContext(std::string_view name);
+  // Writes the name's number, or FF FF and a PendingPatch: 2 bytes either way.
+  void WriteContextRef(std::string_view name, Stream& stream);
+  // Defines the name and patches its placeholders; the stream's position is
+  // unchanged afterwards. A second definition ends the run.
+  void DefineContext(std::string_view name, uint16_t value, Stream& stream);
+
+  // Visits the entries in ascending name order; none before the first name.
+  void ForEach(const std::function<void(const ContextSymbol&)>& action) const;
+  // False until the first name is entered.
+  bool Exists() const { return Table.has_value(); }
+
+ private:
+  class SymbolList : public SortedList<ContextSymbol, std::string_view> {
+   public:
+    SymbolList() : SortedList(5, 5) {}
+    int Compare(const std::string_view& first, const std::string_view& second) const override {
+      return CompareContextNames(first, second);
+    }
+    std::string_view ItemKey(const ContextSymbol& item) const override { return item.Name.View(); }
+  };
+
+  static void ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value, Stream& stream);
+
+  Diagnostics& Report;
+  std::optional<SymbolList> Table;
+};
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef GLOSA_SYMBOLS_SYMBOL_UNIT_WRITER_H
+#define GLOSA_SYMBOLS_SYMBOL_UNIT_WRITER_H
+
+#include <string>
+#include <string_view>
+
+#include "glosa/driver/diagnostics.h"
+#include "glosa/streams/stream.h"
+#include "glosa/symbols/context_table.h"
+
+namespace glosa {
+
+// The unit name: the file name's part after the last '\', '/' or ':', up to
+// its first '.', at most 8 characters.
+std::string UnitName(std::string_view fileName);
+
+// Writes the Pascal unit of hc constants for every defined name, and warns
+// of every name referenced but never defined.
+void WriteSymbolUnit(Stream& stream, std::string_view fileName, const ContextTable& table,
+                     Diagnostics& diagnostics);
+
+}  // namespace glosa
+
+#endif
