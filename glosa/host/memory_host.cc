@@ -1,0 +1,219 @@
+#include "glosa/host/memory_host.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "glosa/host/halt.h"
+
+namespace glosa {
+
+namespace {
+
+HostResult Failure(int error) {
+  return HostResult{error, 0};
+}
+
+HostResult Success(int32_t value) {
+  return HostResult{0, value};
+}
+
+}  // namespace
+
+std::string MemoryHost::KeyOf(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) {
+    if (c == '\\') {
+      c = '/';
+    } else if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return key;
+}
+
+void MemoryHost::AddFile(std::string_view name, std::string_view contents) {
+  auto [place, added] = Files.try_emplace(KeyOf(name), Entry{std::string(name), {}, false});
+  place->second.Data = std::string(contents);
+  place->second.IsDirectory = false;
+}
+
+void MemoryHost::AddDirectory(std::string_view name) {
+  Files[KeyOf(name)] = Entry{std::string(name), {}, true};
+}
+
+bool MemoryHost::HasFile(std::string_view name) const {
+  auto place = Files.find(KeyOf(name));
+  return place != Files.end() && !place->second.IsDirectory;
+}
+
+std::string MemoryHost::FileContents(std::string_view name) const {
+  auto place = Files.find(KeyOf(name));
+  if (place == Files.end() || place->second.IsDirectory) return {};
+  return place->second.Data;
+}
+
+std::vector<std::string> MemoryHost::FileNames() const {
+  std::vector<std::string> names;
+  for (const auto& [key, entry] : Files) {
+    if (!entry.IsDirectory) names.push_back(entry.Spelling);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void MemoryHost::QueueInputLine(std::string_view line) {
+  Input.emplace_back(line);
+}
+
+void MemoryHost::FailCall(HostOperation op, int nth, int error) {
+  Faults.push_back(Fault{op, Calls(op) + nth, error});
+}
+
+void MemoryHost::ShortWriteAt(int nth) {
+  ShortWriteCall = Calls(HostOperation::Write) + nth;
+}
+
+void MemoryHost::InterruptAtConsoleCall(int nth) {
+  InterruptCall = ConsoleCalls + nth;
+}
+
+int MemoryHost::Calls(HostOperation op) const {
+  auto place = CallCounts.find(op);
+  return place == CallCounts.end() ? 0 : place->second;
+}
+
+int MemoryHost::OpenHandles() const {
+  return static_cast<int>(Handles.size());
+}
+
+int MemoryHost::CountCall(HostOperation op) {
+  int callNumber = ++CallCounts[op];
+  for (const Fault& fault : Faults) {
+    if (fault.Op == op && fault.CallNumber == callNumber) return fault.Error;
+  }
+  return 0;
+}
+
+void MemoryHost::CountConsoleCall() {
+  ++ConsoleCalls;
+  if (InterruptCall == ConsoleCalls) Halt(InterruptExitCode);
+}
+
+MemoryHost::OpenFile* MemoryHost::Find(FileHandle handle) {
+  auto place = Handles.find(handle);
+  if (place == Handles.end() || !Files.contains(place->second.Key)) return nullptr;
+  return &place->second;
+}
+
+bool MemoryHost::GetAttributes(std::string_view name) {
+  return Files.contains(KeyOf(name));
+}
+
+HostResult MemoryHost::Create(std::string_view name) {
+  if (int error = CountCall(HostOperation::Create)) return Failure(error);
+  std::string key = KeyOf(name);
+  auto [place, added] = Files.try_emplace(key, Entry{std::string(name), {}, false});
+  if (place->second.IsDirectory) return Failure(HostAccessDenied);
+  place->second.Data.clear();
+  FileHandle handle = NextHandle++;
+  Handles[handle] = OpenFile{key, 0, true};
+  return Success(handle);
+}
+
+HostResult MemoryHost::Open(std::string_view name) {
+  if (int error = CountCall(HostOperation::Open)) return Failure(error);
+  std::string key = KeyOf(name);
+  auto place = Files.find(key);
+  if (place == Files.end()) return Failure(HostFileNotFound);
+  if (place->second.IsDirectory) return Failure(HostAccessDenied);
+  FileHandle handle = NextHandle++;
+  Handles[handle] = OpenFile{key, 0, false};
+  return Success(handle);
+}
+
+HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
+  if (int error = CountCall(HostOperation::Read)) return Failure(error);
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failure(HostInvalidHandle);
+  const std::string& data = Files.at(file->Key).Data;
+  size_t pointer = static_cast<size_t>(file->Pointer);
+  size_t available = pointer < data.size() ? data.size() - pointer : 0;
+  size_t taken = std::min<size_t>(count, available);
+  if (taken > 0) std::memcpy(buffer, data.data() + pointer, taken);
+  file->Pointer += static_cast<int32_t>(taken);
+  return Success(static_cast<int32_t>(taken));
+}
+
+HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t count) {
+  if (int error = CountCall(HostOperation::Write)) return Failure(error);
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failure(HostInvalidHandle);
+  if (!file->Writable) return Failure(HostAccessDenied);
+  // A full disk takes part of the bytes and reports how many.
+  size_t written = ShortWriteCall == Calls(HostOperation::Write) ? count / 2 : count;
+  std::string& data = Files.at(file->Key).Data;
+  size_t pointer = static_cast<size_t>(file->Pointer);
+  if (data.size() < pointer + written) data.resize(pointer + written, '\0');
+  data.replace(pointer, written, static_cast<const char*>(buffer), written);
+  file->Pointer += static_cast<int32_t>(written);
+  return Success(static_cast<int32_t>(written));
+}
+
+HostResult MemoryHost::Seek(FileHandle handle, int32_t position) {
+  if (int error = CountCall(HostOperation::Seek)) return Failure(error);
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failure(HostInvalidHandle);
+  if (position < 0) return Failure(HostAccessDenied);
+  file->Pointer = position;
+  return Success(position);
+}
+
+HostResult MemoryHost::Size(FileHandle handle) {
+  if (int error = CountCall(HostOperation::Size)) return Failure(error);
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failure(HostInvalidHandle);
+  return Success(static_cast<int32_t>(Files.at(file->Key).Data.size()));
+}
+
+HostResult MemoryHost::Truncate(FileHandle handle, int32_t size) {
+  if (int error = CountCall(HostOperation::Truncate)) return Failure(error);
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failure(HostInvalidHandle);
+  if (!file->Writable || size < 0) return Failure(HostAccessDenied);
+  Files.at(file->Key).Data.resize(static_cast<size_t>(size), '\0');
+  return Success(size);
+}
+
+HostResult MemoryHost::Close(FileHandle handle) {
+  if (int error = CountCall(HostOperation::Close)) return Failure(error);
+  if (Handles.erase(handle) == 0) return Failure(HostInvalidHandle);
+  return Success(0);
+}
+
+HostResult MemoryHost::Delete(std::string_view name) {
+  if (int error = CountCall(HostOperation::Delete)) return Failure(error);
+  auto place = Files.find(KeyOf(name));
+  if (place == Files.end()) return Failure(HostFileNotFound);
+  if (place->second.IsDirectory) return Failure(HostAccessDenied);
+  Files.erase(place);
+  return Success(0);
+}
+
+bool MemoryHost::SameFile(std::string_view first, std::string_view second) {
+  return KeyOf(first) == KeyOf(second);
+}
+
+void MemoryHost::WriteOutput(std::string_view bytes) {
+  CountConsoleCall();
+  Console.append(bytes);
+}
+
+std::optional<std::string> MemoryHost::ReadInputLine() {
+  CountConsoleCall();
+  if (Input.empty()) return std::nullopt;
+  std::string line = std::move(Input.front());
+  Input.pop_front();
+  return line;
+}
+
+}  // namespace glosa
