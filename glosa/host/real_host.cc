@@ -1,0 +1,342 @@
+#include "glosa/host/real_host.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <utility>
+
+#include "glosa/host/code_page_850.h"
+#include "glosa/host/halt.h"
+
+namespace glosa {
+
+namespace {
+
+volatile sig_atomic_t InterruptPending = 0;
+
+void NoteInterrupt(int) {
+  InterruptPending = 1;
+}
+
+void HaltIfInterrupted() {
+  if (InterruptPending) Halt(InterruptExitCode);
+}
+
+HostResult Failure(int error) {
+  return HostResult{error, 0};
+}
+
+HostResult Success(int32_t value) {
+  return HostResult{0, value};
+}
+
+// The DOS number for errno; errors DOS has no number for become fallback.
+int HostErrorOf(int error, int fallback) {
+  switch (error) {
+    case ENOENT:
+      return HostFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return HostPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return HostTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+      return HostAccessDenied;
+    case EBADF:
+      return HostInvalidHandle;
+    case ENOSPC:
+      return HostWriteFault;
+    default:
+      return fallback;
+  }
+}
+
+HostResult ErrnoFailure(int fallback) {
+  return Failure(HostErrorOf(errno, fallback));
+}
+
+// Linux refuses a write to a handle opened for reading as a bad handle;
+// DOS calls it access denied.
+HostResult WriteFailure(FileHandle handle, int fallback) {
+  if (errno == EBADF && fcntl(handle, F_GETFD) != -1) return Failure(HostAccessDenied);
+  return ErrnoFailure(fallback);
+}
+
+// A file that cannot take more bytes: DOS reports this as a short count.
+bool IsDiskFull(int error) {
+  return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+char FoldLetter(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Equal but for the case of a to z; the letters of the code page keep theirs.
+bool SameLetters(std::string_view first, std::string_view second) {
+  return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                    [](char a, char b) { return FoldLetter(a) == FoldLetter(b); });
+}
+
+bool Exists(const std::string& path) {
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0;
+}
+
+// An entry of the directory that matches the component but for the case of
+// a to z; the component itself when there is none.
+std::string MatchInDirectory(const std::string& directory, const std::string& component) {
+  DIR* entries = opendir(directory.empty() ? "." : directory.c_str());
+  if (entries == nullptr) return component;
+  std::string match = component;
+  bool found = false;
+  while (const dirent* entry = readdir(entries)) {
+    std::string_view spelling = entry->d_name;
+    // Of several matches, the first in byte order, so that the choice never
+    // depends on the order of the directory.
+    if (SameLetters(spelling, component) && (!found || spelling < match)) {
+      match = spelling;
+      found = true;
+    }
+  }
+  closedir(entries);
+  return match;
+}
+
+// A closed or failing standard output loses the text, as on DOS.
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno != EINTR) return;
+      HaltIfInterrupted();
+      continue;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+}
+
+bool LocaleIsUtf8() {
+  locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return false;
+  const char* codeset = nl_langinfo_l(CODESET, locale);
+  bool utf8 = SameLetters(codeset, "UTF-8") || SameLetters(codeset, "UTF8");
+  freelocale(locale);
+  return utf8;
+}
+
+struct FileIdentity {
+  bool Exists = false;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat status;
+  if (stat(path.empty() ? "." : path.c_str(), &status) != 0) return {};
+  return FileIdentity{true, status.st_dev, status.st_ino};
+}
+
+// The directory part, its last '/' included, and the name that follows.
+std::pair<std::string, std::string> SplitDirectory(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {"", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat status;
+  return stat(path.empty() ? "." : path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Linux finds no entry where a directory of the path is missing too; DOS
+// tells the two apart.
+HostResult NameFailure(const std::string& path) {
+  int error = errno;
+  if (error == ENOENT && !IsDirectory(SplitDirectory(path).first)) {
+    return Failure(HostPathNotFound);
+  }
+  return Failure(HostErrorOf(error, HostAccessDenied));
+}
+
+}  // namespace
+
+std::string ResolveHostPath(std::string_view name) {
+  std::string path;
+  bool resolving = true;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = name.size();
+    std::string component(name.substr(start, end - start));
+    if (resolving && !component.empty()) {
+      if (!Exists(path + component)) component = MatchInDirectory(path, component);
+      resolving = Exists(path + component);
+    }
+    path += component;
+    if (end < name.size()) path += '/';
+    start = end + 1;
+  }
+  return path;
+}
+
+RealHost::RealHost() : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 && LocaleIsUtf8()) {}
+
+void RealHost::InstallSignalHandlers() {
+  struct sigaction interrupt = {};
+  interrupt.sa_handler = NoteInterrupt;
+  sigemptyset(&interrupt.sa_mask);
+  // No SA_RESTART: the wait for input must return to notice the interrupt.
+  interrupt.sa_flags = 0;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &interrupt, nullptr);
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+bool RealHost::GetAttributes(std::string_view name) {
+  struct stat status;
+  return stat(ResolveHostPath(name).c_str(), &status) == 0;
+}
+
+HostResult RealHost::Create(std::string_view name) {
+  // Read-write: the help file is read back while it is written.
+  std::string path = ResolveHostPath(name);
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return NameFailure(path);
+  return Success(fd);
+}
+
+HostResult RealHost::Open(std::string_view name) {
+  std::string path = ResolveHostPath(name);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return NameFailure(path);
+  struct stat status;
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    close(fd);
+    return Failure(HostAccessDenied);
+  }
+  return Success(fd);
+}
+
+HostResult RealHost::Read(FileHandle handle, void* buffer, uint16_t count) {
+  ssize_t got;
+  do {
+    got = read(handle, buffer, count);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return ErrnoFailure(HostReadFault);
+  return Success(static_cast<int32_t>(got));
+}
+
+HostResult RealHost::Write(FileHandle handle, const void* buffer, uint16_t count) {
+  const char* bytes = static_cast<const char*>(buffer);
+  int32_t written = 0;
+  while (written < count) {
+    ssize_t taken = write(handle, bytes + written, static_cast<size_t>(count - written));
+    if (taken < 0) {
+      if (errno == EINTR) continue;
+      // Bytes already on disk count: the caller sees a short write.
+      if (written > 0 || IsDiskFull(errno)) break;
+      return WriteFailure(handle, HostWriteFault);
+    }
+    if (taken == 0) break;
+    written += static_cast<int32_t>(taken);
+  }
+  return Success(written);
+}
+
+HostResult RealHost::Seek(FileHandle handle, int32_t position) {
+  off_t reached = lseek(handle, position, SEEK_SET);
+  if (reached < 0) return ErrnoFailure(HostAccessDenied);
+  return Success(static_cast<int32_t>(reached));
+}
+
+HostResult RealHost::Size(FileHandle handle) {
+  struct stat status;
+  if (fstat(handle, &status) != 0) return ErrnoFailure(HostAccessDenied);
+  // A size no 32-bit position can reach.
+  if (status.st_size > INT32_MAX) return Failure(HostAccessDenied);
+  return Success(static_cast<int32_t>(status.st_size));
+}
+
+HostResult RealHost::Truncate(FileHandle handle, int32_t size) {
+  if (ftruncate(handle, size) != 0) return WriteFailure(handle, HostAccessDenied);
+  return Success(size);
+}
+
+HostResult RealHost::Close(FileHandle handle) {
+  // After EINTR the descriptor is closed all the same on Linux.
+  if (close(handle) != 0 && errno != EINTR) return ErrnoFailure(HostWriteFault);
+  return Success(0);
+}
+
+HostResult RealHost::Delete(std::string_view name) {
+  std::string path = ResolveHostPath(name);
+  if (unlink(path.c_str()) != 0) return NameFailure(path);
+  return Success(0);
+}
+
+bool RealHost::SameFile(std::string_view first, std::string_view second) {
+  std::string firstPath = ResolveHostPath(first);
+  std::string secondPath = ResolveHostPath(second);
+  FileIdentity firstFile = IdentityOf(firstPath);
+  FileIdentity secondFile = IdentityOf(secondPath);
+  if (firstFile.Exists || secondFile.Exists) return firstFile == secondFile;
+  // Neither exists yet. Once the first is created the other name finds it
+  // when both lie in one directory and differ only in the case of letters.
+  auto [firstDirectory, firstLeaf] = SplitDirectory(firstPath);
+  auto [secondDirectory, secondLeaf] = SplitDirectory(secondPath);
+  FileIdentity firstParent = IdentityOf(firstDirectory);
+  if (firstParent.Exists && firstParent == IdentityOf(secondDirectory)) {
+    return SameLetters(firstLeaf, secondLeaf);
+  }
+  return SameLetters(firstPath, secondPath);
+}
+
+void RealHost::WriteOutput(std::string_view bytes) {
+  HaltIfInterrupted();
+  if (ConvertToUtf8) {
+    WriteAll(STDOUT_FILENO, Cp850ToUtf8(bytes));
+  } else {
+    WriteAll(STDOUT_FILENO, bytes);
+  }
+}
+
+std::optional<std::string> RealHost::ReadInputLine() {
+  HaltIfInterrupted();
+  std::string line;
+  char byte;
+  while (true) {
+    ssize_t got = read(STDIN_FILENO, &byte, 1);
+    if (got < 0 && errno == EINTR) {
+      HaltIfInterrupted();
+      continue;
+    }
+    if (got <= 0) break;
+    if (byte == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    }
+    line += byte;
+  }
+  // A last line without its line end still counts.
+  if (line.empty()) return std::nullopt;
+  return line;
+}
+
+}  // namespace glosa
