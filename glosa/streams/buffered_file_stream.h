@@ -1,10 +1,10 @@
 #ifndef GLOSA_STREAMS_BUFFERED_FILE_STREAM_H
 #define GLOSA_STREAMS_BUFFERED_FILE_STREAM_H
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "glosa/host/host.h"
 #include "glosa/streams/stream.h"
@@ -15,9 +15,15 @@ namespace glosa {
 inline constexpr uint16_t CreateMode = 0x3C00;
 inline constexpr uint16_t ReadMode = 0x3D00;
 
+// File names reach the system cut to this many characters.
+inline constexpr std::size_t FileNameLimit = 79;
+
 // A stream over one file with a heap buffer. Reads refill the buffer, writes
 // fill it and write it out when full; GetPosition counts buffered bytes;
 // Seek, GetSize and Truncate write out pending data first.
+//
+// Error may end the run by throwing: every operation brings the stream to a
+// consistent state before it calls Error, so that a later Close is safe.
 class BufferedFileStream : public Stream {
  public:
   // Opens (ReadMode) or creates (CreateMode) the file at once; a failure
@@ -26,12 +32,14 @@ class BufferedFileStream : public Stream {
   // Closes the file if it is still open, without writing anything.
   ~BufferedFileStream() override;
 
+  // Writes out pending data while Status is StatusOk, then CloseHandle.
   void Close() override;
   void Flush() override;
   int32_t GetPosition() override;
   int32_t GetSize() override;
   void Read(void* buffer, uint16_t count) override;
   void Seek(int32_t position) override;
+  // Cuts the file at the logical position.
   void Truncate() override;
   void Write(const void* buffer, uint16_t count) override;
 
@@ -43,6 +51,9 @@ class BufferedFileStream : public Stream {
   // their constructor's body.
   explicit BufferedFileStream(Host& host);
   void Open(std::string_view name, uint16_t mode, uint16_t bufferSize);
+  // Closes the file and releases the buffer, writing nothing; a failing
+  // close reaches Error while Status is StatusOk. Does nothing once closed.
+  void CloseHandle();
 
   Host& FileHost;
 
@@ -50,18 +61,30 @@ class BufferedFileStream : public Stream {
   // Buffer holds either bytes read ahead or bytes not yet written.
   enum class BufferUse { Empty, Reading, Writing };
 
+  // True when the stream may go on: Status is StatusOk and the file open.
+  bool Usable();
+  // Each returns false after a failure has reached Error.
+  bool ReadAll(uint8_t* bytes, uint16_t count);
+  bool WriteOutPending();
   bool WriteOutBuffer();
   bool Refill();
-  void DiscardReadAhead();
+  bool DiscardReadAhead();
+  bool MoveFilePointer(int32_t position);
+  void EmptyBufferAt(int32_t position);
+  // Forgets the handle and the buffer; returns the system's close result.
+  HostResult ReleaseFile();
   void FailIo(int error);
 
   FileHandle Handle = -1;
-  std::vector<uint8_t> Buffer;
+  std::unique_ptr<uint8_t[]> Buffer;
+  uint16_t BufferSize = 0;
   BufferUse Use = BufferUse::Empty;
   // File offset of Buffer[0]; the logical position is BufferStart + Cursor.
+  // The file pointer stands at BufferStart, except while reading, where it
+  // stands after the bytes read ahead.
   int32_t BufferStart = 0;
   uint16_t Cursor = 0;
-  // Bytes of Buffer that hold data (read ahead, or written).
+  // Bytes of Buffer that hold data (read ahead, or not yet written).
   uint16_t Filled = 0;
 };
 

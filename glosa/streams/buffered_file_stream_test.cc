@@ -1,0 +1,413 @@
+#include "glosa/streams/buffered_file_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "glosa/host/halt.h"
+#include "glosa/host/memory_host.h"
+#include "glosa/streams/allocation_probe.h"
+
+namespace glosa {
+namespace {
+
+// What a read delivers, from a destination that holds no zero byte before.
+std::string ReadText(Stream& stream, uint16_t count) {
+  std::string bytes(count, '\xAA');
+  stream.Read(bytes.data(), count);
+  return bytes;
+}
+
+void WriteText(Stream& stream, std::string_view text) {
+  stream.Write(text.data(), static_cast<uint16_t>(text.size()));
+}
+
+std::string Zeros(std::size_t count) {
+  return std::string(count, '\0');
+}
+
+class BufferedFileStreamTest : public testing::Test {
+ protected:
+  MemoryHost Host;
+};
+
+TEST_F(BufferedFileStreamTest, OpenFailuresReachErrorAndLeaveTheStreamInert) {
+  struct Case {
+    const char* What;
+    const char* Name;
+    uint16_t Mode;
+    uint16_t BufferSize;
+    HostOperation Call;
+    int Fault;
+    int16_t Detail;
+  };
+  const Case cases[] = {
+      {"missing file", "NONE.TXT", ReadMode, 1024, HostOperation::Open, 0, HostFileNotFound},
+      {"open refused", "X.TXT", ReadMode, 1024, HostOperation::Open, HostAccessDenied,
+       HostAccessDenied},
+      {"create refused", "X.TXT", CreateMode, 1024, HostOperation::Create, HostPathNotFound,
+       HostPathNotFound},
+      {"no buffer to read", "X.TXT", ReadMode, 0, HostOperation::Open, 0, 0},
+      {"no buffer to create", "X.TXT", CreateMode, 0, HostOperation::Create, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    MemoryHost host;
+    host.AddFile("X.TXT", "kept");
+    if (c.Fault != 0) host.FailCall(c.Call, 1, c.Fault);
+    BufferedFileStream stream(host, c.Name, c.Mode, c.BufferSize);
+    EXPECT_EQ(stream.Status, StatusOpenFailed);
+    EXPECT_EQ(stream.ErrorDetail, c.Detail);
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_EQ(ReadText(stream, 3), Zeros(3));
+    EXPECT_EQ(stream.GetPosition(), -1);
+    EXPECT_EQ(host.OpenHandles(), 0);
+    EXPECT_EQ(host.FileContents("X.TXT"), "kept");
+  }
+}
+
+TEST_F(BufferedFileStreamTest, TheNameReachesTheSystemCutTo79Characters) {
+  const std::string kept(FileNameLimit, 'N');
+  BufferedFileStream stream(Host, kept + "EXTRA.HLP", CreateMode, 16);
+  stream.Close();
+  EXPECT_EQ(Host.FileNames(), std::vector<std::string>{kept});
+}
+
+TEST_F(BufferedFileStreamTest, CreateEmptiesAnExistingFile) {
+  Host.AddFile("X.HLP", "old contents");
+  BufferedFileStream stream(Host, "X.HLP", CreateMode, 1024);
+  WriteText(stream, "new");
+  stream.Close();
+  EXPECT_EQ(Host.FileContents("X.HLP"), "new");
+}
+
+TEST_F(BufferedFileStreamTest, ReadsByteByByteAcrossRefillsUpToTheEnd) {
+  Host.AddFile("S.TXT", "0123456789");
+  BufferedFileStream stream(Host, "S.TXT", ReadMode, 4);
+  std::array<char, 10> bytes{};
+  stream.Read(&bytes[0], 1);
+  int allocations = 0;
+  {
+    AllocationProbe probe;
+    for (std::size_t i = 1; i < bytes.size(); ++i) stream.Read(&bytes[i], 1);
+    allocations = probe.Count();
+  }
+  EXPECT_EQ(std::string(bytes.data(), bytes.size()), "0123456789");
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(Host.Calls(HostOperation::Read), 3);
+  EXPECT_EQ(stream.Status, StatusOk);
+
+  EXPECT_EQ(ReadText(stream, 1), Zeros(1));
+  EXPECT_EQ(stream.Status, StatusEndReached);
+  EXPECT_EQ(stream.ErrorDetail, 0);
+  EXPECT_EQ(ReadText(stream, 2), Zeros(2));
+  EXPECT_EQ(Host.Calls(HostOperation::Read), 4);
+}
+
+TEST_F(BufferedFileStreamTest, AFailingReadZeroFillsTheWholeDestination) {
+  struct Case {
+    const char* What;
+    int Fault;
+    int16_t Status;
+    int16_t Detail;
+  };
+  const Case cases[] = {
+      {"end of file", 0, StatusEndReached, 0},
+      {"read failure", HostReadFault, StatusIoFailed, HostReadFault},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    MemoryHost host;
+    host.AddFile("S.TXT", "012345");
+    BufferedFileStream stream(host, "S.TXT", ReadMode, 4);
+    EXPECT_EQ(ReadText(stream, 3), "012");
+    if (c.Fault != 0) host.FailCall(HostOperation::Read, 1, c.Fault);
+    EXPECT_EQ(ReadText(stream, 5), Zeros(5));
+    EXPECT_EQ(stream.Status, c.Status);
+    EXPECT_EQ(stream.ErrorDetail, c.Detail);
+  }
+}
+
+TEST_F(BufferedFileStreamTest, AFailedStreamIsInertAndKeepsItsFirstFailure) {
+  BufferedFileStream stream(Host, "X.HLP", CreateMode, 1024);
+  WriteText(stream, "AB");
+  stream.Flush();
+  Host.FailCall(HostOperation::Seek, 1, HostAccessDenied);
+  stream.Seek(0);
+  ASSERT_EQ(stream.Status, StatusIoFailed);
+  EXPECT_EQ(stream.ErrorDetail, HostAccessDenied);
+
+  const HostOperation fileCalls[] = {HostOperation::Read, HostOperation::Write, HostOperation::Seek,
+                                     HostOperation::Size, HostOperation::Truncate};
+  std::vector<int> callsBefore;
+  for (HostOperation op : fileCalls) callsBefore.push_back(Host.Calls(op));
+  WriteText(stream, "CD");
+  stream.Flush();
+  stream.Seek(1);
+  stream.Truncate();
+  EXPECT_EQ(ReadText(stream, 2), Zeros(2));
+  EXPECT_EQ(stream.GetPosition(), -1);
+  EXPECT_EQ(stream.GetSize(), -1);
+  stream.Close();
+  for (std::size_t i = 0; i < callsBefore.size(); ++i) {
+    EXPECT_EQ(Host.Calls(fileCalls[i]), callsBefore[i]) << "call " << i;
+  }
+  EXPECT_EQ(stream.Status, StatusIoFailed);
+  EXPECT_EQ(stream.ErrorDetail, HostAccessDenied);
+  EXPECT_EQ(Host.FileContents("X.HLP"), "AB");
+  EXPECT_EQ(Host.OpenHandles(), 0);
+}
+
+TEST_F(BufferedFileStreamTest, AFullBufferIsWrittenOutAndItsFailuresReported) {
+  struct Case {
+    const char* What;
+    bool ShortWrite;
+    int Fault;
+    int16_t Status;
+    int16_t Detail;
+    std::string Contents;
+  };
+  const Case cases[] = {
+      {"written", false, 0, StatusOk, 0, "ABCD"},
+      {"disk full", true, 0, StatusDiskFull, 0, "AB"},
+      {"write failure", false, HostWriteFault, StatusIoFailed, HostWriteFault, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    MemoryHost host;
+    BufferedFileStream stream(host, "X.HLP", CreateMode, 4);
+    if (c.ShortWrite) host.ShortWriteAt(1);
+    if (c.Fault != 0) host.FailCall(HostOperation::Write, 1, c.Fault);
+    WriteText(stream, "ABCD");
+    EXPECT_EQ(stream.Status, c.Status);
+    EXPECT_EQ(stream.ErrorDetail, c.Detail);
+    EXPECT_EQ(host.FileContents("X.HLP"), c.Contents);
+    stream.Close();
+    EXPECT_EQ(host.Calls(HostOperation::Write), 1);
+    EXPECT_EQ(host.FileContents("X.HLP"), c.Contents);
+  }
+}
+
+TEST_F(BufferedFileStreamTest, OperationsThatNeedTheFileWriteOutPendingDataFirst) {
+  struct Case {
+    const char* What;
+    std::function<void(BufferedFileStream&)> Operation;
+  };
+  const Case cases[] = {
+      {"Flush", [](BufferedFileStream& stream) { stream.Flush(); }},
+      {"Seek", [](BufferedFileStream& stream) { stream.Seek(1); }},
+      {"GetSize", [](BufferedFileStream& stream) { EXPECT_EQ(stream.GetSize(), 3); }},
+      {"Truncate", [](BufferedFileStream& stream) { stream.Truncate(); }},
+      {"Close", [](BufferedFileStream& stream) { stream.Close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    MemoryHost host;
+    BufferedFileStream stream(host, "X.HLP", CreateMode, 1024);
+    WriteText(stream, "XYZ");
+    EXPECT_EQ(host.Calls(HostOperation::Write), 0);
+    c.Operation(stream);
+    EXPECT_EQ(host.FileContents("X.HLP"), "XYZ");
+    EXPECT_EQ(stream.Status, StatusOk);
+  }
+}
+
+TEST_F(BufferedFileStreamTest, FailingFileCallsAreReportedWithTheSystemError) {
+  struct Case {
+    const char* What;
+    HostOperation Call;
+    int Fault;
+    std::function<void(BufferedFileStream&)> Operation;
+  };
+  const Case cases[] = {
+      {"seek", HostOperation::Seek, HostAccessDenied,
+       [](BufferedFileStream& stream) { stream.Seek(0); }},
+      {"size", HostOperation::Size, HostInvalidHandle,
+       [](BufferedFileStream& stream) { EXPECT_EQ(stream.GetSize(), -1); }},
+      {"truncate", HostOperation::Truncate, HostWriteFault,
+       [](BufferedFileStream& stream) { stream.Truncate(); }},
+      {"close", HostOperation::Close, HostReadFault,
+       [](BufferedFileStream& stream) { stream.Close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    MemoryHost host;
+    BufferedFileStream stream(host, "X.HLP", CreateMode, 1024);
+    WriteText(stream, "AB");
+    stream.Flush();
+    host.FailCall(c.Call, 1, c.Fault);
+    c.Operation(stream);
+    EXPECT_EQ(stream.Status, StatusIoFailed);
+    EXPECT_EQ(stream.ErrorDetail, c.Fault);
+    stream.Close();
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_EQ(host.FileContents("X.HLP"), "AB");
+  }
+}
+
+TEST_F(BufferedFileStreamTest, ThePositionCountsBufferedBytes) {
+  BufferedFileStream out(Host, "X.HLP", CreateMode, 1024);
+  WriteText(out, "ABC");
+  EXPECT_EQ(out.GetPosition(), 3);
+  EXPECT_EQ(Host.Calls(HostOperation::Write), 0);
+  out.Close();
+
+  Host.AddFile("S.TXT", "0123456789");
+  BufferedFileStream in(Host, "S.TXT", ReadMode, 4);
+  EXPECT_EQ(ReadText(in, 2), "01");
+  EXPECT_EQ(in.GetPosition(), 2);
+  EXPECT_EQ(in.GetSize(), 10);
+  EXPECT_EQ(ReadText(in, 3), "234");
+  EXPECT_EQ(in.GetPosition(), 5);
+  in.Seek(8);
+  EXPECT_EQ(ReadText(in, 2), "89");
+}
+
+// A placeholder is written, overwritten after a seek back, and the write
+// goes on at the end: whether the placeholder was still buffered or already
+// written out, the file ends up with the patched bytes only.
+TEST_F(BufferedFileStreamTest, APatchAfterASeekBackOverwritesInPlace) {
+  for (uint16_t bufferSize : {1, 2, 3, 4, 5, 7, 1024}) {
+    SCOPED_TRACE(bufferSize);
+    BufferedFileStream stream(Host, "X.HLP", CreateMode, bufferSize);
+    WriteText(stream, "AB");
+    const int32_t placeholder = stream.GetPosition();
+    WriteText(stream, "\xFF\xFF");
+    WriteText(stream, "CDEFG");
+    const int32_t end = stream.GetPosition();
+    stream.Seek(placeholder);
+    WriteText(stream, std::string("\x0A\x00", 2));
+    stream.Seek(end);
+    WriteText(stream, "H");
+    stream.Close();
+    EXPECT_EQ(Host.FileContents("X.HLP"), std::string("AB\x0A\x00"
+                                                      "CDEFGH",
+                                                      10));
+  }
+}
+
+TEST_F(BufferedFileStreamTest, ReadsAndWritesMixAtTheLogicalPosition) {
+  BufferedFileStream stream(Host, "X.HLP", CreateMode, 4);
+  WriteText(stream, "ABCDEFGH");
+  stream.Seek(0);
+  EXPECT_EQ(ReadText(stream, 2), "AB");
+  WriteText(stream, "xy");
+  EXPECT_EQ(stream.GetPosition(), 4);
+  EXPECT_EQ(ReadText(stream, 2), "EF");
+  stream.Close();
+  EXPECT_EQ(Host.FileContents("X.HLP"), "ABxyEFGH");
+}
+
+TEST_F(BufferedFileStreamTest, TruncateCutsTheFileAtTheLogicalPosition) {
+  BufferedFileStream stream(Host, "X.HLP", CreateMode, 4);
+  WriteText(stream, "ABCDEFGH");
+  stream.Seek(0);
+  EXPECT_EQ(ReadText(stream, 3), "ABC");
+  stream.Truncate();
+  EXPECT_EQ(stream.GetSize(), 3);
+  WriteText(stream, "Z");
+  stream.Close();
+  EXPECT_EQ(Host.FileContents("X.HLP"), "ABCZ");
+}
+
+TEST_F(BufferedFileStreamTest, CloseIsDoneOnceAndTheDestructorWritesNothing) {
+  {
+    BufferedFileStream stream(Host, "X.HLP", CreateMode, 1024);
+    WriteText(stream, "AB");
+    stream.Close();
+    stream.Close();
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_EQ(Host.Calls(HostOperation::Close), 1);
+  }
+  {
+    BufferedFileStream stream(Host, "Y.HLP", CreateMode, 1024);
+    WriteText(stream, "lost");
+  }
+  EXPECT_EQ(Host.Calls(HostOperation::Close), 2);
+  EXPECT_EQ(Host.OpenHandles(), 0);
+  EXPECT_EQ(Host.FileContents("X.HLP"), "AB");
+  EXPECT_EQ(Host.FileContents("Y.HLP"), "");
+}
+
+TEST_F(BufferedFileStreamTest, AClosedStreamFailsAsAClosedHandle) {
+  BufferedFileStream stream(Host, "X.HLP", CreateMode, 1024);
+  stream.Close();
+  WriteText(stream, "AB");
+  EXPECT_EQ(stream.Status, StatusIoFailed);
+  EXPECT_EQ(stream.ErrorDetail, HostInvalidHandle);
+  EXPECT_EQ(ReadText(stream, 2), Zeros(2));
+  EXPECT_EQ(Host.FileContents("X.HLP"), "");
+}
+
+// Ends the run at every failure, as the compiler's own streams do, and opens
+// its file only once it is built.
+class EndingStream : public BufferedFileStream {
+ public:
+  EndingStream(Host& host, std::string_view name, uint16_t mode, std::vector<int16_t>& codes)
+      : BufferedFileStream(host), Codes(codes) {
+    Open(name, mode, 4);
+  }
+  void Error(int16_t code, int16_t) override {
+    Codes.push_back(code);
+    Halt(1);
+  }
+  using BufferedFileStream::CloseHandle;
+
+ private:
+  std::vector<int16_t>& Codes;
+};
+
+void ExpectRunEnds(const std::function<void()>& action) {
+  try {
+    action();
+    FAIL() << "the run went on";
+  } catch (const RunTermination& end) {
+    EXPECT_EQ(end.ExitCode, 1);
+  }
+}
+
+TEST_F(BufferedFileStreamTest, AnOpenFailureReachesTheDerivedError) {
+  std::vector<int16_t> codes;
+  ExpectRunEnds([&] { EndingStream stream(Host, "NONE.TXT", ReadMode, codes); });
+  EXPECT_EQ(codes, std::vector<int16_t>{StatusOpenFailed});
+  EXPECT_EQ(Host.OpenHandles(), 0);
+}
+
+// The first write-out met a full disk and ended the run: "AB" reached the
+// file, "CD" is still pending.
+class AfterDiskFullTest : public BufferedFileStreamTest {
+ protected:
+  AfterDiskFullTest() : Stream(Host, "X.HLP", CreateMode, Codes) {
+    Host.ShortWriteAt(1);
+    ExpectRunEnds([this] { WriteText(Stream, "ABCD"); });
+  }
+
+  std::vector<int16_t> Codes;
+  EndingStream Stream;
+};
+
+TEST_F(AfterDiskFullTest, CloseWritesTheRestOnce) {
+  EXPECT_EQ(Codes, std::vector<int16_t>{StatusDiskFull});
+  EXPECT_EQ(Host.FileContents("X.HLP"), "AB");
+  Stream.Close();
+  EXPECT_EQ(Host.FileContents("X.HLP"), "ABCD");
+  EXPECT_EQ(Host.OpenHandles(), 0);
+}
+
+TEST_F(AfterDiskFullTest, CloseHandleClosesWithoutWritingAfterAFailedClose) {
+  Host.ShortWriteAt(1);
+  ExpectRunEnds([this] { Stream.Close(); });
+  EXPECT_EQ(Codes, (std::vector<int16_t>{StatusDiskFull, StatusDiskFull}));
+  EXPECT_TRUE(Stream.IsOpen());
+  Stream.CloseHandle();
+  EXPECT_FALSE(Stream.IsOpen());
+  EXPECT_EQ(Host.Calls(HostOperation::Write), 2);
+  EXPECT_EQ(Host.FileContents("X.HLP"), "ABC");
+  EXPECT_EQ(Host.OpenHandles(), 0);
+}
+
+}  // namespace
+}  // namespace glosa
