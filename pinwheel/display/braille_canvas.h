@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "display/screen_image.h"
+
+namespace pinwheel {
+
+// One character cell of braille: 2 x 4 dots, all in one colour.
+struct BrailleCell {
+  std::uint8_t Dots = 0;
+  Rgb Colour;
+  friend bool operator==(const BrailleCell&, const BrailleCell&) = default;
+};
+
+struct BrailleCanvas {
+  int Columns = 0;
+  int Rows = 0;
+  std::vector<BrailleCell> Cells;
+  const BrailleCell& At(int column, int row) const { return Cells[row * Columns + column]; }
+  friend bool operator==(const BrailleCanvas&, const BrailleCanvas&) = default;
+};
+
+// The braille bit of the dot at (x, y) within its cell.
+std::uint8_t BrailleDotBit(int x, int y);
+
+// Draws the screen with the 4:3 shape of a monitor, as large as it fits in
+// the cells and centred. Braille dots are about square. When dots are fewer
+// than pixels, each dot shows the brightest pixel it covers, so no lit pixel
+// is lost; each cell takes the colour of its brightest dot.
+BrailleCanvas DrawBraille(const ScreenImage& image, int columns, int rows);
+
+}  // namespace pinwheel

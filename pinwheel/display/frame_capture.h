@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "machine/pc.h"
+
+namespace pinwheel {
+
+// Writes the screen at every input status check, the k-th as
+// frame-0000k.png: the picture after k frames.
+class FrameCapture final : public PcListener {
+ public:
+  explicit FrameCapture(std::filesystem::path directory);
+  void OnInputStatusCheck(Pc& machine) override;
+
+  static std::string FileName(unsigned long number);
+
+ private:
+  std::filesystem::path Directory_;
+  unsigned long Written_ = 0;
+};
+
+}  // namespace pinwheel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "display/settings.h"
+
+namespace pinwheel {
+
+// Runs the effect on an emulated PC attached to the chosen display and
+// gives the program's exit code. The host display is put back in order
+// before this returns, also when it throws.
+int RunSession(const Settings& settings);
+
+}  // namespace pinwheel

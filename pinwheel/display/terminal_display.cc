@@ -1,0 +1,121 @@
+#include "display/terminal_display.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "display/terminal_keys.h"
+
+namespace pinwheel {
+namespace {
+
+constexpr const char* EnterScreen = "\x1b[?1049h\x1b[?25l\x1b[2J";
+constexpr const char* LeaveScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
+
+void AppendUtf8(std::string& text, char32_t code) {
+  text += static_cast<char>(0xE0 | (code >> 12));
+  text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  text += static_cast<char>(0x80 | (code & 0x3F));
+}
+
+void AppendColour(std::string& text, const Rgb& colour) {
+  char escape[32];
+  std::snprintf(escape, sizeof escape, "\x1b[38;2;%d;%d;%dm", colour.Red, colour.Green,
+                colour.Blue);
+  text += escape;
+}
+
+void AppendCursorTo(std::string& text, int row) {
+  char escape[16];
+  std::snprintf(escape, sizeof escape, "\x1b[%d;1H", row + 1);
+  text += escape;
+}
+
+struct TerminalSize {
+  int Columns;
+  int Rows;
+};
+
+TerminalSize SizeOf(int fd) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {80, 24};
+  return {size.ws_col, size.ws_row};
+}
+
+}  // namespace
+
+std::string EncodeCanvas(const BrailleCanvas& canvas) {
+  std::string text;
+  std::optional<Rgb> colour;
+  for (int row = 0; row < canvas.Rows; ++row) {
+    AppendCursorTo(text, row);
+    for (int column = 0; column < canvas.Columns; ++column) {
+      const BrailleCell& cell = canvas.At(column, row);
+      if (cell.Dots == 0) {
+        text += ' ';
+        continue;
+      }
+      if (colour != cell.Colour) AppendColour(text, cell.Colour);
+      colour = cell.Colour;
+      AppendUtf8(text, 0x2800 + cell.Dots);
+    }
+  }
+  return text;
+}
+
+// Keys arrive byte by byte, unechoed, with Ctrl-C as a byte rather than a
+// signal, so that it reaches DOS as a break like every other key.
+TerminalDisplay::TerminalDisplay(int inputFd, int outputFd)
+    : InputFd_(inputFd), OutputFd_(outputFd) {
+  termios terminal{};
+  if (tcgetattr(InputFd_, &terminal) == 0) {
+    SavedTerminal_ = terminal;
+    terminal.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);
+    terminal.c_iflag &= ~(IXON | ICRNL | INLCR);
+    terminal.c_cc[VMIN] = 0;
+    terminal.c_cc[VTIME] = 0;
+    tcsetattr(InputFd_, TCSANOW, &terminal);
+  }
+  Write(EnterScreen);
+}
+
+TerminalDisplay::~TerminalDisplay() {
+  Write(LeaveScreen);
+  if (SavedTerminal_) tcsetattr(InputFd_, TCSANOW, &*SavedTerminal_);
+}
+
+void TerminalDisplay::OnVerticalRetrace(Pc& machine) {
+  ReadKeys(machine);
+  Redraw(machine);
+}
+
+void TerminalDisplay::ReadKeys(Pc& machine) {
+  pollfd input{InputFd_, POLLIN, 0};
+  char buffer[256];
+  while (poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0) {
+    const ssize_t count = read(InputFd_, buffer, sizeof buffer);
+    if (count <= 0) return;
+    DecodeTerminalKeys(std::string_view(buffer, static_cast<std::size_t>(count)), machine.Keys());
+  }
+}
+
+void TerminalDisplay::Redraw(const Pc& machine) {
+  const TerminalSize size = SizeOf(OutputFd_);
+  std::string frame = EncodeCanvas(DrawBraille(TakeScreenImage(machine), size.Columns, size.Rows));
+  if (frame == LastFrame_) return;
+  Write(frame);
+  LastFrame_ = std::move(frame);
+}
+
+void TerminalDisplay::Write(const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t count = write(OutputFd_, text.data() + written, text.size() - written);
+    if (count <= 0) return;
+    written += static_cast<std::size_t>(count);
+  }
+}
+
+}  // namespace pinwheel

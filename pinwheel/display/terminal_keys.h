@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "machine/key_queue.h"
+
+namespace pinwheel {
+
+// Turns what a terminal in raw mode sends for the keys typed into the codes
+// DOS would read: characters as they are, cursor and function keys as 00h
+// and their scan code, Ctrl-C as a break.
+void DecodeTerminalKeys(std::string_view input, KeyQueue& keys);
+
+}  // namespace pinwheel

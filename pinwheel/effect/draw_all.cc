@@ -1,0 +1,11 @@
+#include "effect/draw_all.h"
+
+#include "effect/plot_symmetric.h"
+
+namespace pinwheel {
+
+void DrawAll(const Vga& vga, const Points& points) {
+  for (const Point& point : points) PlotSymmetric(vga, point);
+}
+
+}  // namespace pinwheel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "effect/point.h"
+
+namespace pinwheel {
+
+// Every point at (100, 99); the steps are (1, 1) and then every pair a < b
+// ordered by b and then a.
+void InitPoints(Points& points);
+
+}  // namespace pinwheel

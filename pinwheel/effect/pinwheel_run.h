@@ -1,0 +1,11 @@
+#pragma once
+
+#include "machine/pc.h"
+
+namespace pinwheel {
+
+// The whole program: set-up, one frame after another until a key is waiting,
+// then the clean-up back to text mode.
+void RunPinwheel(Pc& machine);
+
+}  // namespace pinwheel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "effect/vga.h"
+
+namespace pinwheel {
+
+// Reads the input status register until the bit is clear, then until it is
+// set: returns at the start of the interval the bit marks.
+void WaitStatusBitRise(const Vga& vga, std::uint8_t bit);
+
+}  // namespace pinwheel

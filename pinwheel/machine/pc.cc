@@ -1,0 +1,166 @@
+#include "machine/pc.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "machine/crt_timing.h"
+
+namespace pinwheel {
+namespace {
+
+constexpr std::uint8_t VideoBiosVector = 0x10;
+constexpr std::uint8_t DosVector = 0x21;
+constexpr std::uint8_t SetVideoModeFunction = 0x00;
+constexpr std::uint8_t ReadWithoutEchoFunction = 0x07;
+constexpr std::uint8_t InputStatusFunction = 0x0B;
+constexpr std::uint8_t TerminateFunction = 0x4C;
+constexpr std::uint8_t CharacterWaiting = 0xFF;
+constexpr std::uint8_t NoCharacter = 0x00;
+constexpr std::uint8_t FloatingBus = 0xFF;
+
+constexpr std::uint32_t BiosDataStart = BiosDataSegment * 16;
+constexpr std::uint32_t VideoStart = VideoSegment * 16;
+
+// Thrown through the program when DOS ends it.
+struct ProgramTermination {
+  int ExitCode;
+};
+
+std::string Hex(unsigned value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02Xh", value);
+  return text;
+}
+
+struct MemoryLocation {
+  bool InVideo;
+  std::uint32_t Index;
+};
+
+// Only the BIOS data area and the video memory window are emulated.
+MemoryLocation Locate(std::uint16_t segment, std::uint16_t offset) {
+  const std::uint32_t address = (std::uint32_t{segment} * 16 + offset) & 0xFFFFF;
+  if (address >= VideoStart && address < VideoStart + 0x10000) {
+    return {true, address - VideoStart};
+  }
+  if (address >= BiosDataStart && address < BiosDataStart + 0x100) {
+    return {false, address - BiosDataStart};
+  }
+  throw std::out_of_range("no memory is emulated at " + Hex(segment) + ":" + Hex(offset));
+}
+
+[[noreturn]] void NotEmulated(std::uint8_t vector, std::uint8_t function) {
+  throw std::invalid_argument("interrupt " + Hex(vector) + " function " + Hex(function) +
+                              " is not emulated");
+}
+
+}  // namespace
+
+Pc::Pc(Clock& clock) : Clock_(clock), BiosData_(StartUpBiosData()) {}
+
+std::uint8_t Pc::In(std::uint16_t port) {
+  if (port == InputStatusPort) return ReadInputStatus();
+  if (port == SystemControlPort::Port) return SystemControl_.Read();
+  return FloatingBus;
+}
+
+void Pc::Out(std::uint16_t port, std::uint8_t value) {
+  for (PcListener* listener : Listeners_) listener->OnPortWrite(*this, port, value);
+  if (port == SystemControlPort::Port) SystemControl_.Write(value);
+  if (port == Dac::WriteIndexPort) Dac_.WriteIndex(value);
+  if (port == Dac::DataPort) Dac_.WriteData(value);
+}
+
+// A program polls the register for a change; a second read at the same
+// instant that would give the same value lets time pass to the next change,
+// so the poll costs no host time beyond the wait itself.
+std::uint8_t Pc::ReadInputStatus() {
+  std::uint8_t status = InputStatusAt(Now());
+  if (LastStatusRead_.Time == Now() && LastStatusRead_.Value == status) {
+    PassTime(NextInputStatusChange(Now()));
+    status = InputStatusAt(Now());
+  }
+  LastStatusRead_ = {Now(), status};
+  return status;
+}
+
+void Pc::PassTime(Ticks target) {
+  for (Ticks retrace = NextVerticalRetraceStart(Now()); retrace <= target;
+       retrace = NextVerticalRetraceStart(retrace)) {
+    Clock_.AdvanceTo(retrace);
+    for (PcListener* listener : Listeners_) listener->OnVerticalRetrace(*this);
+  }
+  Clock_.AdvanceTo(target);
+}
+
+std::uint8_t Pc::ReadByte(std::uint16_t segment, std::uint16_t offset) const {
+  const MemoryLocation location = Locate(segment, offset);
+  return location.InVideo ? Video_[location.Index] : BiosData_[location.Index];
+}
+
+std::uint16_t Pc::ReadWord(std::uint16_t segment, std::uint16_t offset) const {
+  const auto high = static_cast<std::uint16_t>(offset + 1);
+  return static_cast<std::uint16_t>(ReadByte(segment, offset) | ReadByte(segment, high) << 8);
+}
+
+void Pc::WriteByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+  const MemoryLocation location = Locate(segment, offset);
+  if (!location.InVideo) {
+    BiosData_[location.Index] = value;
+    return;
+  }
+  Video_[location.Index] = value;
+  const auto videoOffset = static_cast<std::uint16_t>(location.Index);
+  for (PcListener* listener : Listeners_) listener->OnVideoWrite(*this, videoOffset);
+}
+
+void Pc::Interrupt(std::uint8_t vector, Registers& registers) {
+  if (vector == VideoBiosVector) return VideoBios(registers);
+  if (vector == DosVector) return DosServices(registers);
+  NotEmulated(vector, registers.Ah);
+}
+
+void Pc::VideoBios(Registers& registers) {
+  if (registers.Ah != SetVideoModeFunction) NotEmulated(VideoBiosVector, registers.Ah);
+  SetVideoMode(registers.Al, BiosData_, Video_, Dac_);
+}
+
+void Pc::DosServices(Registers& registers) {
+  switch (registers.Ah) {
+    case InputStatusFunction:
+      registers.Al = DosInputStatus();
+      return;
+    case ReadWithoutEchoFunction:
+      registers.Al = DosReadWithoutEcho();
+      return;
+    case TerminateFunction:
+      throw ProgramTermination{registers.Al};
+    default:
+      NotEmulated(DosVector, registers.Ah);
+  }
+}
+
+// DOS looks for Ctrl-C and Ctrl-Break while it checks the input status, and
+// ends the program when it finds one.
+std::uint8_t Pc::DosInputStatus() {
+  for (PcListener* listener : Listeners_) listener->OnInputStatusCheck(*this);
+  if (Keys_.TakeBreakRequest()) throw ProgramTermination{BreakExitCode};
+  return Keys_.Empty() ? NoCharacter : CharacterWaiting;
+}
+
+std::uint8_t Pc::DosReadWithoutEcho() {
+  while (Keys_.Empty()) PassTime(NextVerticalRetraceStart(Now()));
+  return Keys_.Pop();
+}
+
+int Pc::Execute(const std::function<void(Pc&)>& program) {
+  try {
+    program(*this);
+  } catch (const ProgramTermination& termination) {
+    return termination.ExitCode;
+  }
+  return 0;
+}
+
+}  // namespace pinwheel

@@ -1,0 +1,18 @@
+#include <exception>
+#include <iostream>
+
+#include "display/session.h"
+#include "display/settings.h"
+
+// The program takes no parameters: the display and the test hooks come from
+// the environment.
+int main() {
+  try {
+    const pinwheel::Environment environment = pinwheel::ProcessEnvironment();
+    return pinwheel::RunSession(
+        pinwheel::ReadSettings(environment, pinwheel::ProbeHost(environment)));
+  } catch (const std::exception& error) {
+    std::cerr << "pinwheel: " << error.what() << '\n';
+    return 1;
+  }
+}
