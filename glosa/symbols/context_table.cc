@@ -1,0 +1,84 @@
+#include "glosa/symbols/context_table.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+
+#include "glosa/driver/messages.h"
+
+namespace glosa {
+
+namespace {
+
+// Only a to z have capitals here; accented letters stay as they are.
+unsigned char UpperCaseByte(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= 'a' && code <= 'z' ? static_cast<unsigned char>(code - 'a' + 'A') : code;
+}
+
+void WriteNumber(Stream& stream, uint16_t value) {
+  const uint8_t bytes[2] = {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
+  stream.Write(bytes, sizeof bytes);
+}
+
+}  // namespace
+
+int CompareContextNames(std::string_view first, std::string_view second) {
+  const std::size_t common = std::min(first.size(), second.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char left = UpperCaseByte(first[i]);
+    const unsigned char right = UpperCaseByte(second[i]);
+    if (left != right) return left < right ? -1 : 1;
+  }
+  if (first.size() == second.size()) return 0;
+  return first.size() < second.size() ? -1 : 1;
+}
+
+ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
+  if (!Table) Table.emplace();
+  const auto found = Table->Search(name);
+  if (found.Found) return Table->ItemAt(found.Index);
+  auto entry = std::make_unique<ContextSymbol>();
+  entry->Name = NewHeapString(name);
+  return Table->Insert(std::move(entry));
+}
+
+void ContextTable::WriteContextRef(std::string_view name, Stream& stream) {
+  ContextSymbol& entry = LookUpContext(name);
+  if (entry.Resolved) {
+    WriteNumber(stream, entry.Value);
+    return;
+  }
+  entry.PendingPatches.push_back(PendingPatch{stream.GetPosition()});
+  WriteNumber(stream, PlaceholderContext);
+}
+
+void ContextTable::DefineContext(std::string_view name, uint16_t value, Stream& stream) {
+  ContextSymbol& entry = LookUpContext(name);
+  if (entry.Resolved) Report.FatalError(std::string(messages::Redefinition) + entry.Name.Str());
+  ApplyPatches(entry.PendingPatches, value, stream);
+  DisposePatches(entry.PendingPatches);
+  entry.Resolved = true;
+  entry.Value = value;
+}
+
+void ContextTable::ForEach(const std::function<void(const ContextSymbol&)>& action) const {
+  if (Table) Table->ForEach(action);
+}
+
+void ContextTable::ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value,
+                                Stream& stream) {
+  const int32_t saved = stream.GetPosition();
+  // The list is oldest first; the most recent reference is patched first.
+  for (auto patch = patches.rbegin(); patch != patches.rend(); ++patch) {
+    stream.Seek(patch->Position);
+    WriteNumber(stream, value);
+  }
+  stream.Seek(saved);
+}
+
+void ContextTable::DisposePatches(std::vector<PendingPatch>& patches) {
+  std::vector<PendingPatch>().swap(patches);
+}
+
+}  // namespace glosa

@@ -38,6 +38,7 @@ class ContextTable {
  private:
   class SymbolList : public SortedList<ContextSymbol, std::string_view> {
    public:
+    // Room for 5 entries at first, grown by 5 whenever it is full.
     SymbolList() : SortedList(5, 5) {}
     int Compare(const std::string_view& first, const std::string_view& second) const override {
       return CompareContextNames(first, second);
@@ -45,7 +46,10 @@ class ContextTable {
     std::string_view ItemKey(const ContextSymbol& item) const override { return item.Name.View(); }
   };
 
-  static void ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value, Stream& stream);
+  static void ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value,
+                           Stream& stream);
+  // Releases the list's memory too, as a resolved entry keeps no fix-ups.
+  static void DisposePatches(std::vector<PendingPatch>& patches);
 
   Diagnostics& Report;
   std::optional<SymbolList> Table;

@@ -1,0 +1,50 @@
+#include "glosa/symbols/symbol_unit_writer.h"
+
+#include <cstddef>
+
+#include "glosa/driver/format_message.h"
+#include "glosa/driver/messages.h"
+
+namespace glosa {
+
+namespace {
+
+constexpr std::string_view UnitKeyword = "unit ";
+constexpr std::string_view InterfaceBlock = ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
+constexpr std::string_view ImplementationBlock = "\r\nimplementation\r\n\r\nend.\r\n";
+constexpr std::string_view ConstantLine = "  hc%-20s = %d;\r\n";
+constexpr std::size_t UnitNameLimit = 8;
+
+void WriteText(Stream& stream, std::string_view text) {
+  stream.Write(text.data(), static_cast<uint16_t>(text.size()));
+}
+
+// Declares a defined name; a name never defined is only warned about.
+void WriteSymbolConst(Stream& stream, const ContextSymbol& entry, Diagnostics& diagnostics) {
+  if (entry.Resolved) {
+    WriteText(stream, FormatMessage(ConstantLine, {entry.Name.View(), int32_t{entry.Value}}));
+    return;
+  }
+  diagnostics.Warning(std::string(messages::UnresolvedReference) + '"' + entry.Name.Str() + '"');
+}
+
+}  // namespace
+
+std::string UnitName(std::string_view fileName) {
+  const std::size_t separator = fileName.find_last_of("\\/:");
+  std::string_view namePart =
+      separator == std::string_view::npos ? fileName : fileName.substr(separator + 1);
+  namePart = namePart.substr(0, namePart.find('.'));
+  return std::string(namePart.substr(0, UnitNameLimit));
+}
+
+void WriteSymbolUnit(Stream& stream, std::string_view fileName, const ContextTable& table,
+                     Diagnostics& diagnostics) {
+  WriteText(stream, UnitKeyword);
+  WriteText(stream, UnitName(fileName));
+  WriteText(stream, InterfaceBlock);
+  table.ForEach([&](const ContextSymbol& entry) { WriteSymbolConst(stream, entry, diagnostics); });
+  WriteText(stream, ImplementationBlock);
+}
+
+}  // namespace glosa

@@ -1,0 +1,180 @@
+#include "glosa/symbols/symbol_unit_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "glosa/host/memory_host.h"
+#include "glosa/streams/buffered_file_stream.h"
+
+namespace glosa {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::string_view Unresolved =
+    "R\x82"
+    "f\x82rence aval non r\x82solue ";
+
+// The unit around the given constant lines.
+std::string UnitText(std::string_view unitName, std::string_view constants) {
+  return "unit " + std::string(unitName) + ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n" +
+         std::string(constants) + "\r\nimplementation\r\n\r\nend.\r\n";
+}
+
+class SymbolUnitWriterTest : public ::testing::Test {
+ protected:
+  SymbolUnitWriterTest() { diagnostics.FollowLineCount(line); }
+
+  std::string WriteUnit(std::string_view fileName = "DEMO.PAS") {
+    BufferedFileStream unit(host, fileName, CreateMode, 1024);
+    WriteSymbolUnit(unit, fileName, table, diagnostics);
+    unit.Close();
+    return host.FileContents(fileName);
+  }
+
+  MemoryHost host;
+  std::string sourceName = "DEMO.TXT";
+  Diagnostics diagnostics{host, sourceName};
+  int16_t line = 6;
+  ContextTable table{diagnostics};
+  BufferedFileStream help{host, "DEMO.HLP", CreateMode, 1024};
+};
+
+TEST_F(SymbolUnitWriterTest, DemoUnitAfterTopicsWithAForwardReference) {
+  const std::string filler(60, 'x');
+  // First topic: Intro is defined, then written with a reference to the later Index.
+  table.DefineContext("Intro", 3, help);
+  help.Write(filler.data(), 52);
+  table.WriteContextRef("Index", help);
+  help.Write(filler.data(), 3);
+  // Second topic: Index=10, Contents, defined from the last name; it refers back to Intro.
+  table.DefineContext("Contents", 11, help);
+  table.DefineContext("Index", 10, help);
+  help.Write(filler.data(), 24);
+  table.WriteContextRef("Intro", help);
+
+  const std::string unit = WriteUnit();
+
+  EXPECT_EQ(unit,
+            "unit DEMO;\r\n"
+            "\r\n"
+            "interface\r\n"
+            "\r\n"
+            "const\r\n"
+            "\r\n"
+            "  hcContents             = 11;\r\n"
+            "  hcIndex                = 10;\r\n"
+            "  hcIntro                = 3;\r\n"
+            "\r\n"
+            "implementation\r\n"
+            "\r\n"
+            "end.\r\n");
+  EXPECT_EQ(unit.size(), 157u);
+  EXPECT_EQ(host.Output(), "");
+  help.Close();
+  EXPECT_EQ(host.FileContents("DEMO.HLP").substr(52, 2), "\x0A\x00"s);
+  EXPECT_EQ(host.FileContents("DEMO.HLP").substr(81, 2), "\x03\x00"s);
+}
+
+TEST_F(SymbolUnitWriterTest, WithoutAnyNameTheUnitHasNoConstants) {
+  EXPECT_EQ(WriteUnit(),
+            "unit DEMO;\r\n\r\ninterface\r\n\r\nconst\r\n\r\n\r\nimplementation\r\n\r\nend.\r\n");
+  EXPECT_EQ(host.Output(), "");
+}
+
+struct WarningLayout {
+  int16_t LineCount;
+  std::string Console;
+};
+
+class UnresolvedNamesTest : public SymbolUnitWriterTest,
+                            public ::testing::WithParamInterface<WarningLayout> {};
+
+TEST_P(UnresolvedNamesTest, WarnInTableOrderAndDeclareNothing) {
+  table.WriteContextRef("Zeta", help);
+  table.WriteContextRef("alpha", help);
+  table.WriteContextRef("", help);
+  table.WriteContextRef("ALPHA", help);
+  line = GetParam().LineCount;
+
+  EXPECT_EQ(WriteUnit(), UnitText("DEMO", ""));
+  EXPECT_EQ(host.Output(), GetParam().Console);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineCounts, UnresolvedNamesTest,
+    ::testing::Values(
+        WarningLayout{130,
+                      "Attention: DEMO.TXT(130): " + std::string(Unresolved) + "\"\"\r\n" +
+                          "Attention: DEMO.TXT(130): " + std::string(Unresolved) + "\"alpha\"\r\n" +
+                          "Attention: DEMO.TXT(130): " + std::string(Unresolved) + "\"Zeta\"\r\n"},
+        // Without a line number the reports have no line end either.
+        WarningLayout{0, "Attention: DEMO.TXT " + std::string(Unresolved) + "\"\"" +
+                             "Attention: DEMO.TXT " + std::string(Unresolved) + "\"alpha\"" +
+                             "Attention: DEMO.TXT " + std::string(Unresolved) + "\"Zeta\""}));
+
+TEST_F(SymbolUnitWriterTest, OnlyResolvedNamesAreDeclaredZeroIncluded) {
+  table.DefineContext("Zero", 0, help);
+  table.WriteContextRef("Missing", help);
+  table.DefineContext("Last", 32767, help);
+
+  EXPECT_EQ(WriteUnit(), UnitText("DEMO",
+                                  "  hcLast                 = 32767;\r\n"
+                                  "  hcZero                 = 0;\r\n"));
+  EXPECT_EQ(host.Output(),
+            "Attention: DEMO.TXT(6): " + std::string(Unresolved) + "\"Missing\"\r\n");
+}
+
+TEST_F(SymbolUnitWriterTest, NamesAreCutToTwentyCharacters) {
+  table.DefineContext("ABCDEFGHIJKLMNOPQRST", 1, help);
+  table.DefineContext("ABCDEFGHIJKLMNOPQRSTU", 2, help);
+  table.DefineContext("ABCDEFGHIJKLMNOPQRSTV", 3, help);
+
+  // The two longer names give the same identifier, as in the source.
+  EXPECT_EQ(WriteUnit(), UnitText("DEMO",
+                                  "  hcABCDEFGHIJKLMNOPQRST = 1;\r\n"
+                                  "  hcABCDEFGHIJKLMNOPQRST = 2;\r\n"
+                                  "  hcABCDEFGHIJKLMNOPQRST = 3;\r\n"));
+}
+
+TEST_F(SymbolUnitWriterTest, NamesOfOtherCaseAreOneConstantInTheFirstSpelling) {
+  table.WriteContextRef("index", help);
+  table.DefineContext("Index", 10, help);
+  table.WriteContextRef("INDEX", help);
+  table.DefineContext("caf\x82", 1, help);
+  table.DefineContext("CAF\x90", 2, help);
+
+  EXPECT_EQ(WriteUnit(), UnitText("DEMO",
+                                  "  hccaf\x82                 = 1;\r\n"
+                                  "  hcCAF\x90                 = 2;\r\n"
+                                  "  hcindex                = 10;\r\n"));
+}
+
+struct UnitNameCase {
+  std::string FileName;
+  std::string Expected;
+};
+
+class UnitNameTest : public SymbolUnitWriterTest,
+                     public ::testing::WithParamInterface<UnitNameCase> {};
+
+TEST_P(UnitNameTest, IsTheNamePartUpToItsFirstDotCutToEight) {
+  EXPECT_EQ(UnitName(GetParam().FileName), GetParam().Expected);
+  EXPECT_EQ(WriteUnit(GetParam().FileName), UnitText(GetParam().Expected, ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileNames, UnitNameTest,
+    ::testing::Values(UnitNameCase{"DEMO.PAS", "DEMO"}, UnitNameCase{"Demo.pas", "Demo"},
+                      UnitNameCase{"OUT\\HELPCTX.INC", "HELPCTX"},
+                      UnitNameCase{"HELPCONTEXTS.PAS", "HELPCONT"},
+                      UnitNameCase{"LONGNAME.PAS", "LONGNAME"}, UnitNameCase{"MY.HELP.PAS", "MY"},
+                      UnitNameCase{"MY-HELP.PAS", "MY-HELP"},
+                      UnitNameCase{"out/sub/ctx.pas", "ctx"}, UnitNameCase{"C:DEMO.PAS", "DEMO"},
+                      UnitNameCase{"D:\\V1.2\\HELP", "HELP"}, UnitNameCase{"SYMBOLS", "SYMBOLS"},
+                      UnitNameCase{"OUT\\.PAS", ""}));
+
+}  // namespace
+}  // namespace glosa
