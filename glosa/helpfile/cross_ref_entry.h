@@ -10,6 +10,8 @@ struct CrossRefEntry {
   uint16_t Ref = 0;
   uint16_t Offset = 0;
   uint8_t Length = 0;
+
+  bool operator==(const CrossRefEntry&) const = default;
 };
 
 inline constexpr int CrossRefEntrySize = 5;

@@ -27,6 +27,8 @@ class HelpContainer {
   void RecordContext(int16_t context);
   void WriteTopic(const CompiledTopic& topic);
   // Writes the index and the header when changed, then closes the stream.
+  // The destructor writes nothing: a run that fails leaves the file without
+  // its header and index.
   void Close();
 
   Stream& HelpStream() { return *File; }
@@ -35,6 +37,11 @@ class HelpContainer {
   const TopicIndex& Index() const { return *ContextIndex; }
 
  private:
+  bool StartsWithMagic();
+  void OpenExisting();
+  void StartNew();
+  // An index record that cannot be read gives an empty index.
+  std::unique_ptr<TopicIndex> ReadStoredIndex();
   void WriteIndexAndHeader();
 
   std::unique_ptr<Stream> File;

@@ -12,8 +12,8 @@ namespace glosa {
 // value while a topic is stored. A hook must write exactly two bytes.
 using RefWriter = std::function<void(Stream&, uint16_t)>;
 
-// The initial hook: an empty function, under which topics store their
-// references byte for byte.
+// The initial hook, DefaultRefWriter, is an empty function: under it topics
+// store their references byte for byte.
 const RefWriter& CurrentRefWriter();
 bool IsDefaultRefWriter();
 void InstallRefWriter(RefWriter writer);

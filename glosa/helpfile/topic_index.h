@@ -12,6 +12,7 @@ namespace glosa {
 inline constexpr uint16_t TopicIndexTypeId = 10001;
 // Context numbers 0 to 8189: the array (4 bytes an entry) stays within 32767 bytes.
 inline constexpr int16_t MaxIndexContext = 8189;
+inline constexpr uint16_t MaxIndexEntries = MaxIndexContext + 1;
 inline constexpr int32_t NoTopic = -1;
 
 // Positions of topic records by context number.
@@ -19,6 +20,7 @@ class TopicIndex : public Streamable {
  public:
   TopicIndex() = default;
 
+  // A stored count above MaxIndexEntries is a range violation.
   static std::unique_ptr<Streamable> Load(Stream& stream);
   void Store(Stream& stream) const;
 

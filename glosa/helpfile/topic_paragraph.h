@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "glosa/streams/range_check.h"
+
 namespace glosa {
 
 // One paragraph of a topic: its text and whether a reader wraps it.
@@ -12,7 +14,7 @@ struct TopicParagraph {
   // Exactly Size bytes, no terminator.
   std::vector<uint8_t> Text;
 
-  uint16_t Size() const { return static_cast<uint16_t>(Text.size()); }
+  uint16_t Size() const { return CheckedNarrow<uint16_t>(Text.size(), "TopicParagraph::Size"); }
 };
 
 }  // namespace glosa
