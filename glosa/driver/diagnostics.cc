@@ -25,9 +25,13 @@ void Diagnostics::FatalError(std::string_view message) {
   Halt(1);
 }
 
-void Diagnostics::Warning(std::string_view message) { ReportDiagnostic(WarningLabel, message); }
+void Diagnostics::Warning(std::string_view message) {
+  ReportDiagnostic(WarningLabel, message);
+}
 
-void Diagnostics::PrintText(std::string_view text) { ConsoleHost.WriteOutput(text); }
+void Diagnostics::PrintText(std::string_view text) {
+  ConsoleHost.WriteOutput(text);
+}
 
 void Diagnostics::PromptAndWait() {
   ConsoleHost.WriteOutput(LineEnd);

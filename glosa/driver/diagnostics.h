@@ -17,7 +17,8 @@ inline constexpr std::string_view WarningLabel = "Attention";
 class Diagnostics {
  public:
   // sourceName is read at every report, so it may be set after construction.
-  Diagnostics(Host& host, const std::string& sourceName) : ConsoleHost(host), SourceName(sourceName) {}
+  Diagnostics(Host& host, const std::string& sourceName)
+      : ConsoleHost(host), SourceName(sourceName) {}
 
   // The line number printed in reports; 0 until a source is being read.
   void FollowLineCount(const int16_t& lineCount) { LineCount = &lineCount; }

@@ -1,0 +1,90 @@
+#include "glosa/driver/diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "glosa/host/halt.h"
+#include "glosa/host/memory_host.h"
+
+namespace glosa {
+namespace {
+
+const std::string Prompt =
+    "Appuyer sur Entr\x82"
+    "e...\r\n";
+
+class DiagnosticsTest : public testing::Test {
+ protected:
+  DiagnosticsTest() { Report.FollowLineCount(Line); }
+
+  int FatalErrorExitCode(std::string_view message) {
+    try {
+      Report.FatalError(message);
+    } catch (const RunTermination& end) {
+      return end.ExitCode;
+    }
+    ADD_FAILURE() << "FatalError returned";
+    return -1;
+  }
+
+  MemoryHost Host;
+  std::string SourceName = "DEMO.TXT";
+  int16_t Line = 0;
+  Diagnostics Report{Host, SourceName};
+};
+
+TEST_F(DiagnosticsTest, ErrorAfterALineShowsTheLineThenAnEmptyLineThenThePrompt) {
+  Line = 12;
+  Host.QueueInputLine("");
+  EXPECT_EQ(FatalErrorExitCode("TOPIC attendu"), 1);
+  EXPECT_EQ(Host.Output(), "Erreur: DEMO.TXT(12): TOPIC attendu\r\n\r\n" + Prompt);
+}
+
+TEST_F(DiagnosticsTest, ErrorBeforeAnyLineHasNoNumberAndNoEmptyLine) {
+  EXPECT_EQ(FatalErrorExitCode("Fichier DEMO.TXT introuvable."), 1);
+  EXPECT_EQ(Host.Output(), "Erreur: DEMO.TXT Fichier DEMO.TXT introuvable.\r\n" + Prompt);
+}
+
+TEST_F(DiagnosticsTest, FatalErrorWaitsForOneLineOfInput) {
+  Line = 1;
+  Host.QueueInputLine("first");
+  Host.QueueInputLine("second");
+  FatalErrorExitCode("x");
+  EXPECT_EQ(Host.ReadInputLine(), "second");
+}
+
+TEST_F(DiagnosticsTest, WarningsGoOnAndFollowEachOtherWithoutALineNumber) {
+  Report.Warning("one");
+  Line = -2;
+  Report.Warning("two");
+  Line = 130;
+  Report.Warning("three");
+  EXPECT_EQ(Host.Output(),
+            "Attention: DEMO.TXT oneAttention: DEMO.TXT two"
+            "Attention: DEMO.TXT(130): three\r\n");
+}
+
+TEST_F(DiagnosticsTest, ReportReadsTheSourceNameWhenItIsMade) {
+  SourceName = "LATER.TXT";
+  Line = 4;
+  Report.Warning("w");
+  EXPECT_EQ(Host.Output(), "Attention: LATER.TXT(4): w\r\n");
+}
+
+TEST_F(DiagnosticsTest, LongReportIsCutTo255Characters) {
+  Line = 1;
+  Report.Warning(std::string(300, 'm'));
+  EXPECT_EQ(Host.Output().size(), 255u);
+  EXPECT_EQ(Host.Output().substr(0, 24), "Attention: DEMO.TXT(1): ");
+}
+
+TEST_F(DiagnosticsTest, CtrlCAtTheWaitEndsTheRunWith255) {
+  Line = 1;
+  Host.InterruptAtConsoleCall(4);
+  EXPECT_EQ(FatalErrorExitCode("x"), InterruptExitCode);
+  EXPECT_EQ(Host.Output(), "Erreur: DEMO.TXT(1): x\r\n\r\n" + Prompt);
+}
+
+}  // namespace
+}  // namespace glosa

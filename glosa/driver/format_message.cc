@@ -29,7 +29,8 @@ Conversion ReadConversion(std::string_view format, std::size_t& position) {
     ++position;
   }
   if (position < format.size()) {
-    conversion.Letter = static_cast<char>(std::tolower(static_cast<unsigned char>(format[position])));
+    conversion.Letter =
+        static_cast<char>(std::tolower(static_cast<unsigned char>(format[position])));
     ++position;
   }
   return conversion;
@@ -59,7 +60,8 @@ std::string FitWidth(std::string text, const Conversion& conversion) {
 
 }  // namespace
 
-std::string FormatMessage(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+std::string FormatMessage(std::string_view format,
+                          std::initializer_list<FormatArgument> arguments) {
   std::string result;
   const FormatArgument* next = arguments.begin();
   std::size_t position = 0;

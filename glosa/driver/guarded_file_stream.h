@@ -11,7 +11,6 @@
 
 namespace glosa {
 
-inline constexpr std::size_t MaxFileName = 79;
 
 // The compiler's only file stream: every failure but the end of the file
 // becomes a fatal error naming the file, and a created file is deleted
@@ -24,12 +23,18 @@ class GuardedFileStream : public BufferedFileStream {
                     std::string_view name, uint16_t mode, uint16_t bufferSize);
 
   void Close() override;
+  // Closes without writing anything out; a created file is deleted.
+  void Discard();
   void Error(int16_t code, int16_t info) override;
 
   const std::string FileName;
   const uint16_t Mode;
 
  private:
+  // A created file that failed, or that closes while the run is failing,
+  // is incomplete.
+  void DeleteIfIncomplete();
+
   Diagnostics& Report;
   const int& RunExitCode;
 };

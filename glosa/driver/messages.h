@@ -16,36 +16,56 @@ inline constexpr std::string_view Usage =
     "\r\n"
     "     FicAideS    = Fichier texte source de l'aide\r\n"
     "     FicAideR    = Fichier d'aide r\x82sultant\r\n"
-    "     FicSymboles = Fichier Pascal mentionnant les noms des \x82" "crans en CONST\r\n";
-inline constexpr std::string_view Prompt = "Appuyer sur Entr\x82" "e...";
-inline constexpr std::string_view MemoryOverflow = "Erreur: D\x82" "bordement m\x82moire.";
+    "     FicSymboles = Fichier Pascal mentionnant les noms des \x82"
+    "crans en CONST\r\n";
+inline constexpr std::string_view Prompt =
+    "Appuyer sur Entr\x82"
+    "e...";
+inline constexpr std::string_view MemoryOverflow =
+    "Erreur: D\x82"
+    "bordement m\x82moire.";
 
 // "Fichier " + name + " introuvable."
 inline constexpr std::string_view MissingSourceBefore = "Fichier ";
 inline constexpr std::string_view MissingSourceAfter = " introuvable.";
 inline constexpr std::string_view FileError = "Erreur dans le fichier ";
-inline constexpr std::string_view CreateFailed = "Cr\x82" "ation impossible ";
+inline constexpr std::string_view CreateFailed =
+    "Cr\x82"
+    "ation impossible ";
 inline constexpr std::string_view OpenFailed = "Fichier introuvable ";
-inline constexpr std::string_view DiskFull = "D\x82" "bordement disque pendant \x82" "criture de ";
+inline constexpr std::string_view DiskFull =
+    "D\x82"
+    "bordement disque pendant \x82"
+    "criture de ";
 inline constexpr std::string_view InternalError = "Erreur interne.";
 
-inline constexpr std::string_view TopicDefinitionExpected = "D\x82" "finition topic attendue";
+inline constexpr std::string_view TopicDefinitionExpected =
+    "D\x82"
+    "finition topic attendue";
 inline constexpr std::string_view NumberExpected = "Num\x82rique attendu";
 inline constexpr std::string_view TopicExpected = "TOPIC attendu";
-inline constexpr std::string_view UnfinishedReference = "R\x82" "f\x82rence \x85 topic inachev\x82" "e.";
-inline constexpr std::string_view Redefinition = "Red\x82" "finition de ";
+inline constexpr std::string_view UnfinishedReference =
+    "R\x82"
+    "f\x82rence \x85 topic inachev\x82"
+    "e.";
+inline constexpr std::string_view Redefinition =
+    "Red\x82"
+    "finition de ";
 // + '"' + name + '"'
-inline constexpr std::string_view UnresolvedReference = "R\x82" "f\x82rence aval non r\x82solue ";
+inline constexpr std::string_view UnresolvedReference =
+    "R\x82"
+    "f\x82rence aval non r\x82solue ";
 
-// The compiler's own refusals, where the original rules leave a choice.
-inline constexpr std::string_view LineTooLong = "Ligne de plus de 253 caract\x8Ares";
-inline constexpr std::string_view ParagraphTooLong = "Paragraphe de plus de 32760 octets";
-// name + ...
-inline constexpr std::string_view OutputIsSource = " est le fichier source";
-// "Fichiers " + help + " et " + symbols + " identiques"
-inline constexpr std::string_view SameOutputsBefore = "Fichiers ";
+// Limits of the source, and command lines that would destroy a file.
+inline constexpr std::string_view LineTooLong = "Ligne de plus de 253 caract\x8Ares.";
+inline constexpr std::string_view ParagraphTooLong = "Paragraphe de plus de 32760 octets.";
+// "Fichier de sortie " + name + " identique au fichier source."
+inline constexpr std::string_view OutputIsSourceBefore = "Fichier de sortie ";
+inline constexpr std::string_view OutputIsSourceAfter = " identique au fichier source.";
+// "Fichiers de sortie " + help + " et " + symbols + " identiques."
+inline constexpr std::string_view SameOutputsBefore = "Fichiers de sortie ";
 inline constexpr std::string_view SameOutputsBetween = " et ";
-inline constexpr std::string_view SameOutputsAfter = " identiques";
+inline constexpr std::string_view SameOutputsAfter = " identiques.";
 
 }  // namespace glosa::messages
 

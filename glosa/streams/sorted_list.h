@@ -82,8 +82,7 @@ class SortedList {
 
  private:
   [[noreturn]] static void Error(int16_t code) {
-    RunError(code == ListIndexError ? CollectionIndexCode : CollectionOverflowCode,
-             "SortedList");
+    RunError(code == ListIndexError ? CollectionIndexCode : CollectionOverflowCode, "SortedList");
   }
 
   void AtIndex(int16_t index, std::unique_ptr<Item> item) {
