@@ -1,0 +1,106 @@
+#include "glosa/source/topic_header_parser.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "glosa/driver/messages.h"
+#include "glosa/streams/range_check.h"
+
+namespace glosa {
+
+namespace {
+
+constexpr int16_t MaxContextNumber = std::numeric_limits<int16_t>::max();
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\b';
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsIdentifierChar(char c) {
+  return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool IsNumberToken(std::string_view token) {
+  return !token.empty() && std::all_of(token.begin(), token.end(), IsDigit);
+}
+
+// Takes the next token only when it is the expected one.
+bool ConsumeToken(std::string_view line, std::size_t& position, std::string_view expected) {
+  std::size_t next = position;
+  if (NextToken(line, next) != expected) return false;
+  position = next;
+  return true;
+}
+
+}  // namespace
+
+void UpperCase(std::string& text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+}
+
+void SkipBlanks(std::string_view line, std::size_t& position) {
+  while (position < line.size() && IsBlank(line[position])) ++position;
+}
+
+void ScanIdentifier(std::string_view line, std::size_t& position) {
+  while (position < line.size() && IsIdentifierChar(line[position])) ++position;
+}
+
+std::string_view NextToken(std::string_view line, std::size_t& position) {
+  SkipBlanks(line, position);
+  const std::size_t start = position;
+  if (start >= line.size()) return {};
+  ++position;
+  if (IsIdentifierChar(line[start])) ScanIdentifier(line, position);
+  return line.substr(start, position - start);
+}
+
+TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
+  std::size_t position = 0;
+  if (NextToken(line, position) != ".") return {};
+  std::string keyword(NextToken(line, position));
+  UpperCase(keyword);
+  if (keyword != "TOPIC") Report.FatalError(messages::TopicExpected);
+  return ParseTopicDefinitionList(line, position);
+}
+
+TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
+                                                         std::size_t& position) {
+  TopicDefList defs;
+  do {
+    defs.insert(defs.begin(), ParseTopicDefinition(line, position));
+  } while (ConsumeToken(line, position, ","));
+  return defs;
+}
+
+TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::size_t& position) {
+  const std::string_view name = NextToken(line, position);
+  if (name.empty()) Report.FatalError(messages::TopicDefinitionExpected);
+  if (ConsumeToken(line, position, "=")) {
+    ContextCounter = ExplicitContextNumber(NextToken(line, position));
+  } else {
+    ContextCounter = CheckedNarrow<int16_t>(ContextCounter + 1, "ParseTopicDefinition");
+  }
+  return TopicDef(name, static_cast<uint16_t>(ContextCounter));
+}
+
+int16_t TopicHeaderParser::ExplicitContextNumber(std::string_view token) {
+  if (!IsNumberToken(token)) Report.FatalError(messages::NumberExpected);
+  int64_t value = 0;
+  for (char digit : token) {
+    value = value * 10 + (digit - '0');
+    // The number is read as a signed 32-bit one: beyond that it is no number.
+    if (value > std::numeric_limits<int32_t>::max()) Report.FatalError(messages::NumberExpected);
+  }
+  CheckRange<int64_t>(value, 0, MaxContextNumber, "ParseTopicDefinition");
+  return static_cast<int16_t>(value);
+}
+
+}  // namespace glosa

@@ -36,6 +36,9 @@ class TopicHeaderParser {
   int16_t ContextCounter = 2;
 
  private:
+  // The value of the number token after "=".
+  int16_t ExplicitContextNumber(std::string_view token);
+
   Diagnostics& Report;
 };
 

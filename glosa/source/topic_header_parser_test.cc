@@ -1,0 +1,211 @@
+#include "glosa/source/topic_header_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "glosa/host/halt.h"
+#include "glosa/host/memory_host.h"
+
+namespace glosa {
+namespace {
+
+using Names = std::vector<std::pair<std::string, uint16_t>>;
+
+Names NamesOf(const TopicDefList& defs) {
+  Names names;
+  for (const TopicDef& def : defs) names.emplace_back(def.Name.Str(), def.Value);
+  return names;
+}
+
+// Parses a line that must end the run; returns how it ended.
+RunTermination ParseFailing(TopicHeaderParser& parser, const std::string& line) {
+  try {
+    parser.ParseTopicHeader(line);
+  } catch (const RunTermination& end) {
+    return end;
+  }
+  ADD_FAILURE() << "the run went on after '" << line << "'";
+  return {};
+}
+
+class TopicHeaderParserTest : public ::testing::Test {
+ protected:
+  TopicHeaderParserTest() { diagnostics.FollowLineCount(lineCount); }
+
+  MemoryHost host;
+  std::string sourceName = "T.TXT";
+  Diagnostics diagnostics{host, sourceName};
+  int16_t lineCount = 3;
+  TopicHeaderParser parser{diagnostics};
+};
+
+struct HeaderCase {
+  std::string Line;
+  // Newest first, as the parser lists them.
+  Names Expected;
+  int16_t CounterAfter;
+};
+
+TEST_F(TopicHeaderParserTest, AssignsNumbersToEveryNameOfAHeader) {
+  const HeaderCase cases[] = {
+      {".topic Welcome", {{"Welcome", 3}}, 3},
+      {".TOPIC Editor=10, EditMenu, Keys = 20",
+       {{"Keys", 20}, {"EditMenu", 11}, {"Editor", 10}},
+       20},
+      {"  .  Topic  Files ,Dirs", {{"Dirs", 4}, {"Files", 3}}, 4},
+      {".tOpIc\bA\b,\bB", {{"B", 4}, {"A", 3}}, 4},
+      {".topic A=007", {{"A", 7}}, 7},
+      {".topic A=0, B", {{"B", 1}, {"A", 0}}, 1},
+      {".topic A=32767", {{"A", 32767}}, 32767},
+      {".topic A=000000000000000000000000000000012", {{"A", 12}}, 12},
+      // Explicit numbers are not compared with earlier ones.
+      {".topic A=5, B=5, C=4, D", {{"D", 5}, {"C", 4}, {"B", 5}, {"A", 5}}, 5},
+      // The first token that is not "," ends the list.
+      {".topic A B, C", {{"A", 3}}, 3},
+      {".topic A=5 6", {{"A", 5}}, 5},
+      // A name is whatever token comes.
+      {".topic 12", {{"12", 3}}, 3},
+      {".topic 2abc", {{"2abc", 3}}, 3},
+      {".topic A,,B", {{",", 4}, {"A", 3}}, 4},
+      {".topic ,", {{",", 3}}, 3},
+      {".topic =5", {{"=", 3}}, 3},
+      {".topic \x90t\x82", {{"\x90", 3}}, 3},
+      {".topic\tA", {{"\t", 3}}, 3},
+  };
+  for (const HeaderCase& c : cases) {
+    TopicHeaderParser fresh(diagnostics);
+    EXPECT_EQ(NamesOf(fresh.ParseTopicHeader(c.Line)), c.Expected) << "'" << c.Line << "'";
+    EXPECT_EQ(fresh.ContextCounter, c.CounterAfter) << "'" << c.Line << "'";
+  }
+  EXPECT_EQ(host.Output(), "");
+}
+
+TEST_F(TopicHeaderParserTest, NumberingGoesOnAcrossHeaders) {
+  EXPECT_EQ(NamesOf(parser.ParseTopicHeader(".topic A, B")), (Names{{"B", 4}, {"A", 3}}));
+  EXPECT_EQ(NamesOf(parser.ParseTopicHeader(".topic C=100")), (Names{{"C", 100}}));
+  EXPECT_EQ(NamesOf(parser.ParseTopicHeader(".topic D")), (Names{{"D", 101}}));
+  EXPECT_EQ(NamesOf(parser.ParseTopicHeader(".topic E=0")), (Names{{"E", 0}}));
+  EXPECT_EQ(NamesOf(parser.ParseTopicHeader(".topic F")), (Names{{"F", 1}}));
+}
+
+TEST_F(TopicHeaderParserTest, LinesWithoutALeadingDotAreNoHeaders) {
+  for (const std::string line :
+       {"Some text", "\x1A", "", "   ", "x.topic A", "\t.topic A", "topic A"}) {
+    EXPECT_TRUE(parser.ParseTopicHeader(line).empty()) << "'" << line << "'";
+  }
+  EXPECT_EQ(parser.ContextCounter, 2);
+  EXPECT_EQ(host.Output(), "");
+}
+
+struct ErrorCase {
+  std::string Line;
+  std::string Message;
+};
+
+TEST_F(TopicHeaderParserTest, MalformedHeadersEndTheRunWithTheirMessage) {
+  const std::string topicExpected = "TOPIC attendu";
+  const std::string definitionExpected =
+      "D\x82"
+      "finition topic attendue";
+  const std::string numberExpected = "Num\x82rique attendu";
+  const ErrorCase cases[] = {
+      {".topics A", topicExpected},
+      {".top ic A", topicExpected},
+      {".", topicExpected},
+      {" .  ", topicExpected},
+      {"..topic A", topicExpected},
+      {".topic", definitionExpected},
+      {".topic   ", definitionExpected},
+      {".topic A,", definitionExpected},
+      {".topic A, B ,  ", definitionExpected},
+      {".topic A=", numberExpected},
+      {".topic A=x", numberExpected},
+      {".topic A=-1", numberExpected},
+      {".topic A=12ab", numberExpected},
+      {".topic A==5", numberExpected},
+      {".topic A=$1F", numberExpected},
+      {".topic A=\t5", numberExpected},
+      {".topic A=2147483648", numberExpected},
+      {".topic A=99999999999999999999999", numberExpected},
+  };
+  for (const ErrorCase& c : cases) {
+    MemoryHost console;
+    Diagnostics report(console, sourceName);
+    report.FollowLineCount(lineCount);
+    TopicHeaderParser fresh(report);
+    EXPECT_EQ(ParseFailing(fresh, c.Line).ExitCode, 1) << "'" << c.Line << "'";
+    EXPECT_EQ(console.Output(), "Erreur: T.TXT(3): " + c.Message +
+                                    "\r\n\r\nAppuyer sur Entr\x82"
+                                    "e...\r\n")
+        << "'" << c.Line << "'";
+  }
+}
+
+TEST_F(TopicHeaderParserTest, NumbersPastTheContextRangeAreRangeViolations) {
+  for (const std::string line :
+       {".topic A=32768", ".topic A=65535", ".topic A=2147483647", ".topic A=32767, B"}) {
+    TopicHeaderParser fresh(diagnostics);
+    const RunTermination end = ParseFailing(fresh, line);
+    EXPECT_EQ(end.ExitCode, RangeErrorCode) << "'" << line << "'";
+    EXPECT_FALSE(end.Reported) << "'" << line << "'";
+  }
+  EXPECT_EQ(host.Output(), "");
+}
+
+TEST_F(TopicHeaderParserTest, AnAutomaticNumberPastTheRangeIsARangeViolation) {
+  parser.ParseTopicHeader(".topic A=32766");
+  EXPECT_EQ(NamesOf(parser.ParseTopicHeader(".topic B")), (Names{{"B", 32767}}));
+  const RunTermination end = ParseFailing(parser, ".topic C");
+  EXPECT_EQ(end.ExitCode, RangeErrorCode);
+  EXPECT_FALSE(end.Reported);
+  EXPECT_EQ(parser.ContextCounter, 32767);
+}
+
+TEST(NextTokenTest, SplitsALineIntoTokens) {
+  const struct {
+    std::string Line;
+    std::vector<std::string> Tokens;
+  } cases[] = {
+      {"  .  Topic  Files ,Dirs", {".", "Topic", "Files", ",", "Dirs"}},
+      {"A=12,2abc-$x_y", {"A", "=", "12", ",", "2abc", "-", "$", "x_y"}},
+      {"\b a\tb", {"a", "\t", "b"}},
+      {"\x82t\x82", {"\x82", "t", "\x82"}},
+      {"", {}},
+      {"   ", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> tokens;
+    std::size_t position = 0;
+    for (std::string_view token; !(token = NextToken(c.Line, position)).empty();) {
+      tokens.emplace_back(token);
+    }
+    EXPECT_EQ(tokens, c.Tokens) << "'" << c.Line << "'";
+    EXPECT_EQ(position, c.Line.size()) << "'" << c.Line << "'";
+  }
+}
+
+TEST(NextTokenTest, AnEmptyTokenLeavesThePositionAtTheEnd) {
+  const std::string line = "A";
+  std::size_t position = 1;
+  EXPECT_EQ(NextToken(line, position), "");
+  EXPECT_EQ(position, 1u);
+}
+
+TEST(UpperCaseTest, ChangesOnlyTheLettersAToZ) {
+  std::string text =
+      "\x82"
+      "a_z9";
+  UpperCase(text);
+  EXPECT_EQ(text,
+            "\x82"
+            "A_Z9");
+  std::string edges = "`az{@AZ[\x85\xFF";
+  UpperCase(edges);
+  EXPECT_EQ(edges, "`AZ{@AZ[\x85\xFF");
+}
+
+}  // namespace
+}  // namespace glosa
