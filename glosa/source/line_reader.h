@@ -18,7 +18,7 @@ inline constexpr std::size_t MaxSourceLine = 253;
 // dropped), with one line of push-back and the number of the current line.
 class LineReader {
  public:
-  explicit LineReader(Diagnostics& diagnostics) : Report(diagnostics) {}
+  explicit LineReader(Diagnostics& diagnostics);
 
   std::string ReadLine(Stream& source);
   void UnreadLine(std::string_view line);
