@@ -40,7 +40,11 @@ class ParagraphCollector {
   void AppendLine(std::string_view line, bool wrapping);
 
  private:
-  void AddParsedRef(TopicRefs& refs, std::string_view name, uint32_t offset, std::size_t length);
+  // Records the reference whose "{" is at open and removes its markup;
+  // returns the position right after its display text.
+  std::size_t TakeCrossRef(std::string& line, std::size_t open, TopicRefs& refs,
+                           uint16_t textOffset);
+  void AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset, std::size_t length);
 
   LineReader& Lines;
   Diagnostics& Report;
