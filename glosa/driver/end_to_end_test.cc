@@ -1,0 +1,94 @@
+// The built program, run on real files.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
+
+#include "glosa/driver/demo_files.h"
+#include "glosa/driver/program_runner.h"
+
+namespace glosa {
+namespace {
+
+using testing_support::ProgramResult;
+using testing_support::RunProgram;
+using testing_support::TemporaryDirectory;
+
+ProgramResult Glosa(const TemporaryDirectory& directory, std::vector<std::string> args) {
+  return RunProgram(GLOSA_BINARY, args, directory.Path(), "\n");
+}
+
+TEST(EndToEndTest, CompilesTheDemonstrationSourceToTheByte) {
+  TemporaryDirectory directory;
+  directory.Write("DEMO.TXT", demo::Source);
+  const ProgramResult result = Glosa(directory, {"DEMO"});
+  EXPECT_EQ(result.ExitCode, 0);
+  EXPECT_EQ(result.Output, demo::Banner + "\r\n" + demo::Prompt);
+  EXPECT_EQ(directory.Read("DEMO.HLP"), demo::HelpFile);
+  EXPECT_EQ(directory.Read("DEMO.PAS"), demo::SymbolUnit);
+}
+
+TEST(EndToEndTest, FindsFilesWithoutRegardToCaseAndReplacesTheMatchingOutput) {
+  TemporaryDirectory directory;
+  directory.Write("demo.txt", demo::Source);
+  directory.Write("Demo.Hlp", "old");
+  const ProgramResult result = Glosa(directory, {"demo"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_EQ(directory.Read("Demo.Hlp"), demo::HelpFile);
+  EXPECT_FALSE(directory.Has("demo.HLP"));
+  // A created file takes the spelling of the command line.
+  EXPECT_EQ(directory.Read("demo.PAS").substr(0, 10), "unit demo;");
+}
+
+TEST(EndToEndTest, EmptySourceGivesThe22ByteHelpFile) {
+  TemporaryDirectory directory;
+  directory.Write("EMPTY.TXT", "");
+  EXPECT_EQ(Glosa(directory, {"EMPTY"}).ExitCode, 0);
+  EXPECT_EQ(directory.Read("EMPTY.HLP"), demo::EmptyHelpFile);
+}
+
+TEST(EndToEndTest, ConsoleOutputOfTheEndsOfARun) {
+  TemporaryDirectory directory;
+  const ProgramResult usage = Glosa(directory, {});
+  EXPECT_EQ(usage.ExitCode, 0);
+  EXPECT_EQ(usage.Output.substr(0, demo::Banner.size()), demo::Banner);
+  EXPECT_EQ(usage.Output.size(), demo::Banner.size() + 251);
+
+  const ProgramResult missing = Glosa(directory, {"NONE"});
+  EXPECT_EQ(missing.ExitCode, 1);
+  EXPECT_EQ(missing.Output,
+            demo::Banner + "Erreur: NONE.TXT Fichier NONE.TXT introuvable.\r\n" + demo::Prompt);
+
+  std::filesystem::create_directory(directory.Path() / "FOLDER.TXT");
+  const ProgramResult folder = Glosa(directory, {"FOLDER"});
+  EXPECT_EQ(folder.ExitCode, 1);
+  EXPECT_EQ(folder.Output,
+            demo::Banner + "Erreur: FOLDER.TXT Fichier introuvable FOLDER.TXT\r\n" + demo::Prompt);
+
+  directory.Write("BAD.TXT", ".topic A\r\n.topics B\r\n");
+  const ProgramResult bad = Glosa(directory, {"BAD"});
+  EXPECT_EQ(bad.ExitCode, 1);
+  EXPECT_EQ(bad.Output, demo::Banner + "Erreur: BAD.TXT(2): TOPIC attendu\r\n\r\n" + demo::Prompt);
+  EXPECT_FALSE(directory.Has("BAD.PAS"));
+  EXPECT_FALSE(directory.Has("BAD.HLP"));
+}
+
+class InterruptTest : public testing::TestWithParam<int> {};
+
+TEST_P(InterruptTest, SignalDuringTheFinalWaitEndsWith255) {
+  TemporaryDirectory directory;
+  directory.Write("DEMO.TXT", demo::Source);
+  const std::string shown = demo::Banner + "\r\n" + demo::Prompt;
+  const ProgramResult result =
+      RunProgram(GLOSA_BINARY, {"DEMO"}, directory.Path(), "", GetParam(), shown.size());
+  EXPECT_EQ(result.ExitCode, 255);
+  EXPECT_EQ(result.Output, shown);
+  EXPECT_EQ(directory.Read("DEMO.HLP"), demo::HelpFile);
+  EXPECT_FALSE(directory.Has("DEMO.PAS"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest, testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+}  // namespace
+}  // namespace glosa

@@ -11,7 +11,6 @@
 
 namespace glosa {
 
-
 // The compiler's only file stream: every failure but the end of the file
 // becomes a fatal error naming the file, and a created file is deleted
 // when it closes after a failure.

@@ -1,0 +1,231 @@
+#include "glosa/driver/run.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include "glosa/driver/diagnostics.h"
+#include "glosa/driver/guarded_file_stream.h"
+#include "glosa/driver/messages.h"
+#include "glosa/helpfile/help_container.h"
+#include "glosa/host/halt.h"
+#include "glosa/source/line_reader.h"
+#include "glosa/source/topic_compiler.h"
+#include "glosa/streams/stream_registration.h"
+
+namespace glosa {
+
+namespace {
+
+constexpr uint16_t StreamBufferSize = 1024;
+constexpr std::size_t MaxExtension = 4;
+constexpr std::size_t MaxDirectoryPart = 67;
+constexpr std::size_t MaxBaseName = 8;
+constexpr std::string_view LineEnd = "\r\n";
+
+bool IsSeparator(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool IsDirectoryEnd(char c) {
+  return c == '\\' || c == '/' || c == ':';
+}
+
+std::string Cut(std::string_view text, std::size_t limit) {
+  return std::string(text.substr(0, limit));
+}
+
+// One run: the names, the streams and every end of the run.
+class Run {
+ public:
+  explicit Run(Host& host) : RunHost(host) { Report.FollowLineCount(Lines.LineCount()); }
+
+  int Execute(std::string_view commandTail);
+
+ private:
+  void Main(std::string_view commandTail);
+  void DeriveOutputNames(const std::vector<std::string>& parameters);
+  void RefuseSharedOutputs();
+  void OpenStreams();
+  void Finish(const RunTermination& end);
+  void ExitHandler();
+  void DeleteIncompleteHelpFile();
+  void ReportRuntimeFailure();
+
+  Host& RunHost;
+  std::string SourceName;
+  std::string HelpName;
+  std::string SymbolName;
+  Diagnostics Report{RunHost, SourceName};
+  LineReader Lines{Report};
+  StreamRegistry Registry;
+  TopicCompiler Compiler{Report, Lines, Registry};
+
+  int ExitCode = 0;
+  bool FailureReported = true;
+  std::string FailurePlace;
+  bool ExitHandlerInstalled = false;
+  std::optional<GuardedFileStream> SourceStream;
+  std::optional<GuardedFileStream> SymbolStream;
+  std::unique_ptr<GuardedFileStream> HelpStream;
+  bool HelpFileCreated = false;
+  bool HelpFileCompleted = false;
+};
+
+int Run::Execute(std::string_view commandTail) {
+  try {
+    Main(commandTail);
+    Finish({0, true, {}});
+  } catch (const RunTermination& end) {
+    Finish(end);
+  } catch (const std::bad_alloc&) {
+    Finish({HeapOverflowCode, false, "heap"});
+  }
+  return ExitCode & 0xFF;
+}
+
+void Run::Main(std::string_view commandTail) {
+  Report.PrintText(messages::Banner);
+  const std::vector<std::string> parameters = SplitCommandTail(commandTail);
+  if (parameters.empty()) {
+    Report.PrintText(messages::Usage);
+    return;
+  }
+  SourceName = DefaultExtension(parameters[0], ".TXT", false);
+  if (!SourceExists(RunHost, SourceName)) {
+    Report.FatalError(std::string(messages::MissingSourceBefore) + SourceName +
+                      std::string(messages::MissingSourceAfter));
+  }
+  DeriveOutputNames(parameters);
+  RefuseSharedOutputs();
+  ExitHandlerInstalled = true;
+  RegisterHelpTypes(Registry);
+  OpenStreams();
+  Compiler.CompileHelp(*SourceStream, std::move(HelpStream), *SymbolStream, SymbolStream->FileName);
+  HelpFileCompleted = true;
+  Report.PromptAndWait();
+}
+
+void Run::DeriveOutputNames(const std::vector<std::string>& parameters) {
+  HelpName = parameters.size() >= 2 ? DefaultExtension(parameters[1], ".HLP", false)
+                                    : DefaultExtension(SourceName, ".HLP", true);
+  // Derived from the help file's name, directory included, not the source's.
+  SymbolName = parameters.size() >= 3 ? DefaultExtension(parameters[2], ".PAS", false)
+                                      : DefaultExtension(HelpName, ".PAS", true);
+}
+
+// Creating an output must never empty the source or the other output.
+void Run::RefuseSharedOutputs() {
+  for (const std::string* output : {&HelpName, &SymbolName}) {
+    if (RunHost.SameFile(SourceName, *output)) {
+      Report.FatalError(std::string(messages::OutputIsSourceBefore) + *output +
+                        std::string(messages::OutputIsSourceAfter));
+    }
+  }
+  if (RunHost.SameFile(HelpName, SymbolName)) {
+    Report.FatalError(std::string(messages::SameOutputsBefore) + HelpName +
+                      std::string(messages::SameOutputsBetween) + SymbolName +
+                      std::string(messages::SameOutputsAfter));
+  }
+}
+
+void Run::OpenStreams() {
+  SourceStream.emplace(RunHost, Report, ExitCode, SourceName, ReadMode, StreamBufferSize);
+  SymbolStream.emplace(RunHost, Report, ExitCode, SymbolName, CreateMode, StreamBufferSize);
+  HelpStream = std::make_unique<GuardedFileStream>(RunHost, Report, ExitCode, HelpName, CreateMode,
+                                                   StreamBufferSize);
+  HelpFileCreated = true;
+}
+
+void Run::Finish(const RunTermination& end) {
+  ExitCode = end.ExitCode;
+  FailureReported = end.Reported;
+  FailurePlace = end.Place;
+  if (ExitHandlerInstalled) {
+    // An end raised inside the handler ends the run at once, skipping the rest.
+    try {
+      ExitHandler();
+    } catch (const RunTermination& inner) {
+      ExitCode = inner.ExitCode;
+      FailureReported = inner.Reported;
+      FailurePlace = inner.Place;
+      // The unit's last buffer was never written: leave no part of it.
+      if (SymbolStream) SymbolStream->Discard();
+    }
+  }
+  if (!FailureReported) ReportRuntimeFailure();
+}
+
+void Run::ExitHandler() {
+  if (ExitCode == RangeErrorCode) {
+    RunHost.WriteOutput(std::string(messages::MemoryOverflow) + std::string(LineEnd));
+    FailureReported = true;
+    ExitCode = 1;
+  }
+  DeleteIncompleteHelpFile();
+  if (SourceStream) SourceStream->Close();
+  if (SymbolStream) SymbolStream->Close();
+}
+
+// A help file whose index and header were never written is of no use to a
+// reader, and would pass for a help file by its name alone.
+void Run::DeleteIncompleteHelpFile() {
+  if (ExitCode == 0 || !HelpFileCreated || HelpFileCompleted) return;
+  HelpStream.reset();
+  RunHost.Delete(HelpName);
+}
+
+void Run::ReportRuntimeFailure() {
+  char code[8];
+  std::snprintf(code, sizeof code, "%03d", ExitCode & 0xFF);
+  try {
+    RunHost.WriteOutput("Runtime error " + std::string(code) + " at " + FailurePlace + "." +
+                        std::string(LineEnd));
+  } catch (const RunTermination& interrupted) {
+    ExitCode = interrupted.ExitCode;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandTail(std::string_view tail) {
+  std::vector<std::string> words;
+  std::size_t position = 0;
+  while (position < tail.size()) {
+    while (position < tail.size() && IsSeparator(tail[position])) ++position;
+    const std::size_t start = position;
+    while (position < tail.size() && !IsSeparator(tail[position])) ++position;
+    if (position > start) words.emplace_back(tail.substr(start, position - start));
+  }
+  return words;
+}
+
+std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace) {
+  const std::string fullName = Cut(name, FileNameLimit);
+  std::string_view rest = fullName;
+  std::size_t directoryLength = 0;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (IsDirectoryEnd(rest[i])) directoryLength = i + 1;
+  }
+  const std::string directory = Cut(rest.substr(0, directoryLength), MaxDirectoryPart);
+  rest.remove_prefix(directoryLength);
+  const std::size_t dot = rest.find('.');
+  const std::string baseName = Cut(rest.substr(0, dot), MaxBaseName);
+  const bool hasExtension = dot != std::string_view::npos;
+  if (replace || !hasExtension) {
+    return Cut(directory + baseName + Cut(extension, MaxExtension), FileNameLimit);
+  }
+  return fullName;
+}
+
+bool SourceExists(Host& host, std::string_view name) {
+  return host.GetAttributes(name.substr(0, FileNameLimit));
+}
+
+int RunGlosa(Host& host, std::string_view commandTail) {
+  Run run(host);
+  return run.Execute(commandTail);
+}
+
+}  // namespace glosa

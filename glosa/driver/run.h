@@ -16,6 +16,9 @@ std::vector<std::string> SplitCommandTail(std::string_view tail);
 // replace, puts it in place of any extension. At most 79 characters.
 std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace);
 
+// The existence test of the source: an existing directory counts too.
+bool SourceExists(Host& host, std::string_view name);
+
 // One whole run of the compiler on a command tail, from the banner to the
 // exit handler; returns the exit code (0 to 255).
 int RunGlosa(Host& host, std::string_view commandTail);

@@ -1,0 +1,220 @@
+#include "glosa/driver/run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "glosa/driver/demo_files.h"
+#include "glosa/host/memory_host.h"
+
+namespace glosa {
+namespace {
+
+using demo::Banner;
+using demo::Prompt;
+
+const std::string Usage =
+    "\r\n"
+    "  Syntaxe: GLOSA <FicAideS>[.TXT] [<FicAideR>[.HLP] [<FicSymboles>[.PAS]]\r\n"
+    "\r\n"
+    "     FicAideS    = Fichier texte source de l'aide\r\n"
+    "     FicAideR    = Fichier d'aide r\x82sultant\r\n"
+    "     FicSymboles = Fichier Pascal mentionnant les noms des \x82"
+    "crans en CONST\r\n";
+
+class RunTest : public testing::Test {
+ protected:
+  int Run(std::string_view commandTail) { return RunGlosa(Host, commandTail); }
+
+  MemoryHost Host;
+};
+
+struct NamesCase {
+  const char* CommandTail;
+  const char* SourceName;
+  const char* HelpName;
+  const char* SymbolName;
+};
+
+class CommandLineTest : public testing::TestWithParam<NamesCase> {};
+
+TEST_P(CommandLineTest, DerivesTheThreeFileNames) {
+  const NamesCase& c = GetParam();
+  MemoryHost host;
+  host.AddFile(c.SourceName, ".topic A\r\n");
+  EXPECT_EQ(RunGlosa(host, c.CommandTail), 0) << host.Output();
+  std::vector<std::string> expected{c.SourceName, c.HelpName, c.SymbolName};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(host.FileNames(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CommandLineTest,
+    testing::Values(NamesCase{"DEMO", "DEMO.TXT", "DEMO.HLP", "DEMO.PAS"},
+                    NamesCase{"DEMO.SRC", "DEMO.SRC", "DEMO.HLP", "DEMO.PAS"},
+                    NamesCase{"C:\\DOC\\DEMO OUT\\X", "C:\\DOC\\DEMO.TXT", "OUT\\X.HLP",
+                              "OUT\\X.PAS"},
+                    NamesCase{"DEMO X.BIN Y", "DEMO.TXT", "X.BIN", "Y.PAS"},
+                    NamesCase{"MY.HELP.TXT", "MY.HELP.TXT", "MY.HLP", "MY.PAS"},
+                    NamesCase{"LONGFILENAME", "LONGFILE.TXT", "LONGFILE.HLP", "LONGFILE.PAS"},
+                    NamesCase{"DEMO.", "DEMO.", "DEMO.HLP", "DEMO.PAS"},
+                    NamesCase{"A:DEMO", "A:DEMO.TXT", "A:DEMO.HLP", "A:DEMO.PAS"},
+                    NamesCase{"\t DEMO \x01 X.BIN  Y  ignored", "DEMO.TXT", "X.BIN", "Y.PAS"},
+                    NamesCase{"doc/demo", "doc/demo.TXT", "doc/demo.HLP", "doc/demo.PAS"}));
+
+TEST(DefaultExtensionTest, CutsEachPartOfTheName) {
+  const std::string directory(70, 'd');
+  // The directory part keeps its first 67 characters, even when that loses its '\'.
+  EXPECT_EQ(DefaultExtension(directory + "\\NAME", ".TXT", false),
+            directory.substr(0, 67) + "NAME.TXT");
+  EXPECT_EQ(DefaultExtension(directory + "\\NAME", ".HLP", true),
+            directory.substr(0, 67) + "NAME.HLP");
+  EXPECT_EQ(DefaultExtension("A.LONGEXT", ".HLP", true), "A.HLP");
+  EXPECT_EQ(DefaultExtension("A", ".LONGER", false), "A.LON");
+  // Cut to 79 characters first, the name has no extension left.
+  EXPECT_EQ(DefaultExtension(std::string(100, 'n') + ".X", ".TXT", false), "nnnnnnnn.TXT");
+}
+
+TEST_F(RunTest, WithoutParametersShowsTheUsageAndEndsWithZero) {
+  EXPECT_EQ(Run(""), 0);
+  EXPECT_EQ(Host.Output(), Banner + Usage);
+  EXPECT_TRUE(Host.FileNames().empty());
+}
+
+TEST_F(RunTest, MissingSourceIsReportedBeforeAnythingIsCreated) {
+  Host.QueueInputLine("");
+  EXPECT_EQ(Run("NOWHERE"), 1);
+  EXPECT_EQ(Host.Output(),
+            Banner + "Erreur: NOWHERE.TXT Fichier NOWHERE.TXT introuvable.\r\n" + Prompt);
+  EXPECT_TRUE(Host.FileNames().empty());
+}
+
+TEST_F(RunTest, DirectoryPassesTheExistenceTestButCannotBeOpened) {
+  Host.AddDirectory("DOCS.TXT");
+  EXPECT_EQ(Run("DOCS"), 1);
+  EXPECT_EQ(Host.Output(), Banner + "Erreur: DOCS.TXT Fichier introuvable DOCS.TXT\r\n" + Prompt);
+  EXPECT_TRUE(Host.FileNames().empty());
+}
+
+TEST_F(RunTest, CompilesTheDemonstrationSource) {
+  Host.AddFile("DEMO.TXT", demo::Source);
+  EXPECT_EQ(Run("DEMO"), 0);
+  EXPECT_EQ(Host.Output(), Banner + "\r\n" + Prompt);
+  EXPECT_EQ(Host.FileContents("DEMO.HLP"), demo::HelpFile);
+  EXPECT_EQ(Host.FileContents("DEMO.PAS"), demo::SymbolUnit);
+  EXPECT_EQ(Host.FileContents("DEMO.TXT"), demo::Source);
+  EXPECT_EQ(Host.OpenHandles(), 0);
+}
+
+TEST_F(RunTest, EmptySourceGivesOneUnnamedTopicAndAnEmptyUnit) {
+  Host.AddFile("EMPTY.TXT", "");
+  EXPECT_EQ(Run("EMPTY"), 0);
+  EXPECT_EQ(Host.FileContents("EMPTY.HLP"), demo::EmptyHelpFile);
+  EXPECT_EQ(Host.FileContents("EMPTY.PAS"),
+            "unit EMPTY;\r\n\r\ninterface\r\n\r\nconst\r\n\r\n\r\nimplementation\r\n\r\nend.\r\n");
+}
+
+// The lines put back at the end of so short a source bring the line count
+// down to 0: the warnings then have no line number and share one line, which
+// the empty line before the prompt ends.
+TEST_F(RunTest, WarningsLeaveTheExitCodeAtZero) {
+  Host.AddFile("W.TXT", ".topic A\r\nSee {B} and {c}.\r\n");
+  EXPECT_EQ(Run("W"), 0);
+  const std::string unresolved =
+      "R\x82"
+      "f\x82rence aval non r\x82solue ";
+  EXPECT_EQ(Host.Output(), Banner + "Attention: W.TXT " + unresolved + "\"B\"" +
+                               "Attention: W.TXT " + unresolved + "\"c\"" + "\r\n" + Prompt);
+  EXPECT_TRUE(Host.HasFile("W.PAS"));
+}
+
+TEST_F(RunTest, ErrorInTheSourceLeavesNoIncompleteOutput) {
+  Host.AddFile("BAD.TXT", ".topic A\r\ntext\r\n.topic A\r\n");
+  EXPECT_EQ(Run("BAD"), 1);
+  EXPECT_EQ(Host.Output(), Banner +
+                               "Erreur: BAD.TXT(3): Red\x82"
+                               "finition de A\r\n\r\n" +
+                               Prompt);
+  EXPECT_EQ(Host.FileNames(), std::vector<std::string>{"BAD.TXT"});
+}
+
+TEST_F(RunTest, RangeViolationIsReportedWithoutPromptAndEndsWithOne) {
+  Host.AddFile("BIG.TXT", ".topic A=32768\r\n");
+  EXPECT_EQ(Run("BIG"), 1);
+  EXPECT_EQ(Host.Output(), Banner +
+                               "Erreur: D\x82"
+                               "bordement m\x82moire.\r\n");
+  EXPECT_EQ(Host.FileNames(), std::vector<std::string>{"BIG.TXT"});
+}
+
+TEST_F(RunTest, OutputsThatWouldDestroyTheSourceOrEachOtherAreRefused) {
+  Host.AddFile("demo.hlp", demo::Source);
+  EXPECT_EQ(Run("demo.hlp"), 1);
+  Host.AddFile("SRC.TXT", demo::Source);
+  EXPECT_EQ(Run("SRC OUT.X out.x"), 1);
+  EXPECT_EQ(Run("SRC src.txt"), 1);
+  EXPECT_EQ(
+      Host.Output(),
+      Banner + "Erreur: demo.hlp Fichier de sortie demo.HLP identique au fichier source.\r\n" +
+          Prompt + Banner + "Erreur: SRC.TXT Fichiers de sortie OUT.X et out.x identiques.\r\n" +
+          Prompt + Banner +
+          "Erreur: SRC.TXT Fichier de sortie src.txt identique au fichier source.\r\n" + Prompt);
+  EXPECT_EQ(Host.FileNames(), (std::vector<std::string>{"SRC.TXT", "demo.hlp"}));
+  EXPECT_EQ(Host.FileContents("demo.hlp"), demo::Source);
+}
+
+TEST_F(RunTest, CtrlCAtTheFinalWaitKeepsTheHelpFileAndDeletesTheUnit) {
+  Host.AddFile("DEMO.TXT", demo::Source);
+  // Banner, empty line, prompt, then the wait.
+  Host.InterruptAtConsoleCall(4);
+  EXPECT_EQ(Run("DEMO"), 255);
+  EXPECT_EQ(Host.FileContents("DEMO.HLP"), demo::HelpFile);
+  EXPECT_FALSE(Host.HasFile("DEMO.PAS"));
+}
+
+TEST_F(RunTest, CtrlCAtAWarningEndsTheRunWithoutIncompleteOutput) {
+  Host.AddFile("W.TXT", ".topic A\r\nSee {B}.\r\n");
+  Host.InterruptAtConsoleCall(2);
+  EXPECT_EQ(Run("W"), 255);
+  EXPECT_EQ(Host.Output(), Banner);
+  EXPECT_EQ(Host.FileNames(), std::vector<std::string>{"W.TXT"});
+}
+
+TEST_F(RunTest, TooManyNamesEndTheRunAsACollectionOverflow) {
+  std::string source;
+  for (int topic = 0; topic < 3; ++topic) {
+    source += ".topic T" + std::to_string(topic) + "\r\n";
+    for (int line = 0; line < 200; ++line) {
+      for (int ref = 0; ref < 28; ++ref) {
+        source += "{n" + std::to_string(topic * 6000 + line * 28 + ref) + "}";
+      }
+      // Paragraphs of 50 lines stay within the paragraph limit.
+      source += line % 50 == 49 ? "\r\n\r\n" : "\r\n";
+    }
+  }
+  Host.AddFile("MANY.TXT", source);
+  EXPECT_EQ(Run("MANY"), 214);
+  EXPECT_EQ(Host.Output(), Banner + "Runtime error 214 at SortedList.\r\n");
+  EXPECT_FALSE(Host.HasFile("MANY.PAS"));
+  EXPECT_FALSE(Host.HasFile("MANY.HLP"));
+}
+
+// A host whose memory runs out as soon as the source is read.
+class ExhaustedHost : public MemoryHost {
+ public:
+  HostResult Read(FileHandle, void*, uint16_t) override { throw std::bad_alloc(); }
+};
+
+TEST(RunExhaustionTest, MemoryExhaustionEndsWith203AndTheRuntimeReport) {
+  ExhaustedHost host;
+  host.AddFile("DEMO.TXT", demo::Source);
+  EXPECT_EQ(RunGlosa(host, "DEMO"), 203);
+  EXPECT_EQ(host.Output(), Banner + "Runtime error 203 at heap.\r\n");
+  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"DEMO.TXT"});
+}
+
+}  // namespace
+}  // namespace glosa

@@ -1,0 +1,73 @@
+#include "glosa/source/topic_compiler.h"
+
+#include <utility>
+
+#include "glosa/helpfile/compiled_topic.h"
+#include "glosa/helpfile/ref_writer.h"
+#include "glosa/streams/range_check.h"
+#include "glosa/symbols/symbol_unit_writer.h"
+
+namespace glosa {
+
+TopicCompiler::TopicCompiler(Diagnostics& diagnostics, LineReader& lines,
+                             const StreamRegistry& registry)
+    : Report(diagnostics),
+      Lines(lines),
+      Registry(registry),
+      Headers(diagnostics),
+      Paragraphs(lines, diagnostics),
+      Table(diagnostics) {}
+
+void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStream,
+                                Stream& symbolStream, std::string_view symbolName) {
+  const RefWriterScope hookScope;
+  HelpContainer help(std::move(helpStream), Registry);
+  // Tested before each topic, so an empty source still gives one topic.
+  while (source.Status == StatusOk) CompileTopic(source, help);
+  WriteSymbolUnit(symbolStream, symbolName, Table, Report);
+  help.Close();
+}
+
+// A line that is not a header still begins a topic: the line is lost and
+// the topic is written, but no name leads to it.
+void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
+  Lines.SkipEmptyLines(source);
+  const TopicDefList defs = Headers.ParseTopicHeader(Lines.ReadLine(source));
+  CompiledTopic topic;
+  DisposeTopicRefs();
+  TextOffset = 0;
+  while (auto paragraph = Paragraphs.CollectParagraph(source, CurrentRefs, TextOffset)) {
+    topic.AppendParagraph(std::move(paragraph));
+  }
+  const auto refCount = CheckedNarrow<int16_t>(CurrentRefs.size(), "CompileTopic");
+  topic.SetRefCount(refCount);
+  for (int16_t i = 1; i <= refCount; ++i) {
+    const ParsedRef& ref = CurrentRefs[i - 1];
+    topic.SetRef(i, CrossRefEntry{static_cast<uint16_t>(i), ref.Offset, ref.Length});
+  }
+  // Names are defined before the topic is written, so references to this
+  // topic and to earlier ones get their numbers at once.
+  DefineTopicNames(defs, help);
+  InstallRefWriter(
+      [this](Stream& stream, uint16_t refValue) { CompilerRefWriter(stream, refValue); });
+  help.WriteTopic(topic);
+  DisposeTopicRefs();
+  Lines.SkipEmptyLines(source);
+}
+
+void TopicCompiler::DefineTopicNames(const TopicDefList& defs, HelpContainer& help) {
+  for (const TopicDef& def : defs) {
+    Table.DefineContext(def.Name.View(), def.Value, help.HelpStream());
+    help.RecordContext(CheckedNarrow<int16_t>(def.Value, "DefineTopicNames"));
+  }
+}
+
+void TopicCompiler::CompilerRefWriter(Stream& stream, uint16_t refValue) {
+  Table.WriteContextRef(CurrentRefs.at(refValue - 1).Name.View(), stream);
+}
+
+void TopicCompiler::DisposeTopicRefs() {
+  CurrentRefs.clear();
+}
+
+}  // namespace glosa

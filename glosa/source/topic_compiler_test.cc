@@ -1,0 +1,154 @@
+#include "glosa/source/topic_compiler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "glosa/helpfile/help_container.h"
+#include "glosa/host/halt.h"
+#include "glosa/host/memory_host.h"
+#include "glosa/streams/buffered_file_stream.h"
+
+namespace glosa {
+namespace {
+
+int32_t Int32At(const std::string& bytes, std::size_t offset) {
+  int32_t value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+uint16_t Uint16At(const std::string& bytes, std::size_t offset) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[offset]) |
+                               static_cast<uint8_t>(bytes[offset + 1]) << 8);
+}
+
+// Compiles a source held in memory and reads the help file back.
+class TopicCompilerTest : public testing::Test {
+ protected:
+  TopicCompilerTest() {
+    Report.FollowLineCount(Lines.LineCount());
+    RegisterHelpTypes(Registry);
+  }
+
+  void Compile(const std::string& source) {
+    Host.AddFile("T.TXT", source);
+    BufferedFileStream sourceStream(Host, "T.TXT", ReadMode, 1024);
+    BufferedFileStream symbolStream(Host, "T.PAS", CreateMode, 1024);
+    auto helpStream = std::make_unique<BufferedFileStream>(Host, "T.HLP", CreateMode, 1024);
+    Compiler.CompileHelp(sourceStream, std::move(helpStream), symbolStream, "T.PAS");
+    symbolStream.Close();
+    Help = Host.FileContents("T.HLP");
+  }
+
+  int32_t IndexRecord() const { return Int32At(Help, 8); }
+  uint16_t IndexEntries() const { return Uint16At(Help, IndexRecord() + 2); }
+  int32_t PositionOf(int context) const { return Int32At(Help, IndexRecord() + 4 + 4 * context); }
+  // Offsets of the topic records, in file order.
+  std::vector<int32_t> Records() const {
+    std::vector<int32_t> records;
+    std::size_t at = 12;
+    while (static_cast<int32_t>(at) < IndexRecord()) {
+      records.push_back(static_cast<int32_t>(at));
+      std::size_t next = at + 2;
+      const int paragraphs = Uint16At(Help, next);
+      next += 2;
+      for (int i = 0; i < paragraphs; ++i) next += 3 + Uint16At(Help, next);
+      next += 2 + 5 * Uint16At(Help, next);
+      at = next;
+    }
+    return records;
+  }
+  // The context number stored in the first reference of the record at offset.
+  uint16_t FirstRefOf(int32_t record) const {
+    std::size_t at = static_cast<std::size_t>(record) + 2;
+    const int paragraphs = Uint16At(Help, at);
+    at += 2;
+    for (int i = 0; i < paragraphs; ++i) at += 3 + Uint16At(Help, at);
+    return Uint16At(Help, at + 2);
+  }
+
+  MemoryHost Host;
+  std::string SourceName = "T.TXT";
+  Diagnostics Report{Host, SourceName};
+  LineReader Lines{Report};
+  StreamRegistry Registry;
+  TopicCompiler Compiler{Report, Lines, Registry};
+  std::string Help;
+};
+
+TEST_F(TopicCompilerTest, TopicWithoutParagraphsIsDefinedAndWrittenEmpty) {
+  Compile(".topic A\r\n.topic B\r\n");
+  ASSERT_EQ(Records(), (std::vector<int32_t>{12, 18}));
+  EXPECT_EQ(Help.substr(12, 6), std::string("\x10\x27\0\0\0\0", 6));
+  EXPECT_EQ(PositionOf(3), 12);
+  EXPECT_EQ(PositionOf(4), 18);
+}
+
+TEST_F(TopicCompilerTest, AllNamesOfAHeaderShareOneRecord) {
+  Compile(".topic A, B=7, C\r\ntext\r\n");
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_EQ(PositionOf(3), 12);
+  EXPECT_EQ(PositionOf(7), 12);
+  EXPECT_EQ(PositionOf(8), 12);
+  EXPECT_EQ(PositionOf(4), -1);
+}
+
+TEST_F(TopicCompilerTest, NamesOfAHeaderAreDefinedFromTheLast) {
+  try {
+    Compile(".topic aa, AA\r\n");
+    FAIL() << "the run went on";
+  } catch (const RunTermination& end) {
+    EXPECT_EQ(end.ExitCode, 1);
+  }
+  EXPECT_EQ(Host.Output().substr(0, 38),
+            "Erreur: T.TXT(1): Red\x82"
+            "finition de AA\r\n");
+}
+
+TEST_F(TopicCompilerTest, ReferencesGetNumbersAtOnceOrArePatchedBeforeTheTargetIsWritten) {
+  Compile(
+      ".topic Self\r\nMe: {Self}.\r\n.topic Early\r\nForward {Late}.\r\n.topic Late=20\r\n"
+      "Back to {early}.\r\n");
+  const std::vector<int32_t> records = Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(FirstRefOf(records[0]), 3);
+  EXPECT_EQ(FirstRefOf(records[1]), 20);
+  EXPECT_EQ(FirstRefOf(records[2]), 4);
+  EXPECT_EQ(Host.Output(), "");
+}
+
+TEST_F(TopicCompilerTest, TextBeforeTheFirstHeaderIsAnUnnamedTopicThatLosesItsFirstLine) {
+  Compile("\r\nlost line\r\nSee {A}.\r\n.topic A\r\n");
+  const std::vector<int32_t> records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  // The unnamed record keeps "See A. " and its reference, patched to A.
+  EXPECT_EQ(Help.substr(records[0] + 7, 7), "See A. ");
+  EXPECT_EQ(FirstRefOf(records[0]), 3);
+  EXPECT_EQ(PositionOf(3), records[1]);
+}
+
+TEST_F(TopicCompilerTest, BlankLinesBetweenAndAfterTopicsGiveNoExtraTopics) {
+  Compile("\r\n\r\n.topic A\r\nx\r\n\r\n\r\n.topic B\r\ny\r\n\r\n\r\n");
+  EXPECT_EQ(Records().size(), 2u);
+}
+
+TEST_F(TopicCompilerTest, HeaderOnTheLastLineWithoutLineEndIsLost) {
+  Compile(".topic A\r\nSee {B}.\r\n.topic B");
+  EXPECT_EQ(Records().size(), 1u);
+  EXPECT_EQ(FirstRefOf(12), PlaceholderContext);
+  EXPECT_EQ(IndexEntries(), 10);
+}
+
+TEST_F(TopicCompilerTest, SameExplicitNumberTwiceKeepsTheLaterTopic) {
+  Compile(".topic A=5\r\nx\r\n.topic B=5\r\ny\r\n");
+  const std::vector<int32_t> records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(PositionOf(5), records[1]);
+  EXPECT_EQ(Host.Output(), "");
+}
+
+}  // namespace
+}  // namespace glosa

@@ -50,7 +50,9 @@ void BufferedFileStream::Close() {
 void BufferedFileStream::CloseHandle() {
   if (!IsOpen()) return;
   const HostResult closed = ReleaseFile();
-  if (!closed.Ok() && Status == StatusOk) FailIo(closed.Error);
+  // Reaching the end of the file was no failure: a close that fails after it
+  // is reported like any other; an earlier failure is not overwritten.
+  if (!closed.Ok() && (Status == StatusOk || Status == StatusEndReached)) FailIo(closed.Error);
 }
 
 void BufferedFileStream::Flush() {

@@ -248,6 +248,17 @@ TEST_F(BufferedFileStreamTest, FailingFileCallsAreReportedWithTheSystemError) {
   }
 }
 
+TEST_F(BufferedFileStreamTest, CloseFailureAfterTheEndOfTheFileIsStillReported) {
+  Host.AddFile("S.TXT", "a");
+  BufferedFileStream in(Host, "S.TXT", ReadMode, 1024);
+  ReadText(in, 2);
+  ASSERT_EQ(in.Status, StatusEndReached);
+  Host.FailCall(HostOperation::Close, 1, HostInvalidHandle);
+  in.Close();
+  EXPECT_EQ(in.Status, StatusIoFailed);
+  EXPECT_EQ(in.ErrorDetail, HostInvalidHandle);
+}
+
 TEST_F(BufferedFileStreamTest, ThePositionCountsBufferedBytes) {
   BufferedFileStream out(Host, "X.HLP", CreateMode, 1024);
   WriteText(out, "ABC");

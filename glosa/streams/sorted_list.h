@@ -93,8 +93,9 @@ class SortedList {
 
   void Grow() {
     if (Capacity >= MaxCollectionSize) Error(ListOverflow);
+    // The vector grows geometrically on its own: reserving each small step
+    // would copy the items again at every step.
     Capacity = static_cast<int16_t>(std::min<int>(Capacity + GrowBy, MaxCollectionSize));
-    Items.reserve(Capacity);
   }
 
   std::vector<std::unique_ptr<Item>> Items;

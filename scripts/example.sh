@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the compiler, compiles the bundled example help source and shows
+# what came out.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/install-deps.sh"
+
+build="$here/build"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target glosa
+
+out="$build/example"
+rm -rf "$out" && mkdir -p "$out"
+cp "$here/examples/tinyed.txt" "$out/"
+cd "$out"
+echo "== glosa tinyed (console, code page 850 shown as UTF-8)"
+"$build/glosa/driver/glosa" tinyed </dev/null | iconv -f CP850 -t UTF-8
+echo
+echo "== tinyed.PAS, the unit of help context constants"
+cat tinyed.PAS
+echo "== tinyed.HLP, the compiled help file ($(stat -c %s tinyed.HLP) bytes), its first lines"
+od -A d -t x1z -w16 tinyed.HLP | head -n 12
