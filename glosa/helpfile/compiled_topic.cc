@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "glosa/helpfile/little_endian.h"
+#include "glosa/streams/little_endian.h"
 #include "glosa/helpfile/ref_writer.h"
 #include "glosa/streams/range_check.h"
 

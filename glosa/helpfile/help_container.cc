@@ -3,7 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "glosa/helpfile/little_endian.h"
+#include "glosa/streams/little_endian.h"
 
 namespace glosa {
 

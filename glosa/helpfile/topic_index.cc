@@ -1,6 +1,6 @@
 #include "glosa/helpfile/topic_index.h"
 
-#include "glosa/helpfile/little_endian.h"
+#include "glosa/streams/little_endian.h"
 #include "glosa/streams/range_check.h"
 
 namespace glosa {

@@ -6,6 +6,7 @@
 
 #include "glosa/driver/messages.h"
 #include "glosa/streams/range_check.h"
+#include "glosa/streams/upper_case.h"
 
 namespace glosa {
 
@@ -38,12 +39,6 @@ bool ConsumeToken(std::string_view line, std::size_t& position, std::string_view
 }
 
 }  // namespace
-
-void UpperCase(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-}
 
 void SkipBlanks(std::string_view line, std::size_t& position) {
   while (position < line.size() && IsBlank(line[position])) ++position;

@@ -11,9 +11,6 @@
 
 namespace glosa {
 
-// Upper-cases the letters a to z in place; every other byte stays.
-void UpperCase(std::string& text);
-
 // Positions are 0-based indexes into the line; line.size() is its end.
 void SkipBlanks(std::string_view line, std::size_t& position);
 void ScanIdentifier(std::string_view line, std::size_t& position);

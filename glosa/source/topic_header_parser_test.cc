@@ -194,18 +194,5 @@ TEST(NextTokenTest, AnEmptyTokenLeavesThePositionAtTheEnd) {
   EXPECT_EQ(position, 1u);
 }
 
-TEST(UpperCaseTest, ChangesOnlyTheLettersAToZ) {
-  std::string text =
-      "\x82"
-      "a_z9";
-  UpperCase(text);
-  EXPECT_EQ(text,
-            "\x82"
-            "A_Z9");
-  std::string edges = "`az{@AZ[\x85\xFF";
-  UpperCase(edges);
-  EXPECT_EQ(edges, "`AZ{@AZ[\x85\xFF");
-}
-
 }  // namespace
 }  // namespace glosa

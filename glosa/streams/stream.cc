@@ -2,24 +2,10 @@
 
 #include <typeinfo>
 
+#include "glosa/streams/little_endian.h"
 #include "glosa/streams/stream_registration.h"
 
 namespace glosa {
-
-namespace {
-
-void WriteTypeId(Stream& stream, uint16_t typeId) {
-  const uint8_t bytes[2] = {static_cast<uint8_t>(typeId & 0xFF), static_cast<uint8_t>(typeId >> 8)};
-  stream.Write(bytes, sizeof bytes);
-}
-
-uint16_t ReadTypeId(Stream& stream) {
-  uint8_t bytes[2];
-  stream.Read(bytes, sizeof bytes);
-  return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-}  // namespace
 
 void Stream::Error(int16_t code, int16_t info) {
   Status = code;
@@ -29,7 +15,7 @@ void Stream::Error(int16_t code, int16_t info) {
 void Stream::PutObject(const StreamRegistry& registry, const Streamable* object) {
   if (Status != StatusOk) return;
   if (object == nullptr) {
-    WriteTypeId(*this, 0);
+    WriteLittleEndian<uint16_t>(*this, 0);
     return;
   }
   const StreamRegistration* registration = registry.FindByType(typeid(*object));
@@ -37,13 +23,13 @@ void Stream::PutObject(const StreamRegistry& registry, const Streamable* object)
     Error(StatusWriteUnknownType, 0);
     return;
   }
-  WriteTypeId(*this, registration->TypeId);
+  WriteLittleEndian(*this, registration->TypeId);
   registration->Store(*object, *this);
 }
 
 std::unique_ptr<Streamable> Stream::GetObject(const StreamRegistry& registry) {
   if (Status != StatusOk) return nullptr;
-  const uint16_t typeId = ReadTypeId(*this);
+  const uint16_t typeId = ReadLittleEndian<uint16_t>(*this);
   if (typeId == 0) return nullptr;
   const StreamRegistration* registration = registry.FindById(typeId);
   if (registration == nullptr) {

@@ -5,29 +5,16 @@
 #include <memory>
 
 #include "glosa/driver/messages.h"
+#include "glosa/streams/little_endian.h"
+#include "glosa/streams/upper_case.h"
 
 namespace glosa {
-
-namespace {
-
-// Only a to z have capitals here; accented letters stay as they are.
-unsigned char UpperCaseByte(char byte) {
-  const auto code = static_cast<unsigned char>(byte);
-  return code >= 'a' && code <= 'z' ? static_cast<unsigned char>(code - 'a' + 'A') : code;
-}
-
-void WriteNumber(Stream& stream, uint16_t value) {
-  const uint8_t bytes[2] = {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
-  stream.Write(bytes, sizeof bytes);
-}
-
-}  // namespace
 
 int CompareContextNames(std::string_view first, std::string_view second) {
   const std::size_t common = std::min(first.size(), second.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const unsigned char left = UpperCaseByte(first[i]);
-    const unsigned char right = UpperCaseByte(second[i]);
+    const unsigned char left = static_cast<unsigned char>(UpperCaseLetter(first[i]));
+    const unsigned char right = static_cast<unsigned char>(UpperCaseLetter(second[i]));
     if (left != right) return left < right ? -1 : 1;
   }
   if (first.size() == second.size()) return 0;
@@ -46,11 +33,11 @@ ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
 void ContextTable::WriteContextRef(std::string_view name, Stream& stream) {
   ContextSymbol& entry = LookUpContext(name);
   if (entry.Resolved) {
-    WriteNumber(stream, entry.Value);
+    WriteLittleEndian<uint16_t>(stream, entry.Value);
     return;
   }
   entry.PendingPatches.push_back(PendingPatch{stream.GetPosition()});
-  WriteNumber(stream, PlaceholderContext);
+  WriteLittleEndian<uint16_t>(stream, PlaceholderContext);
 }
 
 void ContextTable::DefineContext(std::string_view name, uint16_t value, Stream& stream) {
@@ -72,7 +59,7 @@ void ContextTable::ApplyPatches(const std::vector<PendingPatch>& patches, uint16
   // The list is oldest first; the most recent reference is patched first.
   for (auto patch = patches.rbegin(); patch != patches.rend(); ++patch) {
     stream.Seek(patch->Position);
-    WriteNumber(stream, value);
+    WriteLittleEndian<uint16_t>(stream, value);
   }
   stream.Seek(saved);
 }

@@ -1,5 +1,5 @@
-#ifndef GLOSA_HELPFILE_LITTLE_ENDIAN_H
-#define GLOSA_HELPFILE_LITTLE_ENDIAN_H
+#ifndef GLOSA_STREAMS_LITTLE_ENDIAN_H
+#define GLOSA_STREAMS_LITTLE_ENDIAN_H
 
 #include <array>
 #include <concepts>
@@ -10,7 +10,7 @@
 
 namespace glosa {
 
-// Every integer of a help file is stored low byte first, whatever the
+// Stored integers go low byte first, whatever the
 // machine's own order.
 template <std::integral T>
 void WriteLittleEndian(Stream& stream, T value) {
