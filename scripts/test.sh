@@ -9,7 +9,7 @@ build="$here/build"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [[ "${SANITIZE:-0}" == 1 ]]; then
   build="$here/build-sanitize"
-  options=(-DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON)
+  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON)
 fi
 jobs=$(nproc)
 cmake -S "$here" -B "$build" "${options[@]}" >/dev/null

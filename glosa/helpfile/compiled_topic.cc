@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "glosa/streams/little_endian.h"
 #include "glosa/helpfile/ref_writer.h"
+#include "glosa/streams/little_endian.h"
 #include "glosa/streams/range_check.h"
 
 namespace glosa {
