@@ -11,7 +11,7 @@ constexpr std::string_view LineEnd = "\r\n";
 }
 
 void Diagnostics::ReportDiagnostic(std::string_view label, std::string_view message) {
-  const int32_t line = CurrentLine();
+  const LineNumber line = CurrentLine();
   // Before the first source line there is no number to give, and no line end.
   const std::string report =
       line >= 1 ? FormatMessage("%s: %s(%d): %s\r\n", {label, SourceName, line, message})

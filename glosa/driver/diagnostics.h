@@ -9,6 +9,10 @@
 
 namespace glosa {
 
+// The number of a source line. Counted in 32 bits, so that a source of more
+// than 32767 lines still gets the right numbers in its reports.
+using LineNumber = int32_t;
+
 inline constexpr std::string_view ErrorLabel = "Erreur";
 inline constexpr std::string_view WarningLabel = "Attention";
 
@@ -21,7 +25,7 @@ class Diagnostics {
       : ConsoleHost(host), SourceName(sourceName) {}
 
   // The line number printed in reports; 0 until a source is being read.
-  void FollowLineCount(const int16_t& lineCount) { LineCount = &lineCount; }
+  void FollowLineCount(const LineNumber& lineCount) { LineCount = &lineCount; }
 
   // Report, empty line, prompt, wait for Enter, exit code 1.
   [[noreturn]] void FatalError(std::string_view message);
@@ -33,11 +37,11 @@ class Diagnostics {
   void PromptAndWait();
 
  private:
-  int16_t CurrentLine() const { return LineCount ? *LineCount : 0; }
+  LineNumber CurrentLine() const { return LineCount ? *LineCount : 0; }
 
   Host& ConsoleHost;
   const std::string& SourceName;
-  const int16_t* LineCount = nullptr;
+  const LineNumber* LineCount = nullptr;
 };
 
 }  // namespace glosa

@@ -30,7 +30,7 @@ class DiagnosticsTest : public testing::Test {
 
   MemoryHost Host;
   std::string SourceName = "DEMO.TXT";
-  int16_t Line = 0;
+  LineNumber Line = 0;
   Diagnostics Report{Host, SourceName};
 };
 

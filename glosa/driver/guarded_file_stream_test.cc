@@ -37,7 +37,7 @@ class GuardedFileStreamTest : public testing::Test {
 
   MemoryHost Host;
   std::string SourceName = "DEMO.TXT";
-  int16_t Line = 0;
+  LineNumber Line = 0;
   int ExitCode = 0;
   Diagnostics Report{Host, SourceName};
 };

@@ -25,7 +25,7 @@ class LineReader {
   void SkipEmptyLines(Stream& source);
 
   // Read by every report; only this class changes it.
-  const int16_t& LineCount() const { return Count; }
+  const LineNumber& LineCount() const { return Count; }
 
  private:
   void ReadPhysicalLine(Stream& source);
@@ -33,7 +33,7 @@ class LineReader {
   Diagnostics& Report;
   std::string LineBuffer;
   bool LinePushedBack = false;
-  int16_t Count = 0;
+  LineNumber Count = 0;
 };
 
 }  // namespace glosa

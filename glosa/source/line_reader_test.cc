@@ -18,7 +18,7 @@ namespace {
 const std::string End(EndOfSourceLine);
 
 // A line as ReadLine gave it, with LineCount right after.
-using CountedLine = std::pair<std::string, int16_t>;
+using CountedLine = std::pair<std::string, LineNumber>;
 
 class LineReaderTest : public ::testing::Test {
  protected:
@@ -163,6 +163,20 @@ TEST_F(LineReaderTest, ALineLongerThanTheLimitEndsTheRunAtThatLine) {
                                     "e...\r\n");
     stream.Close();
   }
+}
+
+TEST_F(LineReaderTest, CountsPastTheRangeOfSixteenBits) {
+  std::string contents;
+  for (int i = 0; i < 40000; ++i) contents += "line\r\n";
+  OpenSource(contents + std::string(MaxSourceLine + 1, 'x'));
+  for (int i = 0; i < 40000; ++i) reader.ReadLine(*source);
+  EXPECT_EQ(reader.LineCount(), 40000);
+  try {
+    reader.ReadLine(*source);
+    ADD_FAILURE() << "the run went on";
+  } catch (const RunTermination&) {
+  }
+  EXPECT_EQ(host.Output().substr(0, 22), "Erreur: T.TXT(40001): ");
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ TEST_F(ParagraphCollectorTest, ReferencesAreAppendedAfterTheTopicsEarlierText) {
 }
 
 TEST_F(ParagraphCollectorTest, AReferenceWithoutClosingBraceEndsTheRun) {
-  const int16_t lineCount = 4;
+  const LineNumber lineCount = 4;
   for (const std::string text : {"see {Index", "{a:b", "}{", "x {{ {"}) {
     MemoryHost console;
     Diagnostics report(console, sourceName);

@@ -38,7 +38,7 @@ class TopicHeaderParserTest : public ::testing::Test {
   MemoryHost host;
   std::string sourceName = "T.TXT";
   Diagnostics diagnostics{host, sourceName};
-  int16_t lineCount = 3;
+  LineNumber lineCount = 3;
   TopicHeaderParser parser{diagnostics};
 };
 

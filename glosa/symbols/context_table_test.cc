@@ -86,7 +86,7 @@ class ContextTableTest : public ::testing::Test {
   MemoryHost host;
   std::string sourceName = "T.TXT";
   Diagnostics diagnostics{host, sourceName};
-  int16_t line = 3;
+  LineNumber line = 3;
   ContextTable table{diagnostics};
   SeekLoggingStream help{host, "X.HLP"};
 };

@@ -37,7 +37,7 @@ class SymbolUnitWriterTest : public ::testing::Test {
   MemoryHost host;
   std::string sourceName = "DEMO.TXT";
   Diagnostics diagnostics{host, sourceName};
-  int16_t line = 6;
+  LineNumber line = 6;
   ContextTable table{diagnostics};
   BufferedFileStream help{host, "DEMO.HLP", CreateMode, 1024};
 };
