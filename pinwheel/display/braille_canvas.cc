@@ -13,20 +13,20 @@ struct Span {
   int End;
 };
 
-// The source pixels that dot d of n covers along a side of the given length.
-Span PixelsOfDot(int dot, int dots, int pixels) {
-  const int first = dot * pixels / dots;
-  return {first, std::max(first + 1, (dot + 1) * pixels / dots)};
-}
-
-Rgb BrightestPixel(const ScreenImage& image, Span xs, Span ys) {
-  Rgb brightest;
-  for (int y = ys.First; y < ys.End; ++y) {
-    for (int x = xs.First; x < xs.End; ++x) {
-      if (image.At(x, y).Brightness() > brightest.Brightness()) brightest = image.At(x, y);
+// For each pixel along a side, the dots that show it: dot d of n covers
+// pixels d * pixels / n up to, without, (d + 1) * pixels / n, and at least
+// the first of them, so every pixel has one dot or more.
+std::vector<Span> DotsOfPixels(int dots, int pixels) {
+  std::vector<Span> spans(pixels, Span{dots, 0});
+  for (int dot = 0; dot < dots; ++dot) {
+    const int first = dot * pixels / dots;
+    const int end = std::max(first + 1, (dot + 1) * pixels / dots);
+    for (int pixel = first; pixel < end; ++pixel) {
+      spans[pixel].First = std::min(spans[pixel].First, dot);
+      spans[pixel].End = std::max(spans[pixel].End, dot + 1);
     }
   }
-  return brightest;
+  return spans;
 }
 
 }  // namespace
@@ -44,16 +44,23 @@ BrailleCanvas DrawBraille(const ScreenImage& image, int columns, int rows) {
   if (dotsWide == 0 || dotsHigh == 0) return canvas;
   const int left = (columns * DotsPerCellX - dotsWide) / 2;
   const int top = (rows * DotsPerCellY - dotsHigh) / 2;
-  for (int dotY = 0; dotY < dotsHigh; ++dotY) {
-    const Span ys = PixelsOfDot(dotY, dotsHigh, ScreenHeight);
-    for (int dotX = 0; dotX < dotsWide; ++dotX) {
-      const Rgb colour = BrightestPixel(image, PixelsOfDot(dotX, dotsWide, ScreenWidth), ys);
-      if (colour.Brightness() == 0) continue;
-      const int x = left + dotX;
-      const int y = top + dotY;
-      BrailleCell& cell = canvas.Cells[y / DotsPerCellY * columns + x / DotsPerCellX];
-      cell.Dots |= BrailleDotBit(x % DotsPerCellX, y % DotsPerCellY);
-      if (colour.Brightness() > cell.Colour.Brightness()) cell.Colour = colour;
+  const std::vector<Span> dotColumns = DotsOfPixels(dotsWide, ScreenWidth);
+  const std::vector<Span> dotRows = DotsOfPixels(dotsHigh, ScreenHeight);
+  const auto light = [&](int x, int y, const Rgb& colour) {
+    BrailleCell& cell = canvas.Cells[y / DotsPerCellY * columns + x / DotsPerCellX];
+    cell.Dots |= BrailleDotBit(x % DotsPerCellX, y % DotsPerCellY);
+    if (colour.Brightness() > cell.Colour.Brightness()) cell.Colour = colour;
+  };
+  // The screen is mostly black: only lit pixels are followed to their dots.
+  for (int pixelY = 0; pixelY < ScreenHeight; ++pixelY) {
+    const Rgb* row = &image.At(0, pixelY);
+    for (int pixelX = 0; pixelX < ScreenWidth; ++pixelX) {
+      if (row[pixelX].Brightness() == 0) continue;
+      for (int dotY = dotRows[pixelY].First; dotY < dotRows[pixelY].End; ++dotY) {
+        for (int dotX = dotColumns[pixelX].First; dotX < dotColumns[pixelX].End; ++dotX) {
+          light(left + dotX, top + dotY, row[pixelX]);
+        }
+      }
     }
   }
   return canvas;

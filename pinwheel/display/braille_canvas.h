@@ -27,8 +27,8 @@ std::uint8_t BrailleDotBit(int x, int y);
 
 // Draws the screen with the 4:3 shape of a monitor, as large as it fits in
 // the cells and centred. Braille dots are about square. When dots are fewer
-// than pixels, each dot shows the brightest pixel it covers, so no lit pixel
-// is lost; each cell takes the colour of its brightest dot.
+// than pixels, a dot is lit when any pixel it covers is, so no lit pixel is
+// lost; each cell takes the colour of the brightest pixel among its dots.
 BrailleCanvas DrawBraille(const ScreenImage& image, int columns, int rows);
 
 }  // namespace pinwheel

@@ -1,5 +1,7 @@
 #include "display/screen_image.h"
 
+#include <algorithm>
+
 namespace pinwheel {
 
 std::uint8_t ExpandComponent(std::uint8_t sixBits) {
@@ -10,16 +12,24 @@ Rgb ExpandColour(const DacEntry& entry) {
   return {ExpandComponent(entry.Red), ExpandComponent(entry.Green), ExpandComponent(entry.Blue)};
 }
 
-ScreenImage TakeScreenImage(const Pc& machine) {
-  ScreenImage image{std::vector<Rgb>(ScreenWidth * ScreenHeight)};
-  if (machine.VideoMode() != GraphicsMode) return image;
+void TakeScreenImage(const Pc& machine, ScreenImage& image) {
+  image.Pixels.resize(ScreenWidth * ScreenHeight);
+  if (machine.VideoMode() != GraphicsMode) {
+    std::fill(image.Pixels.begin(), image.Pixels.end(), Rgb{});
+    return;
+  }
   std::array<Rgb, 256> colours;
   for (int index = 0; index < 256; ++index) {
     colours[index] = ExpandColour(machine.Palette().Entry(static_cast<std::uint8_t>(index)));
   }
-  for (std::size_t i = 0; i < image.Pixels.size(); ++i) {
-    image.Pixels[i] = colours[machine.Video()[i]];
-  }
+  const std::uint8_t* bytes = machine.Video().data();
+  Rgb* pixels = image.Pixels.data();
+  for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) pixels[i] = colours[bytes[i]];
+}
+
+ScreenImage TakeScreenImage(const Pc& machine) {
+  ScreenImage image;
+  TakeScreenImage(machine, image);
   return image;
 }
 

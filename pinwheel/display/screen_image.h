@@ -31,4 +31,8 @@ Rgb ExpandColour(const DacEntry& entry);
 // 13h; black in text mode, whose character screen is not emulated.
 ScreenImage TakeScreenImage(const Pc& machine);
 
+// The same into an image kept from earlier, which saves a display a fresh
+// allocation at every retrace.
+void TakeScreenImage(const Pc& machine, ScreenImage& image);
+
 }  // namespace pinwheel

@@ -33,11 +33,6 @@ void AppendCursorTo(std::string& text, int row) {
   text += escape;
 }
 
-struct TerminalSize {
-  int Columns;
-  int Rows;
-};
-
 TerminalSize SizeOf(int fd) {
   winsize size{};
   if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {80, 24};
@@ -103,10 +98,12 @@ void TerminalDisplay::ReadKeys(Pc& machine) {
 
 void TerminalDisplay::Redraw(const Pc& machine) {
   const TerminalSize size = SizeOf(OutputFd_);
-  std::string frame = EncodeCanvas(DrawBraille(TakeScreenImage(machine), size.Columns, size.Rows));
-  if (frame == LastFrame_) return;
-  Write(frame);
-  LastFrame_ = std::move(frame);
+  const bool resized = size != LastSize_;
+  if (!Change_.Since(machine) && !resized) return;
+  if (resized) Write("\x1b[2J");
+  LastSize_ = size;
+  TakeScreenImage(machine, Image_);
+  Write(EncodeCanvas(DrawBraille(Image_, size.Columns, size.Rows)));
 }
 
 void TerminalDisplay::Write(const std::string& text) {

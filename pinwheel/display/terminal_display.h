@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/braille_canvas.h"
+#include "display/screen_change.h"
 #include "machine/pc.h"
 
 namespace pinwheel {
@@ -13,6 +14,12 @@ namespace pinwheel {
 // Renders a canvas as text: braille characters in 24-bit colour, one
 // escape sequence per change of colour, each row placed by the cursor.
 std::string EncodeCanvas(const BrailleCanvas& canvas);
+
+struct TerminalSize {
+  int Columns;
+  int Rows;
+  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
 
 // The screen in braille on the terminal, redrawn at each vertical retrace
 // when it changed, with the keyboard read raw. The constructor takes over
@@ -34,7 +41,9 @@ class TerminalDisplay final : public PcListener {
   int InputFd_;
   int OutputFd_;
   std::optional<termios> SavedTerminal_;
-  std::string LastFrame_;
+  ScreenChange Change_;
+  ScreenImage Image_;
+  TerminalSize LastSize_{};
 };
 
 }  // namespace pinwheel

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "display/screen_change.h"
 #include "display/screen_image.h"
 
 namespace pinwheel {
@@ -30,6 +32,37 @@ constexpr std::array<ScanCodeKey, 22> ExtendedKeys{{
     {SDL_SCANCODE_PAGEUP, 0x49}, {SDL_SCANCODE_PAGEDOWN, 0x51}, {SDL_SCANCODE_INSERT, 0x52},
     {SDL_SCANCODE_DELETE, 0x53},
 }};
+
+struct PixelSpan {
+  int First;
+  int End;
+  bool Empty() const { return First >= End; }
+};
+
+// The pixels of a row from the first to the last that differ.
+PixelSpan ChangedPixels(const Rgb* now, const Rgb* before) {
+  if (std::memcmp(now, before, ScreenWidth * sizeof(Rgb)) == 0) return {0, 0};
+  int first = 0;
+  while (now[first] == before[first]) ++first;
+  int end = ScreenWidth;
+  while (now[end - 1] == before[end - 1]) --end;
+  return {first, end};
+}
+
+// Writes the pixels of the span, each repeated by the scale.
+void ScaleRow(const Rgb* row, PixelSpan span, int scale, const SDL_PixelFormat* format,
+              std::uint32_t* line) {
+  Rgb mappedColour;
+  std::uint32_t mapped = SDL_MapRGB(format, 0, 0, 0);
+  std::uint32_t* out = line + span.First * scale;
+  for (int x = span.First; x < span.End; ++x) {
+    if (row[x] != mappedColour) {
+      mappedColour = row[x];
+      mapped = SDL_MapRGB(format, mappedColour.Red, mappedColour.Green, mappedColour.Blue);
+    }
+    out = std::fill_n(out, scale, mapped);
+  }
+}
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error("cannot open the window: " + what + ": " + SDL_GetError());
@@ -61,7 +94,8 @@ void QueueKey(const SDL_Keysym& key, KeyQueue& keys) {
 }
 
 // The screen in an SDL window scaled by a whole factor to the 4:3 shape
-// of a VGA monitor, pixels kept sharp, presented at each vertical retrace.
+// of a VGA monitor, nearest neighbour, presented at each vertical retrace
+// when it changed.
 class WindowDisplay final : public PcListener {
  public:
   WindowDisplay();
@@ -70,7 +104,7 @@ class WindowDisplay final : public PcListener {
 
  private:
   void HandleEvents(Pc& machine);
-  void Present(const ScreenImage& image);
+  void Present();
 
   struct VideoSubsystem {
     VideoSubsystem();
@@ -85,8 +119,8 @@ class WindowDisplay final : public PcListener {
 
   VideoSubsystem Video_;
   std::unique_ptr<SDL_Window, Deleter<SDL_Window, SDL_DestroyWindow>> Window_;
-  std::unique_ptr<SDL_Renderer, Deleter<SDL_Renderer, SDL_DestroyRenderer>> Renderer_;
-  std::unique_ptr<SDL_Texture, Deleter<SDL_Texture, SDL_DestroyTexture>> Texture_;
+  ScreenChange Change_;
+  ScreenImage Current_;
   ScreenImage Shown_;
   bool Exposed_ = true;
 };
@@ -94,7 +128,9 @@ class WindowDisplay final : public PcListener {
 WindowDisplay::VideoSubsystem::VideoSubsystem() {
   // The break signal is ours: SDL would turn Ctrl-C into a quit event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's own frame buffer, filled by the scaler below: a GL path
+  // costs a software renderer's threads where no GPU is at hand.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video");
 }
 
@@ -103,20 +139,16 @@ WindowDisplay::WindowDisplay() {
   Window_.reset(SDL_CreateWindow("pinwheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  ScreenWidth * scale, MonitorHeightOfWidth320 * scale, 0));
   if (!Window_) Fail("no window");
-  Renderer_.reset(SDL_CreateRenderer(Window_.get(), -1, 0));
-  if (!Renderer_) Fail("no renderer");
-  Texture_.reset(SDL_CreateTexture(Renderer_.get(), SDL_PIXELFORMAT_RGB24,
-                                   SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
-  if (!Texture_) Fail("no texture");
+  const SDL_Surface* surface = SDL_GetWindowSurface(Window_.get());
+  if (surface == nullptr) Fail("no window surface");
+  if (surface->format->BytesPerPixel != 4) Fail("the window's pixels are not 32-bit");
 }
 
 void WindowDisplay::OnVerticalRetrace(Pc& machine) {
   HandleEvents(machine);
-  ScreenImage image = TakeScreenImage(machine);
-  if (image == Shown_ && !Exposed_) return;
-  Present(image);
-  Shown_ = std::move(image);
-  Exposed_ = false;
+  if (!Change_.Since(machine) && !Exposed_) return;
+  TakeScreenImage(machine, Current_);
+  Present();
 }
 
 void WindowDisplay::HandleEvents(Pc& machine) {
@@ -128,11 +160,33 @@ void WindowDisplay::HandleEvents(Pc& machine) {
   }
 }
 
-void WindowDisplay::Present(const ScreenImage& image) {
-  SDL_UpdateTexture(Texture_.get(), nullptr, image.Pixels.data(), ScreenWidth * sizeof(Rgb));
-  SDL_RenderClear(Renderer_.get());
-  SDL_RenderCopy(Renderer_.get(), Texture_.get(), nullptr, nullptr);
-  SDL_RenderPresent(Renderer_.get());
+// Each pixel is repeated by the whole factor along its line; each line of
+// the window shows the nearest row of the screen. Only rows that differ
+// from what the window shows are drawn again.
+void WindowDisplay::Present() {
+  SDL_Surface* surface = SDL_GetWindowSurface(Window_.get());
+  if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
+  const int scale = std::max(1, surface->w / ScreenWidth);
+  const bool redrawAll = Exposed_ || Shown_.Pixels.size() != Current_.Pixels.size();
+  std::vector<SDL_Rect> changed;
+  for (int row = 0; row < ScreenHeight; ++row) {
+    const Rgb* pixels = &Current_.At(0, row);
+    const PixelSpan span =
+        redrawAll ? PixelSpan{0, ScreenWidth} : ChangedPixels(pixels, &Shown_.At(0, row));
+    if (span.Empty()) continue;
+    const int firstLine = (row * surface->h + ScreenHeight - 1) / ScreenHeight;
+    const int endLine = ((row + 1) * surface->h + ScreenHeight - 1) / ScreenHeight;
+    for (int y = firstLine; y < endLine; ++y) {
+      auto* line = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+      ScaleRow(pixels, span, scale, surface->format, reinterpret_cast<std::uint32_t*>(line));
+    }
+    changed.push_back(
+        {span.First * scale, firstLine, (span.End - span.First) * scale, endLine - firstLine});
+  }
+  SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(Window_.get(), changed.data(), static_cast<int>(changed.size()));
+  std::swap(Shown_, Current_);
+  Exposed_ = false;
 }
 
 }  // namespace

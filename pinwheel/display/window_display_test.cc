@@ -108,8 +108,11 @@ TEST(WindowDisplayTest, ShowsThePointsInThePaletteColourAndEndsOnAKey) {
   if (!testing::OnPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
   VirtualScreen screen;
   ASSERT_NE(screen.Connection(), nullptr) << "Xvfb did not start";
-  testing::ChildProcess pinwheel({PINWHEEL_BINARY},
-                                 {"DISPLAY=" + screen.Name(), "PINWHEEL_DISPLAY=window"});
+  // The X and GL libraries that SDL loads keep memory to the end, which a
+  // leak-checking build would report as the program's own.
+  testing::ChildProcess pinwheel(
+      {PINWHEEL_BINARY},
+      {"DISPLAY=" + screen.Name(), "PINWHEEL_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"});
   Window window = 0;
   std::vector<Rgb> lit;
   const auto deadline = std::chrono::steady_clock::now() + 30s;

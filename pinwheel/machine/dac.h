@@ -26,6 +26,7 @@ class Dac {
   void WriteData(std::uint8_t component);
   void Load(const DacTable& table) { Entries_ = table; }
   const DacEntry& Entry(std::uint8_t index) const { return Entries_[index]; }
+  const DacTable& Entries() const { return Entries_; }
   std::uint8_t NextWriteIndex() const { return Index_; }
 
  private:

@@ -42,6 +42,7 @@ class RealTimeClock final : public Clock {
 
   HostTime& Host_;
   std::chrono::steady_clock::time_point Origin_;
+  std::chrono::steady_clock::time_point LastHostNow_;
   Ticks Now_ = 0;
 };
 

@@ -51,8 +51,9 @@ TEST(RealTimeClockTest, DropsTheBacklogOfALongHostStall) {
   FakeHostTime host;
   RealTimeClock clock(host);
   host.Time += milliseconds(1000);
-  clock.AdvanceTo(TicksPerMillisecond);
-  clock.AdvanceTo(TicksPerMillisecond * 11);
+  clock.AdvanceTo(TicksPerMillisecond * 10);
+  EXPECT_TRUE(host.Sleeps.empty());
+  clock.AdvanceTo(TicksPerMillisecond * 20);
   ASSERT_EQ(host.Sleeps.size(), 1u);
   EXPECT_EQ(host.Sleeps[0] - steady_clock::time_point{}, milliseconds(1010));
 }
