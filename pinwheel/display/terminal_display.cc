@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "display/terminal_keys.h"
@@ -41,10 +42,16 @@ TerminalSize SizeOf(int fd) {
 
 }  // namespace
 
-std::string EncodeCanvas(const BrailleCanvas& canvas) {
+std::string EncodeCanvas(const BrailleCanvas& canvas, const BrailleCanvas& shown) {
+  const bool sameShape = canvas.Columns == shown.Columns && canvas.Rows == shown.Rows;
   std::string text;
   std::optional<Rgb> colour;
   for (int row = 0; row < canvas.Rows; ++row) {
+    const auto cells = canvas.Cells.begin() + row * canvas.Columns;
+    if (sameShape &&
+        std::equal(cells, cells + canvas.Columns, shown.Cells.begin() + row * canvas.Columns)) {
+      continue;
+    }
     AppendCursorTo(text, row);
     for (int column = 0; column < canvas.Columns; ++column) {
       const BrailleCell& cell = canvas.At(column, row);
@@ -100,10 +107,15 @@ void TerminalDisplay::Redraw(const Pc& machine) {
   const TerminalSize size = SizeOf(OutputFd_);
   const bool resized = size != LastSize_;
   if (!Change_.Since(machine) && !resized) return;
-  if (resized) Write("\x1b[2J");
+  if (resized) {
+    Write("\x1b[2J");
+    Shown_ = BrailleCanvas{};
+  }
   LastSize_ = size;
   TakeScreenImage(machine, Image_);
-  Write(EncodeCanvas(DrawBraille(Image_, size.Columns, size.Rows)));
+  BrailleCanvas canvas = DrawBraille(Image_, size.Columns, size.Rows);
+  Write(EncodeCanvas(canvas, Shown_));
+  Shown_ = std::move(canvas);
 }
 
 void TerminalDisplay::Write(const std::string& text) {

@@ -11,9 +11,10 @@
 
 namespace pinwheel {
 
-// Renders a canvas as text: braille characters in 24-bit colour, one
-// escape sequence per change of colour, each row placed by the cursor.
-std::string EncodeCanvas(const BrailleCanvas& canvas);
+// Renders a canvas as text over the one shown before: braille characters in
+// 24-bit colour, one escape sequence per change of colour, each row that
+// differs placed by the cursor and written whole.
+std::string EncodeCanvas(const BrailleCanvas& canvas, const BrailleCanvas& shown);
 
 struct TerminalSize {
   int Columns;
@@ -43,6 +44,7 @@ class TerminalDisplay final : public PcListener {
   std::optional<termios> SavedTerminal_;
   ScreenChange Change_;
   ScreenImage Image_;
+  BrailleCanvas Shown_;
   TerminalSize LastSize_{};
 };
 

@@ -19,9 +19,14 @@ constexpr std::string_view EnterScreen = "\x1b[?1049h";
 constexpr std::string_view LeaveScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr std::string_view ColouredCell = "\x1b[38;2;";
 
-TEST(EncodeCanvasTest, WritesColourOnlyWhenItChanges) {
-  BrailleCanvas canvas{3, 1, {{0x01, {1, 2, 3}}, {0x00, {}}, {0x80, {1, 2, 3}}}};
-  EXPECT_EQ(EncodeCanvas(canvas), "\x1b[1;1H\x1b[38;2;1;2;3m\xe2\xa0\x81 \xe2\xa2\x80");
+TEST(EncodeCanvasTest, WritesTheRowsThatChangedWithColourOnlyWhenItChanges) {
+  const BrailleCell lit{0x01, {1, 2, 3}};
+  const BrailleCanvas shown{3, 2, {{}, {}, {}, lit, {}, {}}};
+  const BrailleCanvas canvas{3, 2, {lit, {}, {0x80, {1, 2, 3}}, lit, {}, {}}};
+  EXPECT_EQ(EncodeCanvas(canvas, shown), "\x1b[1;1H\x1b[38;2;1;2;3m\xe2\xa0\x81 \xe2\xa2\x80");
+  EXPECT_EQ(EncodeCanvas(canvas, canvas), "");
+  EXPECT_EQ(EncodeCanvas(canvas, BrailleCanvas{}),
+            "\x1b[1;1H\x1b[38;2;1;2;3m\xe2\xa0\x81 \xe2\xa2\x80\x1b[2;1H\xe2\xa0\x81  ");
 }
 
 // pinwheel on a pseudo-terminal of 80 x 24, as a person at a terminal runs it.

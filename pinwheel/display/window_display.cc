@@ -132,6 +132,12 @@ WindowDisplay::VideoSubsystem::VideoSubsystem() {
   // costs a software renderer's threads where no GPU is at hand.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video");
+  // SDL falls back to drivers that show nothing when no display is there.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open the window: no graphical display (DISPLAY is not set)");
+  }
 }
 
 WindowDisplay::WindowDisplay() {

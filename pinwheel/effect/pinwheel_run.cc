@@ -8,14 +8,14 @@
 namespace pinwheel {
 namespace {
 
-constexpr std::uint16_t SystemControlPort = 0x61;
+constexpr std::uint16_t SpeakerControlPort = 0x61;
 constexpr std::uint8_t SpeakerTimerGate = 0x01;
 constexpr std::uint8_t VideoBios = 0x10;
 constexpr std::uint8_t Dos = 0x21;
 
 void SilenceSpeaker(Pc& machine) {
-  const std::uint8_t value = machine.In(SystemControlPort);
-  machine.Out(SystemControlPort, value & ~SpeakerTimerGate);
+  const std::uint8_t value = machine.In(SpeakerControlPort);
+  machine.Out(SpeakerControlPort, value & ~SpeakerTimerGate);
 }
 
 void SetMode(Pc& machine, std::uint8_t mode) {
