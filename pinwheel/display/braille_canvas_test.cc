@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace pinwheel {
 namespace {
 
@@ -18,6 +20,9 @@ int LitDots(const BrailleCanvas& canvas) {
 struct Size {
   int Columns;
   int Rows;
+  friend void PrintTo(const Size& size, std::ostream* out) {
+    *out << size.Columns << "x" << size.Rows;
+  }
 };
 
 class BrailleScalingTest : public testing::TestWithParam<Size> {};

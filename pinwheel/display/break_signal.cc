@@ -14,6 +14,8 @@ void NoteSignal(int) {
 BreakSignal::BreakSignal() {
   struct sigaction action {};
   action.sa_handler = NoteSignal;
+  // Output to the terminal goes on where the signal cut in.
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < std::size(Signals); ++i) {
     sigaction(Signals[i], &action, &Previous_[i]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 namespace pinwheel {
 namespace {
@@ -18,6 +19,10 @@ Environment With(std::map<std::string, std::string> variables) {
 struct DefaultCase {
   HostFacts Host;
   DisplayKind Expected;
+  friend void PrintTo(const DefaultCase& c, std::ostream* out) {
+    *out << "graphical " << c.Host.HasGraphicalDisplay << " window " << c.Host.WindowBuilt
+         << " terminal " << c.Host.StandardOutputIsTerminal;
+  }
 };
 
 class DefaultDisplayTest : public testing::TestWithParam<DefaultCase> {};

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 
 namespace pinwheel {
 namespace {
@@ -93,6 +94,7 @@ class TerminalSessionTest : public testing::Test {
 struct KeyCase {
   std::string_view Typed;
   int ExitCode;
+  friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << "exit " << c.ExitCode; }
 };
 
 class TerminalKeyTest : public TerminalSessionTest, public testing::WithParamInterface<KeyCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "effect/draw_all.h"
 #include "effect/effect_fixture.h"
@@ -16,6 +17,7 @@ struct PlotCase {
   std::uint16_t A;
   std::uint16_t B;
   std::vector<int> Offsets;  // in the order written
+  friend void PrintTo(const PlotCase& c, std::ostream* out) { *out << c.A << "," << c.B; }
 };
 
 class PlotSymmetricTest : public EffectFixture, public testing::WithParamInterface<PlotCase> {};

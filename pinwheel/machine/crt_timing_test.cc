@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace pinwheel {
 namespace {
 
@@ -18,6 +20,9 @@ struct StatusCase {
   Ticks Line;
   Ticks Dot;
   std::uint8_t Status;
+  friend void PrintTo(const StatusCase& c, std::ostream* out) {
+    *out << "line " << c.Line << " dot " << c.Dot;
+  }
 };
 
 class InputStatusTest : public testing::TestWithParam<StatusCase> {};

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "machine/crt_timing.h"
 
@@ -41,10 +42,10 @@ struct MemoryLocation {
 // Only the BIOS data area and the video memory window are emulated.
 MemoryLocation Locate(std::uint16_t segment, std::uint16_t offset) {
   const std::uint32_t address = (std::uint32_t{segment} * 16 + offset) & 0xFFFFF;
-  if (address >= VideoStart && address < VideoStart + 0x10000) {
+  if (address >= VideoStart && address < VideoStart + std::tuple_size_v<VideoMemory>) {
     return {true, address - VideoStart};
   }
-  if (address >= BiosDataStart && address < BiosDataStart + 0x100) {
+  if (address >= BiosDataStart && address < BiosDataStart + std::tuple_size_v<BiosDataArea>) {
     return {false, address - BiosDataStart};
   }
   throw std::out_of_range("no memory is emulated at " + Hex(segment) + ":" + Hex(offset));
@@ -74,7 +75,7 @@ void Pc::Out(std::uint16_t port, std::uint8_t value) {
 
 // A program polls the register for a change; a second read at the same
 // instant that would give the same value lets time pass to the next change,
-// so the poll costs no host time beyond the wait itself.
+// so a polling loop makes one pass per change instead of spinning.
 std::uint8_t Pc::ReadInputStatus() {
   std::uint8_t status = InputStatusAt(Now());
   if (LastStatusRead_.Time == Now() && LastStatusRead_.Value == status) {
