@@ -15,6 +15,11 @@ const std::string Prompt =
     "Appuyer sur Entr\x82"
     "e...\r\n";
 
+const std::string DiskFullReport =
+    "Erreur: DEMO.TXT D\x82"
+    "bordement disque pendant \x82"
+    "criture de DEMO.PAS\r\n";
+
 class GuardedFileStreamTest : public testing::Test {
  protected:
   GuardedFileStreamTest() { Report.FollowLineCount(Line); }
@@ -91,11 +96,7 @@ TEST_F(GuardedFileStreamTest, FullDiskIsReportedOnceAndThePartialFileDeleted) {
   EXPECT_EQ(EndCode([&] { unit.Write(text.data(), static_cast<uint16_t>(text.size())); }), 1);
   ExitCode = 1;
   unit.Close();
-  EXPECT_EQ(Host.Output(),
-            "Erreur: DEMO.TXT D\x82"
-            "bordement disque pendant \x82"
-            "criture de DEMO.PAS\r\n" +
-                Prompt);
+  EXPECT_EQ(Host.Output(), DiskFullReport + Prompt);
   EXPECT_FALSE(Host.HasFile("DEMO.PAS"));
   EXPECT_EQ(Host.OpenHandles(), 0);
 }
@@ -108,11 +109,7 @@ TEST_F(GuardedFileStreamTest, FullDiskAtTheLastWriteOutIsReportedOnceAndTheFileD
   EXPECT_FALSE(Host.HasFile("DEMO.PAS"));
   EXPECT_EQ(Host.OpenHandles(), 0);
   unit.Close();
-  EXPECT_EQ(Host.Output(),
-            "Erreur: DEMO.TXT D\x82"
-            "bordement disque pendant \x82"
-            "criture de DEMO.PAS\r\n" +
-                Prompt);
+  EXPECT_EQ(Host.Output(), DiskFullReport + Prompt);
 }
 
 TEST_F(GuardedFileStreamTest, CreatedFileIsKeptOnSuccessAndDeletedWhenTheRunFails) {
