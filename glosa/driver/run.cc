@@ -62,9 +62,8 @@ class Run {
   StreamRegistry Registry;
   TopicCompiler Compiler{Report, Lines, Registry};
 
-  int ExitCode = 0;
-  bool FailureReported = true;
-  std::string FailurePlace;
+  // How the run ends; its exit code is read by the streams as they close.
+  RunTermination End;
   bool ExitHandlerInstalled = false;
   std::optional<GuardedFileStream> SourceStream;
   std::optional<GuardedFileStream> SymbolStream;
@@ -82,7 +81,7 @@ int Run::Execute(std::string_view commandTail) {
   } catch (const std::bad_alloc&) {
     Finish({HeapOverflowCode, false, "heap"});
   }
-  return ExitCode & 0xFF;
+  return End.ExitCode & 0xFF;
 }
 
 void Run::Main(std::string_view commandTail) {
@@ -131,37 +130,33 @@ void Run::RefuseSharedOutputs() {
 }
 
 void Run::OpenStreams() {
-  SourceStream.emplace(RunHost, Report, ExitCode, SourceName, ReadMode, StreamBufferSize);
-  SymbolStream.emplace(RunHost, Report, ExitCode, SymbolName, CreateMode, StreamBufferSize);
-  HelpStream = std::make_unique<GuardedFileStream>(RunHost, Report, ExitCode, HelpName, CreateMode,
-                                                   StreamBufferSize);
+  SourceStream.emplace(RunHost, Report, End.ExitCode, SourceName, ReadMode, StreamBufferSize);
+  SymbolStream.emplace(RunHost, Report, End.ExitCode, SymbolName, CreateMode, StreamBufferSize);
+  HelpStream = std::make_unique<GuardedFileStream>(RunHost, Report, End.ExitCode, HelpName,
+                                                   CreateMode, StreamBufferSize);
   HelpFileCreated = true;
 }
 
 void Run::Finish(const RunTermination& end) {
-  ExitCode = end.ExitCode;
-  FailureReported = end.Reported;
-  FailurePlace = end.Place;
+  End = end;
   if (ExitHandlerInstalled) {
     // An end raised inside the handler ends the run at once, skipping the rest.
     try {
       ExitHandler();
     } catch (const RunTermination& inner) {
-      ExitCode = inner.ExitCode;
-      FailureReported = inner.Reported;
-      FailurePlace = inner.Place;
+      End = inner;
       // The unit's last buffer was never written: leave no part of it.
       if (SymbolStream) SymbolStream->Discard();
     }
   }
-  if (!FailureReported) ReportRuntimeFailure();
+  if (!End.Reported) ReportRuntimeFailure();
 }
 
 void Run::ExitHandler() {
-  if (ExitCode == RangeErrorCode) {
+  if (End.ExitCode == RangeErrorCode) {
     RunHost.WriteOutput(std::string(messages::MemoryOverflow) + std::string(LineEnd));
-    FailureReported = true;
-    ExitCode = 1;
+    End.Reported = true;
+    End.ExitCode = 1;
   }
   DeleteIncompleteHelpFile();
   if (SourceStream) SourceStream->Close();
@@ -171,19 +166,19 @@ void Run::ExitHandler() {
 // A help file whose index and header were never written is of no use to a
 // reader, and would pass for a help file by its name alone.
 void Run::DeleteIncompleteHelpFile() {
-  if (ExitCode == 0 || !HelpFileCreated || HelpFileCompleted) return;
+  if (End.ExitCode == 0 || !HelpFileCreated || HelpFileCompleted) return;
   HelpStream.reset();
   RunHost.Delete(HelpName);
 }
 
 void Run::ReportRuntimeFailure() {
   char code[8];
-  std::snprintf(code, sizeof code, "%03d", ExitCode & 0xFF);
+  std::snprintf(code, sizeof code, "%03d", End.ExitCode & 0xFF);
   try {
-    RunHost.WriteOutput("Runtime error " + std::string(code) + " at " + FailurePlace + "." +
+    RunHost.WriteOutput("Runtime error " + std::string(code) + " at " + End.Place + "." +
                         std::string(LineEnd));
   } catch (const RunTermination& interrupted) {
-    ExitCode = interrupted.ExitCode;
+    End.ExitCode = interrupted.ExitCode;
   }
 }
 
