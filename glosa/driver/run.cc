@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "glosa/driver/command_line.h"
 #include "glosa/driver/diagnostics.h"
 #include "glosa/driver/guarded_file_stream.h"
 #include "glosa/driver/messages.h"
@@ -19,22 +20,7 @@ namespace glosa {
 namespace {
 
 constexpr uint16_t StreamBufferSize = 1024;
-constexpr std::size_t MaxExtension = 4;
-constexpr std::size_t MaxDirectoryPart = 67;
-constexpr std::size_t MaxBaseName = 8;
 constexpr std::string_view LineEnd = "\r\n";
-
-bool IsSeparator(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
-}
-
-bool IsDirectoryEnd(char c) {
-  return c == '\\' || c == '/' || c == ':';
-}
-
-std::string Cut(std::string_view text, std::size_t limit) {
-  return std::string(text.substr(0, limit));
-}
 
 // One run: the names, the streams and every end of the run.
 class Run {
@@ -183,40 +169,6 @@ void Run::ReportRuntimeFailure() {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitCommandTail(std::string_view tail) {
-  std::vector<std::string> words;
-  std::size_t position = 0;
-  while (position < tail.size()) {
-    while (position < tail.size() && IsSeparator(tail[position])) ++position;
-    const std::size_t start = position;
-    while (position < tail.size() && !IsSeparator(tail[position])) ++position;
-    if (position > start) words.emplace_back(tail.substr(start, position - start));
-  }
-  return words;
-}
-
-std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace) {
-  const std::string fullName = Cut(name, FileNameLimit);
-  std::string_view rest = fullName;
-  std::size_t directoryLength = 0;
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    if (IsDirectoryEnd(rest[i])) directoryLength = i + 1;
-  }
-  const std::string directory = Cut(rest.substr(0, directoryLength), MaxDirectoryPart);
-  rest.remove_prefix(directoryLength);
-  const std::size_t dot = rest.find('.');
-  const std::string baseName = Cut(rest.substr(0, dot), MaxBaseName);
-  const bool hasExtension = dot != std::string_view::npos;
-  if (replace || !hasExtension) {
-    return Cut(directory + baseName + Cut(extension, MaxExtension), FileNameLimit);
-  }
-  return fullName;
-}
-
-bool SourceExists(Host& host, std::string_view name) {
-  return host.GetAttributes(name.substr(0, FileNameLimit));
-}
 
 int RunGlosa(Host& host, std::string_view commandTail) {
   Run run(host);

@@ -65,19 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
                     NamesCase{"\t DEMO \x01 X.BIN  Y  ignored", "DEMO.TXT", "X.BIN", "Y.PAS"},
                     NamesCase{"doc/demo", "doc/demo.TXT", "doc/demo.HLP", "doc/demo.PAS"}));
 
-TEST(DefaultExtensionTest, CutsEachPartOfTheName) {
-  const std::string directory(70, 'd');
-  // The directory part keeps its first 67 characters, even when that loses its '\'.
-  EXPECT_EQ(DefaultExtension(directory + "\\NAME", ".TXT", false),
-            directory.substr(0, 67) + "NAME.TXT");
-  EXPECT_EQ(DefaultExtension(directory + "\\NAME", ".HLP", true),
-            directory.substr(0, 67) + "NAME.HLP");
-  EXPECT_EQ(DefaultExtension("A.LONGEXT", ".HLP", true), "A.HLP");
-  EXPECT_EQ(DefaultExtension("A", ".LONGER", false), "A.LON");
-  // Cut to 79 characters first, the name has no extension left.
-  EXPECT_EQ(DefaultExtension(std::string(100, 'n') + ".X", ".TXT", false), "nnnnnnnn.TXT");
-}
-
 TEST_F(RunTest, WithoutParametersShowsTheUsageAndEndsWithZero) {
   EXPECT_EQ(Run(""), 0);
   EXPECT_EQ(Host.Output(), Banner + Usage);

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "display/terminal_keys.h"
 
@@ -22,16 +22,12 @@ void AppendUtf8(std::string& text, char32_t code) {
 }
 
 void AppendColour(std::string& text, const Rgb& colour) {
-  char escape[32];
-  std::snprintf(escape, sizeof escape, "\x1b[38;2;%d;%d;%dm", colour.Red, colour.Green,
-                colour.Blue);
-  text += escape;
+  text += "\x1b[38;2;" + std::to_string(colour.Red) + ';' + std::to_string(colour.Green) + ';' +
+          std::to_string(colour.Blue) + 'm';
 }
 
 void AppendCursorTo(std::string& text, int row) {
-  char escape[16];
-  std::snprintf(escape, sizeof escape, "\x1b[%d;1H", row + 1);
-  text += escape;
+  text += "\x1b[" + std::to_string(row + 1) + ";1H";
 }
 
 TerminalSize SizeOf(int fd) {

@@ -1,0 +1,24 @@
+#ifndef GLOSA_DRIVER_COMMAND_LINE_H
+#define GLOSA_DRIVER_COMMAND_LINE_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "glosa/host/host.h"
+
+namespace glosa {
+
+// The words of a command tail: any byte of 32 or below separates them.
+std::vector<std::string> SplitCommandTail(std::string_view tail);
+
+// Adds extension (at most 4 characters) to name unless it has one; with
+// replace, puts it in place of any extension. At most 79 characters.
+std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace);
+
+// The existence test of the source: an existing directory counts too.
+bool SourceExists(Host& host, std::string_view name);
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,34 @@
+#include "glosa/driver/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace glosa {
+namespace {
+
+TEST(SplitCommandTailTest, AnyByteUpToBlankSeparatesWords) {
+  EXPECT_EQ(SplitCommandTail(" \tA\x01\x1A"
+                             "b  c\r\n"),
+            (std::vector<std::string>{"A", "b", "c"}));
+  EXPECT_TRUE(SplitCommandTail("  ").empty());
+  // Bytes of the code page's upper half are letters, not separators.
+  EXPECT_EQ(SplitCommandTail("\x82t\x82"), std::vector<std::string>{"\x82t\x82"});
+}
+
+TEST(DefaultExtensionTest, CutsEachPartOfTheName) {
+  const std::string directory(70, 'd');
+  // The directory part keeps its first 67 characters, even when that loses its '\'.
+  EXPECT_EQ(DefaultExtension(directory + "\\NAME", ".TXT", false),
+            directory.substr(0, 67) + "NAME.TXT");
+  EXPECT_EQ(DefaultExtension(directory + "\\NAME", ".HLP", true),
+            directory.substr(0, 67) + "NAME.HLP");
+  EXPECT_EQ(DefaultExtension("A.LONGEXT", ".HLP", true), "A.HLP");
+  EXPECT_EQ(DefaultExtension("A", ".LONGER", false), "A.LON");
+  // Cut to 79 characters first, the name has no extension left.
+  EXPECT_EQ(DefaultExtension(std::string(100, 'n') + ".X", ".TXT", false), "nnnnnnnn.TXT");
+}
+
+}  // namespace
+}  // namespace glosa
