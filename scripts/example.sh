@@ -18,5 +18,5 @@ echo "== glosa tinyed (console, code page 850 shown as UTF-8)"
 echo
 echo "== tinyed.PAS, the unit of help context constants"
 cat tinyed.PAS
-echo "== tinyed.HLP, the compiled help file ($(stat -c %s tinyed.HLP) bytes), its first lines"
-od -A d -t x1z -w16 tinyed.HLP | head -n 12
+echo "== tinyed.HLP, the compiled help file ($(stat -c %s tinyed.HLP) bytes), its first 192 bytes"
+head -c 192 tinyed.HLP | od -A d -t x1z -w16
