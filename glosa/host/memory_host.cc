@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "glosa/host/halt.h"
+#include "glosa/host/upper_case.h"
 
 namespace glosa {
 
@@ -24,8 +25,8 @@ std::string MemoryHost::KeyOf(std::string_view name) {
   for (char& c : key) {
     if (c == '\\') {
       c = '/';
-    } else if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
+    } else {
+      c = UpperCaseLetter(c);
     }
   }
   return key;

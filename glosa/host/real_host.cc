@@ -15,6 +15,7 @@
 
 #include "glosa/host/code_page_850.h"
 #include "glosa/host/halt.h"
+#include "glosa/host/upper_case.h"
 
 namespace glosa {
 
@@ -81,14 +82,10 @@ bool IsDiskFull(int error) {
   return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-char FoldLetter(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Equal but for the case of a to z; the letters of the code page keep theirs.
 bool SameLetters(std::string_view first, std::string_view second) {
   return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-                    [](char a, char b) { return FoldLetter(a) == FoldLetter(b); });
+                    [](char a, char b) { return UpperCaseLetter(a) == UpperCaseLetter(b); });
 }
 
 bool Exists(const std::string& path) {

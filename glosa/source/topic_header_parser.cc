@@ -6,7 +6,7 @@
 
 #include "glosa/driver/messages.h"
 #include "glosa/streams/range_check.h"
-#include "glosa/streams/upper_case.h"
+#include "glosa/host/upper_case.h"
 
 namespace glosa {
 

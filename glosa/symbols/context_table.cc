@@ -6,7 +6,7 @@
 
 #include "glosa/driver/messages.h"
 #include "glosa/streams/little_endian.h"
-#include "glosa/streams/upper_case.h"
+#include "glosa/host/upper_case.h"
 
 namespace glosa {
 

@@ -1,4 +1,4 @@
-#include "glosa/streams/upper_case.h"
+#include "glosa/host/upper_case.h"
 
 #include <gtest/gtest.h>
 

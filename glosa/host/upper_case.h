@@ -1,5 +1,5 @@
-#ifndef GLOSA_STREAMS_UPPER_CASE_H
-#define GLOSA_STREAMS_UPPER_CASE_H
+#ifndef GLOSA_HOST_UPPER_CASE_H
+#define GLOSA_HOST_UPPER_CASE_H
 
 #include <string>
 
