@@ -226,6 +226,22 @@ TEST_F(HelpContainerTest, StreamWithoutTheMagicIsWrittenAsNewOverItsBytes) {
   }
 }
 
+// The header leads to a topic record that claims 37 paragraphs and ends
+// after its count: every read past the end must give zeros, nothing more.
+TEST_F(HelpContainerTest, TruncatedTopicRecordWhereTheIndexShouldBeReadsAsZeros) {
+  Host.AddFile("X.HLP",
+               "ZKQW"
+               "\x36\x00\x00\x00"
+               "\x0C\x00\x00\x00"
+               "\x10\x27\x25\x00"s);
+  HelpContainer help = Reopen();
+
+  EXPECT_EQ(help.HelpStream().Status, StatusEndReached);
+  EXPECT_EQ(help.Index().EntryCount(), 0);
+  help.Close();
+  EXPECT_EQ(Host.Calls(HostOperation::Write), 0);
+}
+
 TEST_F(HelpContainerTest, UnregisteredIndexTypeIsReportedOnOpening) {
   Host.AddFile("X.HLP", EmptyHelpFile);
   const StreamRegistry unregistered;

@@ -73,7 +73,9 @@ int32_t BufferedFileStream::GetSize() {
 
 void BufferedFileStream::Read(void* buffer, uint16_t count) {
   auto* bytes = static_cast<uint8_t*>(buffer);
-  if (!ReadAll(bytes, count)) std::memset(bytes, 0, count);
+  // An empty read may come with no buffer at all (an empty text), which
+  // memset must never be given.
+  if (!ReadAll(bytes, count)) std::fill_n(bytes, count, uint8_t{0});
 }
 
 void BufferedFileStream::Seek(int32_t position) {
