@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(cmake make g++ clang pkg-config libgtest-dev libgmock-dev fp-compiler)
+packages=(cmake make g++ clang pkg-config python3 libgtest-dev libgmock-dev fp-compiler)
 if [[ -f "$here/.ci/pinwheel-packages.txt" ]]; then
   while read -r package; do
     [[ -n "$package" && "$package" != \#* ]] && packages+=("$package")

@@ -5,10 +5,10 @@
 #include <new>
 #include <optional>
 
+#include "glosa/diagnostics/diagnostics.h"
+#include "glosa/diagnostics/guarded_file_stream.h"
+#include "glosa/diagnostics/messages.h"
 #include "glosa/driver/command_line.h"
-#include "glosa/driver/diagnostics.h"
-#include "glosa/driver/guarded_file_stream.h"
-#include "glosa/driver/messages.h"
 #include "glosa/helpfile/help_container.h"
 #include "glosa/host/halt.h"
 #include "glosa/source/line_reader.h"

@@ -1,6 +1,6 @@
 #include "glosa/source/line_reader.h"
 
-#include "glosa/driver/messages.h"
+#include "glosa/diagnostics/messages.h"
 
 namespace glosa {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/streams/stream.h"
 
 namespace glosa {

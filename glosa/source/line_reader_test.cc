@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "glosa/driver/messages.h"
+#include "glosa/diagnostics/messages.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/buffered_file_stream.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "glosa/driver/messages.h"
+#include "glosa/diagnostics/messages.h"
 #include "glosa/streams/range_check.h"
 
 namespace glosa {

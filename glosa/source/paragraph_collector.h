@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/helpfile/topic_paragraph.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/parsed_ref.h"

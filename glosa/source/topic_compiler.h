@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/helpfile/help_container.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/paragraph_collector.h"

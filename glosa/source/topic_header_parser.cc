@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "glosa/driver/messages.h"
-#include "glosa/streams/range_check.h"
+#include "glosa/diagnostics/messages.h"
 #include "glosa/host/upper_case.h"
+#include "glosa/streams/range_check.h"
 
 namespace glosa {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/source/topic_def.h"
 
 namespace glosa {

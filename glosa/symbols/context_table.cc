@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <memory>
 
-#include "glosa/driver/messages.h"
-#include "glosa/streams/little_endian.h"
+#include "glosa/diagnostics/messages.h"
 #include "glosa/host/upper_case.h"
+#include "glosa/streams/little_endian.h"
 
 namespace glosa {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/streams/sorted_list.h"
 #include "glosa/streams/stream.h"
 #include "glosa/symbols/context_symbol.h"

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "glosa/driver/format_message.h"
-#include "glosa/driver/messages.h"
+#include "glosa/diagnostics/format_message.h"
+#include "glosa/diagnostics/messages.h"
 
 namespace glosa {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/streams/stream.h"
 #include "glosa/symbols/context_table.h"
 

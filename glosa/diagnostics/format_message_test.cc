@@ -1,4 +1,4 @@
-#include "glosa/driver/format_message.h"
+#include "glosa/diagnostics/format_message.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "glosa/driver/guarded_file_stream.h"
+#include "glosa/diagnostics/guarded_file_stream.h"
 
 #include <string>
 
-#include "glosa/driver/messages.h"
+#include "glosa/diagnostics/messages.h"
 #include "glosa/host/halt.h"
 
 namespace glosa {

@@ -1,4 +1,4 @@
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 
 #include <gtest/gtest.h>
 

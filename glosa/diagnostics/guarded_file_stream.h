@@ -1,11 +1,11 @@
-#ifndef GLOSA_DRIVER_GUARDED_FILE_STREAM_H
-#define GLOSA_DRIVER_GUARDED_FILE_STREAM_H
+#ifndef GLOSA_DIAGNOSTICS_GUARDED_FILE_STREAM_H
+#define GLOSA_DIAGNOSTICS_GUARDED_FILE_STREAM_H
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/host/host.h"
 #include "glosa/streams/buffered_file_stream.h"
 

@@ -1,7 +1,7 @@
-#include "glosa/driver/diagnostics.h"
+#include "glosa/diagnostics/diagnostics.h"
 
-#include "glosa/driver/format_message.h"
-#include "glosa/driver/messages.h"
+#include "glosa/diagnostics/format_message.h"
+#include "glosa/diagnostics/messages.h"
 #include "glosa/host/halt.h"
 
 namespace glosa {

@@ -1,5 +1,5 @@
-#ifndef GLOSA_DRIVER_FORMAT_MESSAGE_H
-#define GLOSA_DRIVER_FORMAT_MESSAGE_H
+#ifndef GLOSA_DIAGNOSTICS_FORMAT_MESSAGE_H
+#define GLOSA_DIAGNOSTICS_FORMAT_MESSAGE_H
 
 #include <cstdint>
 #include <initializer_list>

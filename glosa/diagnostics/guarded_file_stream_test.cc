@@ -1,4 +1,4 @@
-#include "glosa/driver/guarded_file_stream.h"
+#include "glosa/diagnostics/guarded_file_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef GLOSA_DRIVER_MESSAGES_H
-#define GLOSA_DRIVER_MESSAGES_H
+#ifndef GLOSA_DIAGNOSTICS_MESSAGES_H
+#define GLOSA_DIAGNOSTICS_MESSAGES_H
 
 #include <string>
 #include <string_view>

@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Checks that every C++ file includes only the layers its own layer may use.
+
+Usage: check_layers.py [REPOSITORY]
+
+Every folder named in LAYERS is a layer (subfolders belong to it); a layer may
+include itself and, transitively, the layers it sits on. Tests (`*_test.cc`, the
+helpers `*_testing.*` and `*_fixture.*`, and the files of a `testing/` folder)
+may also include the shared test helpers and the test libraries. Prints one line for each
+offending include and exits 1 if there is any.
+"""
+
+import os
+import re
+import sys
+
+# The allowed graph: each layer and the layers it sits on, directly.
+LAYERS = {
+    "common": [],
+    "testing": ["glosa/host", "common"],
+    "glosa/host": ["common"],
+    "glosa/streams": ["glosa/host"],
+    "glosa/diagnostics": ["glosa/streams"],
+    "glosa/helpfile": ["glosa/streams"],
+    "glosa/symbols": ["glosa/diagnostics"],
+    "glosa/source": ["glosa/symbols", "glosa/helpfile"],
+    "glosa/driver": ["glosa/source"],
+    "glosaview/reader": ["glosa/helpfile"],
+    # Every other folder of glosaview is a front end on the reader...
+    "glosaview/*": ["glosaview/reader"],
+    # ...and the command line starts them all.
+    "glosaview/cli": ["glosaview/*"],
+    "pinwheel/machine": ["common"],
+    "pinwheel/effect": ["pinwheel/machine"],
+    "pinwheel/display": ["pinwheel/effect"],
+    "pinwheel/main.cc": ["pinwheel/display"],
+}
+
+# What tests may use besides their layer's own graph.
+TEST_LAYERS = ["testing"]
+TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
+# The viewer's tests compile help sources with the compiler itself.
+TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"]}
+
+# pinwheel's sources still name their headers from pinwheel/.
+EXTRA_INCLUDE_ROOTS = {"pinwheel": "pinwheel"}
+
+SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+
+
+def IsFrontEnd(layer):
+    return layer.startswith("glosaview/") and layer not in LAYERS
+
+
+def LayerOf(path):
+    """The layer a repository path belongs to, or None."""
+    parts = path.split("/")
+    for length in range(len(parts), 0, -1):
+        prefix = "/".join(parts[:length])
+        if prefix in LAYERS:
+            return prefix
+    if len(parts) >= 3 and parts[0] == "glosaview":
+        return "/".join(parts[:2])
+    return None
+
+
+def SitsOn(layer):
+    return LAYERS["glosaview/*"] if IsFrontEnd(layer) else LAYERS.get(layer, [])
+
+
+def Reachable(layer):
+    """The layers `layer` may include: itself and all it sits on."""
+    seen = set()
+    pending = [layer]
+    while pending:
+        current = pending.pop()
+        if current not in seen:
+            seen.add(current)
+            pending.extend(SitsOn(current))
+    return seen
+
+
+def MayInclude(allowed, layer):
+    return layer in allowed or (IsFrontEnd(layer) and "glosaview/*" in allowed)
+
+
+def IsTest(path):
+    name = os.path.basename(path)
+    helper = "_testing." in name or "_fixture." in name
+    return name.endswith("_test.cc") or helper or "testing" in path.split("/")[:-1]
+
+
+def AllowedFor(path, layer):
+    allowed = Reachable(layer)
+    if IsTest(path):
+        for extra in TEST_LAYERS + TEST_EXTRA_LAYERS.get(path.split("/")[0], []):
+            allowed |= Reachable(extra)
+    return allowed
+
+
+def Resolve(root, path, included):
+    """The repository path an include names, or None if it names none."""
+    candidates = [included]
+    extraRoot = EXTRA_INCLUDE_ROOTS.get(path.split("/")[0])
+    if extraRoot:
+        candidates.append(extraRoot + "/" + included)
+    for candidate in candidates:
+        candidate = os.path.normpath(candidate)
+        if not candidate.startswith("..") and os.path.isfile(os.path.join(root, candidate)):
+            return candidate
+    return None
+
+
+def CheckFile(root, path):
+    """The offences of one file, as printable lines."""
+    layer = LayerOf(path)
+    if layer is None:
+        return [f"{path}: belongs to no layer"]
+    allowed = AllowedFor(path, layer)
+    offences = []
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+        for number, line in enumerate(source, 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            kind, included = match.groups()
+            where = f"{path}:{number}:"
+            if kind == "<":
+                if included.startswith(TEST_SYSTEM_HEADERS) and not IsTest(path):
+                    offences.append(f"{where} only tests may include <{included}>")
+                continue
+            target = Resolve(root, path, included)
+            if target is None:
+                offences.append(f'{where} "{included}" is not a path from the repository root')
+                continue
+            targetLayer = LayerOf(target)
+            if not MayInclude(allowed, targetLayer):
+                offences.append(f"{where} {layer} may not include {target} ({targetLayer})")
+            elif IsTest(target) and not IsTest(path):
+                offences.append(f"{where} only tests may include {target}")
+    return offences
+
+
+def SourceFiles(root):
+    for folder, subfolders, files in os.walk(root):
+        subfolders[:] = sorted(
+            name for name in subfolders if not name.startswith((".", "build"))
+        )
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def Check(root):
+    offences = []
+    for path in SourceFiles(root):
+        offences.extend(CheckFile(root, path))
+    return offences
+
+
+def main(arguments):
+    root = arguments[1] if len(arguments) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    offences = Check(os.path.abspath(root))
+    for offence in offences:
+        print(offence)
+    return 1 if offences else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
