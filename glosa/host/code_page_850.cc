@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/utf8.h"
+
 namespace glosa {
 
 namespace {
@@ -34,17 +36,6 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  //
 };
 
-// Every code point of the table lies below 0x10000: two or three bytes.
-void AppendUtf8(std::string& text, char16_t codePoint) {
-  if (codePoint < 0x800) {
-    text += static_cast<char>(0xC0 | (codePoint >> 6));
-  } else {
-    text += static_cast<char>(0xE0 | (codePoint >> 12));
-    text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-  }
-  text += static_cast<char>(0x80 | (codePoint & 0x3F));
-}
-
 }  // namespace
 
 std::string Cp850ToUtf8(std::string_view bytes) {
@@ -55,7 +46,7 @@ std::string Cp850ToUtf8(std::string_view bytes) {
     if (byte < 0x80) {
       text += c;
     } else {
-      AppendUtf8(text, UpperHalf[byte - 0x80]);
+      common::AppendUtf8(text, UpperHalf[byte - 0x80]);
     }
   }
   return text;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/utf8.h"
 #include "display/terminal_keys.h"
 
 namespace pinwheel {
@@ -14,12 +15,6 @@ namespace {
 
 constexpr const char* EnterScreen = "\x1b[?1049h\x1b[?25l\x1b[2J";
 constexpr const char* LeaveScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
-
-void AppendUtf8(std::string& text, char32_t code) {
-  text += static_cast<char>(0xE0 | (code >> 12));
-  text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-  text += static_cast<char>(0x80 | (code & 0x3F));
-}
 
 void AppendColour(std::string& text, const Rgb& colour) {
   text += "\x1b[38;2;" + std::to_string(colour.Red) + ';' + std::to_string(colour.Green) + ';' +
@@ -57,7 +52,7 @@ std::string EncodeCanvas(const BrailleCanvas& canvas, const BrailleCanvas& shown
       }
       if (colour != cell.Colour) AppendColour(text, cell.Colour);
       colour = cell.Colour;
-      AppendUtf8(text, 0x2800 + cell.Dots);
+      common::AppendUtf8(text, 0x2800 + cell.Dots);
     }
   }
   return text;
