@@ -10,10 +10,6 @@ constexpr std::size_t MaxExtension = 4;
 constexpr std::size_t MaxDirectoryPart = 67;
 constexpr std::size_t MaxBaseName = 8;
 
-bool IsSeparator(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
-}
-
 bool IsDirectoryEnd(char c) {
   return c == '\\' || c == '/' || c == ':';
 }
@@ -23,18 +19,6 @@ std::string Cut(std::string_view text, std::size_t limit) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitCommandTail(std::string_view tail) {
-  std::vector<std::string> words;
-  std::size_t position = 0;
-  while (position < tail.size()) {
-    while (position < tail.size() && IsSeparator(tail[position])) ++position;
-    const std::size_t start = position;
-    while (position < tail.size() && !IsSeparator(tail[position])) ++position;
-    if (position > start) words.emplace_back(tail.substr(start, position - start));
-  }
-  return words;
-}
 
 std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace) {
   const std::string fullName = Cut(name, FileNameLimit);

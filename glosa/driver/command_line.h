@@ -3,14 +3,10 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "glosa/host/host.h"
 
 namespace glosa {
-
-// The words of a command tail: any byte of 32 or below separates them.
-std::vector<std::string> SplitCommandTail(std::string_view tail);
 
 // Adds extension (at most 4 characters) to name unless it has one; with
 // replace, puts it in place of any extension. At most 79 characters.

@@ -8,15 +8,6 @@
 namespace glosa {
 namespace {
 
-TEST(SplitCommandTailTest, AnyByteUpToBlankSeparatesWords) {
-  EXPECT_EQ(SplitCommandTail(" \tA\x01\x1A"
-                             "b  c\r\n"),
-            (std::vector<std::string>{"A", "b", "c"}));
-  EXPECT_TRUE(SplitCommandTail("  ").empty());
-  // Bytes of the code page's upper half are letters, not separators.
-  EXPECT_EQ(SplitCommandTail("\x82t\x82"), std::vector<std::string>{"\x82t\x82"});
-}
-
 TEST(DefaultExtensionTest, CutsEachPartOfTheName) {
   const std::string directory(70, 'd');
   // The directory part keeps its first 67 characters, even when that loses its '\'.

@@ -129,7 +129,7 @@ TEST(FailureSweepTest, EveryFailingFileOperationEndsTheRunCleanly) {
   ASSERT_FALSE(source.empty());
   TracingHost good;
   good.AddFile("tinyed.txt", source);
-  ASSERT_EQ(RunGlosa(good, "tinyed"), 0) << good.Output();
+  ASSERT_EQ(RunGlosa(good, {"tinyed"}), 0) << good.Output();
   const std::string completeHelp = good.FileContents("tinyed.HLP");
   const std::vector<Failure> failures = FailuresOf(good.Calls);
   ASSERT_GT(failures.size(), 20u);
@@ -143,7 +143,7 @@ TEST(FailureSweepTest, EveryFailingFileOperationEndsTheRunCleanly) {
     } else {
       host.FailCall(failure.Op, failure.CallNumber, HostWriteFault);
     }
-    EXPECT_EQ(RunGlosa(host, "tinyed"), 1);
+    EXPECT_EQ(RunGlosa(host, {"tinyed"}), 1);
     const std::string& output = host.Output();
     EXPECT_EQ(Occurrences(output, "Erreur: tinyed.TXT"), 1u) << output;
     EXPECT_EQ(Occurrences(output, ExpectedMessage(failure)), 1u) << output;

@@ -1,17 +1,13 @@
 #include <string>
+#include <vector>
 
 #include "glosa/driver/run.h"
 #include "glosa/host/real_host.h"
 
-// The command line reaches the compiler as one command tail, words joined
-// by blanks, which it splits again by its own rules.
+// Each argument reaches the compiler as one name, blanks and all.
 int main(int argc, char** argv) {
-  std::string commandTail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) commandTail += ' ';
-    commandTail += argv[i];
-  }
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   glosa::RealHost::InstallSignalHandlers();
   glosa::RealHost host;
-  return glosa::RunGlosa(host, commandTail);
+  return glosa::RunGlosa(host, arguments);
 }

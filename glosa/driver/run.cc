@@ -27,10 +27,10 @@ class Run {
  public:
   explicit Run(Host& host) : RunHost(host) { Report.FollowLineCount(Lines.LineCount()); }
 
-  int Execute(std::string_view commandTail);
+  int Execute(const std::vector<std::string>& arguments);
 
  private:
-  void Main(std::string_view commandTail);
+  void Main(const std::vector<std::string>& parameters);
   void DeriveOutputNames(const std::vector<std::string>& parameters);
   void RefuseSharedOutputs();
   void OpenStreams();
@@ -58,9 +58,9 @@ class Run {
   bool HelpFileCompleted = false;
 };
 
-int Run::Execute(std::string_view commandTail) {
+int Run::Execute(const std::vector<std::string>& arguments) {
   try {
-    Main(commandTail);
+    Main(arguments);
     Finish({0, true, {}});
   } catch (const RunTermination& end) {
     Finish(end);
@@ -70,9 +70,8 @@ int Run::Execute(std::string_view commandTail) {
   return End.ExitCode & 0xFF;
 }
 
-void Run::Main(std::string_view commandTail) {
+void Run::Main(const std::vector<std::string>& parameters) {
   Report.PrintText(messages::Banner);
-  const std::vector<std::string> parameters = SplitCommandTail(commandTail);
   if (parameters.empty()) {
     Report.PrintText(messages::Usage);
     return;
@@ -170,9 +169,9 @@ void Run::ReportRuntimeFailure() {
 
 }  // namespace
 
-int RunGlosa(Host& host, std::string_view commandTail) {
+int RunGlosa(Host& host, const std::vector<std::string>& arguments) {
   Run run(host);
-  return run.Execute(commandTail);
+  return run.Execute(arguments);
 }
 
 }  // namespace glosa

@@ -1,15 +1,17 @@
 #ifndef GLOSA_DRIVER_RUN_H
 #define GLOSA_DRIVER_RUN_H
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "glosa/host/host.h"
 
 namespace glosa {
 
-// One whole run of the compiler on a command tail, from the banner to the
-// exit handler; returns the exit code (0 to 255).
-int RunGlosa(Host& host, std::string_view commandTail);
+// One whole run of the compiler, from the banner to the exit handler, on the
+// command line's arguments as the shell gave them (the program's name not
+// included); returns the exit code (0 to 255).
+int RunGlosa(Host& host, const std::vector<std::string>& arguments);
 
 }  // namespace glosa
 

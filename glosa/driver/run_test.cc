@@ -27,13 +27,13 @@ const std::string Usage =
 
 class RunTest : public testing::Test {
  protected:
-  int Run(std::string_view commandTail) { return RunGlosa(Host, commandTail); }
+  int Run(const std::vector<std::string>& arguments) { return RunGlosa(Host, arguments); }
 
   MemoryHost Host;
 };
 
 struct NamesCase {
-  const char* CommandTail;
+  std::vector<std::string> Arguments;
   const char* SourceName;
   const char* HelpName;
   const char* SymbolName;
@@ -45,7 +45,7 @@ TEST_P(CommandLineTest, DerivesTheThreeFileNames) {
   const NamesCase& c = GetParam();
   MemoryHost host;
   host.AddFile(c.SourceName, ".topic A\r\n");
-  EXPECT_EQ(RunGlosa(host, c.CommandTail), 0) << host.Output();
+  EXPECT_EQ(RunGlosa(host, c.Arguments), 0) << host.Output();
   std::vector<std::string> expected{c.SourceName, c.HelpName, c.SymbolName};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(host.FileNames(), expected);
@@ -53,27 +53,28 @@ TEST_P(CommandLineTest, DerivesTheThreeFileNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CommandLineTest,
-    testing::Values(NamesCase{"DEMO", "DEMO.TXT", "DEMO.HLP", "DEMO.PAS"},
-                    NamesCase{"DEMO.SRC", "DEMO.SRC", "DEMO.HLP", "DEMO.PAS"},
-                    NamesCase{"C:\\DOC\\DEMO OUT\\X", "C:\\DOC\\DEMO.TXT", "OUT\\X.HLP",
-                              "OUT\\X.PAS"},
-                    NamesCase{"DEMO X.BIN Y", "DEMO.TXT", "X.BIN", "Y.PAS"},
-                    NamesCase{"MY.HELP.TXT", "MY.HELP.TXT", "MY.HLP", "MY.PAS"},
-                    NamesCase{"LONGFILENAME", "LONGFILE.TXT", "LONGFILE.HLP", "LONGFILE.PAS"},
-                    NamesCase{"DEMO.", "DEMO.", "DEMO.HLP", "DEMO.PAS"},
-                    NamesCase{"A:DEMO", "A:DEMO.TXT", "A:DEMO.HLP", "A:DEMO.PAS"},
-                    NamesCase{"\t DEMO \x01 X.BIN  Y  ignored", "DEMO.TXT", "X.BIN", "Y.PAS"},
-                    NamesCase{"doc/demo", "doc/demo.TXT", "doc/demo.HLP", "doc/demo.PAS"}));
+    testing::Values(
+        NamesCase{{"DEMO"}, "DEMO.TXT", "DEMO.HLP", "DEMO.PAS"},
+        NamesCase{{"DEMO.SRC"}, "DEMO.SRC", "DEMO.HLP", "DEMO.PAS"},
+        NamesCase{{"C:\\DOC\\DEMO", "OUT\\X"}, "C:\\DOC\\DEMO.TXT", "OUT\\X.HLP", "OUT\\X.PAS"},
+        NamesCase{{"DEMO", "X.BIN", "Y"}, "DEMO.TXT", "X.BIN", "Y.PAS"},
+        NamesCase{{"MY.HELP.TXT"}, "MY.HELP.TXT", "MY.HLP", "MY.PAS"},
+        NamesCase{{"LONGFILENAME"}, "LONGFILE.TXT", "LONGFILE.HLP", "LONGFILE.PAS"},
+        NamesCase{{"DEMO."}, "DEMO.", "DEMO.HLP", "DEMO.PAS"},
+        NamesCase{{"A:DEMO"}, "A:DEMO.TXT", "A:DEMO.HLP", "A:DEMO.PAS"},
+        NamesCase{{"DEMO", "X.BIN", "Y", "ignored"}, "DEMO.TXT", "X.BIN", "Y.PAS"},
+        NamesCase{{"MY DOC"}, "MY DOC.TXT", "MY DOC.HLP", "MY DOC.PAS"},
+        NamesCase{{"doc/demo"}, "doc/demo.TXT", "doc/demo.HLP", "doc/demo.PAS"}));
 
 TEST_F(RunTest, WithoutParametersShowsTheUsageAndEndsWithZero) {
-  EXPECT_EQ(Run(""), 0);
+  EXPECT_EQ(Run({}), 0);
   EXPECT_EQ(Host.Output(), Banner + Usage);
   EXPECT_TRUE(Host.FileNames().empty());
 }
 
 TEST_F(RunTest, MissingSourceIsReportedBeforeAnythingIsCreated) {
   Host.QueueInputLine("");
-  EXPECT_EQ(Run("NOWHERE"), 1);
+  EXPECT_EQ(Run({"NOWHERE"}), 1);
   EXPECT_EQ(Host.Output(),
             Banner + "Erreur: NOWHERE.TXT Fichier NOWHERE.TXT introuvable.\r\n" + Prompt);
   EXPECT_TRUE(Host.FileNames().empty());
@@ -81,14 +82,14 @@ TEST_F(RunTest, MissingSourceIsReportedBeforeAnythingIsCreated) {
 
 TEST_F(RunTest, DirectoryPassesTheExistenceTestButCannotBeOpened) {
   Host.AddDirectory("DOCS.TXT");
-  EXPECT_EQ(Run("DOCS"), 1);
+  EXPECT_EQ(Run({"DOCS"}), 1);
   EXPECT_EQ(Host.Output(), Banner + "Erreur: DOCS.TXT Fichier introuvable DOCS.TXT\r\n" + Prompt);
   EXPECT_TRUE(Host.FileNames().empty());
 }
 
 TEST_F(RunTest, CompilesTheDemonstrationSource) {
   Host.AddFile("DEMO.TXT", demo::Source);
-  EXPECT_EQ(Run("DEMO"), 0);
+  EXPECT_EQ(Run({"DEMO"}), 0);
   EXPECT_EQ(Host.Output(), Banner + "\r\n" + Prompt);
   EXPECT_EQ(Host.FileContents("DEMO.HLP"), demo::HelpFile);
   EXPECT_EQ(Host.FileContents("DEMO.PAS"), demo::SymbolUnit);
@@ -98,7 +99,7 @@ TEST_F(RunTest, CompilesTheDemonstrationSource) {
 
 TEST_F(RunTest, EmptySourceGivesOneUnnamedTopicAndAnEmptyUnit) {
   Host.AddFile("EMPTY.TXT", "");
-  EXPECT_EQ(Run("EMPTY"), 0);
+  EXPECT_EQ(Run({"EMPTY"}), 0);
   EXPECT_EQ(Host.FileContents("EMPTY.HLP"), demo::EmptyHelpFile);
   EXPECT_EQ(Host.FileContents("EMPTY.PAS"),
             "unit EMPTY;\r\n\r\ninterface\r\n\r\nconst\r\n\r\n\r\nimplementation\r\n\r\nend.\r\n");
@@ -109,7 +110,7 @@ TEST_F(RunTest, EmptySourceGivesOneUnnamedTopicAndAnEmptyUnit) {
 // the empty line before the prompt ends.
 TEST_F(RunTest, WarningsLeaveTheExitCodeAtZero) {
   Host.AddFile("W.TXT", ".topic A\r\nSee {B} and {c}.\r\n");
-  EXPECT_EQ(Run("W"), 0);
+  EXPECT_EQ(Run({"W"}), 0);
   const std::string unresolved =
       "R\x82"
       "f\x82rence aval non r\x82solue ";
@@ -120,7 +121,7 @@ TEST_F(RunTest, WarningsLeaveTheExitCodeAtZero) {
 
 TEST_F(RunTest, ErrorInTheSourceLeavesNoIncompleteOutput) {
   Host.AddFile("BAD.TXT", ".topic A\r\ntext\r\n.topic A\r\n");
-  EXPECT_EQ(Run("BAD"), 1);
+  EXPECT_EQ(Run({"BAD"}), 1);
   EXPECT_EQ(Host.Output(), Banner +
                                "Erreur: BAD.TXT(3): Red\x82"
                                "finition de A\r\n\r\n" +
@@ -130,7 +131,7 @@ TEST_F(RunTest, ErrorInTheSourceLeavesNoIncompleteOutput) {
 
 TEST_F(RunTest, RangeViolationIsReportedWithoutPromptAndEndsWithOne) {
   Host.AddFile("BIG.TXT", ".topic A=32768\r\n");
-  EXPECT_EQ(Run("BIG"), 1);
+  EXPECT_EQ(Run({"BIG"}), 1);
   EXPECT_EQ(Host.Output(), Banner +
                                "Erreur: D\x82"
                                "bordement m\x82moire.\r\n");
@@ -139,10 +140,10 @@ TEST_F(RunTest, RangeViolationIsReportedWithoutPromptAndEndsWithOne) {
 
 TEST_F(RunTest, OutputsThatWouldDestroyTheSourceOrEachOtherAreRefused) {
   Host.AddFile("demo.hlp", demo::Source);
-  EXPECT_EQ(Run("demo.hlp"), 1);
+  EXPECT_EQ(Run({"demo.hlp"}), 1);
   Host.AddFile("SRC.TXT", demo::Source);
-  EXPECT_EQ(Run("SRC OUT.X out.x"), 1);
-  EXPECT_EQ(Run("SRC src.txt"), 1);
+  EXPECT_EQ(Run({"SRC", "OUT.X", "out.x"}), 1);
+  EXPECT_EQ(Run({"SRC", "src.txt"}), 1);
   EXPECT_EQ(
       Host.Output(),
       Banner + "Erreur: demo.hlp Fichier de sortie demo.HLP identique au fichier source.\r\n" +
@@ -157,7 +158,7 @@ TEST_F(RunTest, CtrlCAtTheFinalWaitKeepsTheHelpFileAndDeletesTheUnit) {
   Host.AddFile("DEMO.TXT", demo::Source);
   // Banner, empty line, prompt, then the wait.
   Host.InterruptAtConsoleCall(4);
-  EXPECT_EQ(Run("DEMO"), 255);
+  EXPECT_EQ(Run({"DEMO"}), 255);
   EXPECT_EQ(Host.FileContents("DEMO.HLP"), demo::HelpFile);
   EXPECT_FALSE(Host.HasFile("DEMO.PAS"));
 }
@@ -165,7 +166,7 @@ TEST_F(RunTest, CtrlCAtTheFinalWaitKeepsTheHelpFileAndDeletesTheUnit) {
 TEST_F(RunTest, CtrlCAtAWarningEndsTheRunWithoutIncompleteOutput) {
   Host.AddFile("W.TXT", ".topic A\r\nSee {B}.\r\n");
   Host.InterruptAtConsoleCall(2);
-  EXPECT_EQ(Run("W"), 255);
+  EXPECT_EQ(Run({"W"}), 255);
   EXPECT_EQ(Host.Output(), Banner);
   EXPECT_EQ(Host.FileNames(), std::vector<std::string>{"W.TXT"});
 }
@@ -183,7 +184,7 @@ TEST_F(RunTest, TooManyNamesEndTheRunAsACollectionOverflow) {
     }
   }
   Host.AddFile("MANY.TXT", source);
-  EXPECT_EQ(Run("MANY"), 214);
+  EXPECT_EQ(Run({"MANY"}), 214);
   EXPECT_EQ(Host.Output(), Banner + "Runtime error 214 at SortedList.\r\n");
   EXPECT_FALSE(Host.HasFile("MANY.PAS"));
   EXPECT_FALSE(Host.HasFile("MANY.HLP"));
@@ -198,7 +199,7 @@ class ExhaustedHost : public MemoryHost {
 TEST(RunExhaustionTest, MemoryExhaustionEndsWith203AndTheRuntimeReport) {
   ExhaustedHost host;
   host.AddFile("DEMO.TXT", demo::Source);
-  EXPECT_EQ(RunGlosa(host, "DEMO"), 203);
+  EXPECT_EQ(RunGlosa(host, {"DEMO"}), 203);
   EXPECT_EQ(host.Output(), Banner + "Runtime error 203 at heap.\r\n");
   EXPECT_EQ(host.FileNames(), std::vector<std::string>{"DEMO.TXT"});
 }
