@@ -1,8 +1,8 @@
 #include <exception>
 #include <iostream>
 
-#include "display/session.h"
-#include "display/settings.h"
+#include "pinwheel/display/session.h"
+#include "pinwheel/display/settings.h"
 
 // The program takes no parameters: the display and the test hooks come from
 // the environment.

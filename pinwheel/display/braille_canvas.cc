@@ -1,4 +1,4 @@
-#include "display/braille_canvas.h"
+#include "pinwheel/display/braille_canvas.h"
 
 #include <algorithm>
 
@@ -32,9 +32,9 @@ std::vector<Span> DotsOfPixels(int dots, int pixels) {
 }  // namespace
 
 std::uint8_t BrailleDotBit(int x, int y) {
-  static constexpr std::uint8_t bits[DotsPerCellY][DotsPerCellX] = {
+  static constexpr std::uint8_t Bits[DotsPerCellY][DotsPerCellX] = {
       {0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-  return bits[y][x];
+  return Bits[y][x];
 }
 
 BrailleCanvas DrawBraille(const ScreenImage& image, int columns, int rows) {

@@ -1,9 +1,10 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_BRAILLE_CANVAS_H
+#define PINWHEEL_DISPLAY_BRAILLE_CANVAS_H
 
 #include <cstdint>
 #include <vector>
 
-#include "display/screen_image.h"
+#include "pinwheel/display/screen_image.h"
 
 namespace pinwheel {
 
@@ -32,3 +33,5 @@ std::uint8_t BrailleDotBit(int x, int y);
 BrailleCanvas DrawBraille(const ScreenImage& image, int columns, int rows);
 
 }  // namespace pinwheel
+
+#endif

@@ -1,4 +1,4 @@
-#include "display/braille_canvas.h"
+#include "pinwheel/display/braille_canvas.h"
 
 #include <gtest/gtest.h>
 

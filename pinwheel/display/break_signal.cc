@@ -1,4 +1,4 @@
-#include "display/break_signal.h"
+#include "pinwheel/display/break_signal.h"
 
 namespace pinwheel {
 namespace {
@@ -18,13 +18,12 @@ BreakSignal::BreakSignal() {
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < std::size(Signals); ++i) {
-    sigaction(Signals[i], &action, &Previous_[i]);
+    sigaction(Signals[i], &action, &Previous[i]);
   }
 }
 
 BreakSignal::~BreakSignal() {
-  for (std::size_t i = 0; i < std::size(Signals); ++i)
-    sigaction(Signals[i], &Previous_[i], nullptr);
+  for (std::size_t i = 0; i < std::size(Signals); ++i) sigaction(Signals[i], &Previous[i], nullptr);
 }
 
 void BreakSignal::Forward(Pc& machine) {

@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_BREAK_SIGNAL_H
+#define PINWHEEL_DISPLAY_BREAK_SIGNAL_H
 
 #include <csignal>
 
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -23,7 +24,9 @@ class BreakSignal final : public PcListener {
   static constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
   void Forward(Pc& machine);
 
-  struct sigaction Previous_[std::size(Signals)];
+  struct sigaction Previous[std::size(Signals)];
 };
 
 }  // namespace pinwheel
+
+#endif

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <thread>
 
-#include "display/frame_capture.h"
-#include "display/frame_limit.h"
-#include "display/screen_image.h"
-#include "display/testing/child_process.h"
-#include "display/testing/png_reader.h"
-#include "effect/pinwheel_run.h"
-#include "machine/virtual_clock.h"
+#include "pinwheel/display/frame_capture.h"
+#include "pinwheel/display/frame_limit.h"
+#include "pinwheel/display/screen_image.h"
+#include "pinwheel/display/testing/child_process.h"
+#include "pinwheel/display/testing/png_reader.h"
+#include "pinwheel/effect/pinwheel_run.h"
+#include "pinwheel/machine/virtual_clock.h"
 
 namespace pinwheel {
 namespace {
@@ -23,11 +23,11 @@ class CaptureTest : public ::testing::Test {
  protected:
   CaptureTest() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Directory_ = fs::temp_directory_path() /
-                 ("pinwheel-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-    fs::remove_all(Directory_);
+    Directory = fs::temp_directory_path() /
+                ("pinwheel-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+    fs::remove_all(Directory);
   }
-  ~CaptureTest() override { fs::remove_all(Directory_); }
+  ~CaptureTest() override { fs::remove_all(Directory); }
 
   // The screens the program shows at its input status checks, taken in
   // this process.
@@ -45,18 +45,18 @@ class CaptureTest : public ::testing::Test {
     return screens.Taken;
   }
 
-  fs::path Directory_;
+  fs::path Directory;
 };
 
 TEST_F(CaptureTest, HeadlessRunWritesOneRgbPictureAfterEachFrame) {
   testing::ChildProcess pinwheel({PINWHEEL_BINARY},
                                  {"PINWHEEL_DISPLAY=headless", "PINWHEEL_FRAMES=40",
-                                  "PINWHEEL_CAPTURE=" + Directory_.string()});
+                                  "PINWHEEL_CAPTURE=" + Directory.string()});
   ASSERT_EQ(pinwheel.Wait(60s), 0);
   const std::vector<ScreenImage> expected = ScreensAtChecks(40);
   ASSERT_EQ(expected.size(), 40u);
   for (unsigned long k = 1; k <= 40; ++k) {
-    const fs::path file = Directory_ / FrameCapture::FileName(k);
+    const fs::path file = Directory / FrameCapture::FileName(k);
     ASSERT_TRUE(fs::exists(file)) << file;
     const testing::PngPicture picture = testing::ReadPng(file);
     EXPECT_EQ(picture.Width, 320);
@@ -64,7 +64,7 @@ TEST_F(CaptureTest, HeadlessRunWritesOneRgbPictureAfterEachFrame) {
     EXPECT_EQ(picture.FileFormat, PNG_FORMAT_RGB);
     EXPECT_TRUE(picture.Image == expected[k - 1]) << "picture " << k << " differs";
   }
-  EXPECT_FALSE(fs::exists(Directory_ / FrameCapture::FileName(41)));
+  EXPECT_FALSE(fs::exists(Directory / FrameCapture::FileName(41)));
   EXPECT_EQ(FrameCapture::FileName(1), "frame-00001.png");
 }
 
@@ -84,9 +84,9 @@ TEST_F(CaptureTest, FirstPictureShowsThePointsInTheFirstComputedColour) {
 
 TEST_F(CaptureTest, InterruptEndsAHeadlessRunWithCode255) {
   testing::ChildProcess pinwheel(
-      {PINWHEEL_BINARY}, {"PINWHEEL_DISPLAY=headless", "PINWHEEL_CAPTURE=" + Directory_.string()});
+      {PINWHEEL_BINARY}, {"PINWHEEL_DISPLAY=headless", "PINWHEEL_CAPTURE=" + Directory.string()});
   // A first picture shows that the program runs and handles the signal.
-  while (!fs::exists(Directory_ / FrameCapture::FileName(1)) && pinwheel.Running()) {
+  while (!fs::exists(Directory / FrameCapture::FileName(1)) && pinwheel.Running()) {
     std::this_thread::sleep_for(10ms);
   }
   pinwheel.Signal(SIGINT);

@@ -1,13 +1,13 @@
-#include "display/frame_capture.h"
+#include "pinwheel/display/frame_capture.h"
 
 #include <cstdio>
 
-#include "display/png_file.h"
+#include "pinwheel/display/png_file.h"
 
 namespace pinwheel {
 
-FrameCapture::FrameCapture(std::filesystem::path directory) : Directory_(std::move(directory)) {
-  std::filesystem::create_directories(Directory_);
+FrameCapture::FrameCapture(std::filesystem::path directory) : Directory(std::move(directory)) {
+  std::filesystem::create_directories(Directory);
 }
 
 std::string FrameCapture::FileName(unsigned long number) {
@@ -17,7 +17,7 @@ std::string FrameCapture::FileName(unsigned long number) {
 }
 
 void FrameCapture::OnInputStatusCheck(Pc& machine) {
-  WritePng(Directory_ / FileName(++Written_), TakeScreenImage(machine));
+  WritePng(Directory / FileName(++Written), TakeScreenImage(machine));
 }
 
 }  // namespace pinwheel

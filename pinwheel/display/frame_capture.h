@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_FRAME_CAPTURE_H
+#define PINWHEEL_DISPLAY_FRAME_CAPTURE_H
 
 #include <filesystem>
 
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -16,8 +17,10 @@ class FrameCapture final : public PcListener {
   static std::string FileName(unsigned long number);
 
  private:
-  std::filesystem::path Directory_;
-  unsigned long Written_ = 0;
+  std::filesystem::path Directory;
+  unsigned long Written = 0;
 };
 
 }  // namespace pinwheel
+
+#endif

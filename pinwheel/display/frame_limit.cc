@@ -1,9 +1,9 @@
-#include "display/frame_limit.h"
+#include "pinwheel/display/frame_limit.h"
 
 namespace pinwheel {
 
 void FrameLimit::OnInputStatusCheck(Pc& machine) {
-  if (++Checks_ == Frames_) machine.Keys().PushKey(Key);
+  if (++Checks == Frames) machine.Keys().PushKey(Key);
 }
 
 }  // namespace pinwheel

@@ -1,6 +1,8 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_FRAME_LIMIT_H
+#define PINWHEEL_DISPLAY_FRAME_LIMIT_H
 
-#include "machine/pc.h"
+#include "pinwheel/machine/key_codes.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -8,14 +10,16 @@ namespace pinwheel {
 // exactly N frames run before the program cleans up.
 class FrameLimit final : public PcListener {
  public:
-  static constexpr std::uint8_t Key = 0x0D;
+  static constexpr std::uint8_t Key = EnterKey;
 
-  explicit FrameLimit(unsigned long frames) : Frames_(frames) {}
+  explicit FrameLimit(unsigned long frames) : Frames(frames) {}
   void OnInputStatusCheck(Pc& machine) override;
 
  private:
-  unsigned long Frames_;
-  unsigned long Checks_ = 0;
+  unsigned long Frames;
+  unsigned long Checks = 0;
 };
 
 }  // namespace pinwheel
+
+#endif

@@ -1,4 +1,4 @@
-#include "display/png_file.h"
+#include "pinwheel/display/png_file.h"
 
 #include <png.h>
 

@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_PNG_FILE_H
+#define PINWHEEL_DISPLAY_PNG_FILE_H
 
 #include <filesystem>
 
-#include "display/screen_image.h"
+#include "pinwheel/display/screen_image.h"
 
 namespace pinwheel {
 
@@ -10,3 +11,5 @@ namespace pinwheel {
 void WritePng(const std::filesystem::path& path, const ScreenImage& image);
 
 }  // namespace pinwheel
+
+#endif

@@ -1,13 +1,13 @@
-#include "display/screen_change.h"
+#include "pinwheel/display/screen_change.h"
 
 namespace pinwheel {
 
 bool ScreenChange::Since(const Pc& machine) {
-  if (Last_ && Last_->Mode == machine.VideoMode() && Last_->Video == machine.Video() &&
-      Last_->Palette == machine.Palette().Entries()) {
+  if (Last && Last->Mode == machine.VideoMode() && Last->Video == machine.Video() &&
+      Last->Palette == machine.Palette().Entries()) {
     return false;
   }
-  Last_ = Shown{machine.Video(), machine.Palette().Entries(), machine.VideoMode()};
+  Last = Shown{machine.Video(), machine.Palette().Entries(), machine.VideoMode()};
   return true;
 }
 

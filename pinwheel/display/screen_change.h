@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_SCREEN_CHANGE_H
+#define PINWHEEL_DISPLAY_SCREEN_CHANGE_H
 
 #include <optional>
 
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -19,7 +20,9 @@ class ScreenChange {
     DacTable Palette;
     std::uint8_t Mode;
   };
-  std::optional<Shown> Last_;
+  std::optional<Shown> Last;
 };
 
 }  // namespace pinwheel
+
+#endif

@@ -1,4 +1,4 @@
-#include "display/screen_image.h"
+#include "pinwheel/display/screen_image.h"
 
 #include <algorithm>
 
@@ -13,18 +13,18 @@ Rgb ExpandColour(const DacEntry& entry) {
 }
 
 void TakeScreenImage(const Pc& machine, ScreenImage& image) {
-  image.Pixels.resize(ScreenWidth * ScreenHeight);
+  image.Pixels.resize(ScreenPixels);
   if (machine.VideoMode() != GraphicsMode) {
     std::fill(image.Pixels.begin(), image.Pixels.end(), Rgb{});
     return;
   }
-  std::array<Rgb, 256> colours;
-  for (int index = 0; index < 256; ++index) {
+  std::array<Rgb, DacEntryCount> colours;
+  for (int index = 0; index < DacEntryCount; ++index) {
     colours[index] = ExpandColour(machine.Palette().Entry(static_cast<std::uint8_t>(index)));
   }
   const std::uint8_t* bytes = machine.Video().data();
   Rgb* pixels = image.Pixels.data();
-  for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) pixels[i] = colours[bytes[i]];
+  for (int i = 0; i < ScreenPixels; ++i) pixels[i] = colours[bytes[i]];
 }
 
 ScreenImage TakeScreenImage(const Pc& machine) {

@@ -1,9 +1,10 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_SCREEN_IMAGE_H
+#define PINWHEEL_DISPLAY_SCREEN_IMAGE_H
 
 #include <cstdint>
 #include <vector>
 
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -36,3 +37,5 @@ ScreenImage TakeScreenImage(const Pc& machine);
 void TakeScreenImage(const Pc& machine, ScreenImage& image);
 
 }  // namespace pinwheel
+
+#endif

@@ -1,18 +1,18 @@
-#include "display/session.h"
+#include "pinwheel/display/session.h"
 
 #include <unistd.h>
 
 #include <memory>
 #include <optional>
 
-#include "display/break_signal.h"
-#include "display/frame_capture.h"
-#include "display/frame_limit.h"
-#include "display/terminal_display.h"
-#include "display/window_display.h"
-#include "effect/pinwheel_run.h"
-#include "machine/real_time_clock.h"
-#include "machine/virtual_clock.h"
+#include "pinwheel/display/break_signal.h"
+#include "pinwheel/display/frame_capture.h"
+#include "pinwheel/display/frame_limit.h"
+#include "pinwheel/display/real_time_clock.h"
+#include "pinwheel/display/terminal_display.h"
+#include "pinwheel/display/window_display.h"
+#include "pinwheel/effect/pinwheel_run.h"
+#include "pinwheel/machine/virtual_clock.h"
 
 namespace pinwheel {
 namespace {

@@ -1,6 +1,7 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_SESSION_H
+#define PINWHEEL_DISPLAY_SESSION_H
 
-#include "display/settings.h"
+#include "pinwheel/display/settings.h"
 
 namespace pinwheel {
 
@@ -10,3 +11,5 @@ namespace pinwheel {
 int RunSession(const Settings& settings);
 
 }  // namespace pinwheel
+
+#endif

@@ -1,11 +1,11 @@
-#include "display/settings.h"
+#include "pinwheel/display/settings.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
-#include "display/window_display.h"
+#include "pinwheel/display/window_display.h"
 
 namespace pinwheel {
 namespace {

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_SETTINGS_H
+#define PINWHEEL_DISPLAY_SETTINGS_H
 
 #include <filesystem>
 #include <functional>
@@ -32,3 +33,5 @@ HostFacts ProbeHost(const Environment& environment);
 Settings ReadSettings(const Environment& environment, const HostFacts& host);
 
 }  // namespace pinwheel
+
+#endif

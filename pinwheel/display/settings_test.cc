@@ -1,4 +1,4 @@
-#include "display/settings.h"
+#include "pinwheel/display/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "display/terminal_display.h"
+#include "pinwheel/display/terminal_display.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/utf8.h"
-#include "display/terminal_keys.h"
+#include "pinwheel/display/terminal_keys.h"
 
 namespace pinwheel {
 namespace {
@@ -60,23 +60,22 @@ std::string EncodeCanvas(const BrailleCanvas& canvas, const BrailleCanvas& shown
 
 // Keys arrive byte by byte, unechoed, with Ctrl-C as a byte rather than a
 // signal, so that it reaches DOS as a break like every other key.
-TerminalDisplay::TerminalDisplay(int inputFd, int outputFd)
-    : InputFd_(inputFd), OutputFd_(outputFd) {
+TerminalDisplay::TerminalDisplay(int inputFd, int outputFd) : InputFd(inputFd), OutputFd(outputFd) {
   termios terminal{};
-  if (tcgetattr(InputFd_, &terminal) == 0) {
-    SavedTerminal_ = terminal;
+  if (tcgetattr(InputFd, &terminal) == 0) {
+    SavedTerminal = terminal;
     terminal.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);
     terminal.c_iflag &= ~(IXON | ICRNL | INLCR);
     terminal.c_cc[VMIN] = 0;
     terminal.c_cc[VTIME] = 0;
-    tcsetattr(InputFd_, TCSANOW, &terminal);
+    tcsetattr(InputFd, TCSANOW, &terminal);
   }
   Write(EnterScreen);
 }
 
 TerminalDisplay::~TerminalDisplay() {
   Write(LeaveScreen);
-  if (SavedTerminal_) tcsetattr(InputFd_, TCSANOW, &*SavedTerminal_);
+  if (SavedTerminal) tcsetattr(InputFd, TCSANOW, &*SavedTerminal);
 }
 
 void TerminalDisplay::OnVerticalRetrace(Pc& machine) {
@@ -85,34 +84,34 @@ void TerminalDisplay::OnVerticalRetrace(Pc& machine) {
 }
 
 void TerminalDisplay::ReadKeys(Pc& machine) {
-  pollfd input{InputFd_, POLLIN, 0};
+  pollfd input{InputFd, POLLIN, 0};
   char buffer[256];
   while (poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0) {
-    const ssize_t count = read(InputFd_, buffer, sizeof buffer);
+    const ssize_t count = read(InputFd, buffer, sizeof buffer);
     if (count <= 0) return;
     DecodeTerminalKeys(std::string_view(buffer, static_cast<std::size_t>(count)), machine.Keys());
   }
 }
 
 void TerminalDisplay::Redraw(const Pc& machine) {
-  const TerminalSize size = SizeOf(OutputFd_);
-  const bool resized = size != LastSize_;
-  if (!Change_.Since(machine) && !resized) return;
+  const TerminalSize size = SizeOf(OutputFd);
+  const bool resized = size != LastSize;
+  if (!Change.Since(machine) && !resized) return;
   if (resized) {
     Write("\x1b[2J");
-    Shown_ = BrailleCanvas{};
+    Shown = BrailleCanvas{};
   }
-  LastSize_ = size;
-  TakeScreenImage(machine, Image_);
-  BrailleCanvas canvas = DrawBraille(Image_, size.Columns, size.Rows);
-  Write(EncodeCanvas(canvas, Shown_));
-  Shown_ = std::move(canvas);
+  LastSize = size;
+  TakeScreenImage(machine, Image);
+  BrailleCanvas canvas = DrawBraille(Image, size.Columns, size.Rows);
+  Write(EncodeCanvas(canvas, Shown));
+  Shown = std::move(canvas);
 }
 
 void TerminalDisplay::Write(const std::string& text) {
   std::size_t written = 0;
   while (written < text.size()) {
-    const ssize_t count = write(OutputFd_, text.data() + written, text.size() - written);
+    const ssize_t count = write(OutputFd, text.data() + written, text.size() - written);
     if (count <= 0) return;
     written += static_cast<std::size_t>(count);
   }

@@ -1,13 +1,14 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_TERMINAL_DISPLAY_H
+#define PINWHEEL_DISPLAY_TERMINAL_DISPLAY_H
 
 #include <termios.h>
 
 #include <optional>
 #include <string>
 
-#include "display/braille_canvas.h"
-#include "display/screen_change.h"
-#include "machine/pc.h"
+#include "pinwheel/display/braille_canvas.h"
+#include "pinwheel/display/screen_change.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -39,13 +40,15 @@ class TerminalDisplay final : public PcListener {
   void Redraw(const Pc& machine);
   void Write(const std::string& text);
 
-  int InputFd_;
-  int OutputFd_;
-  std::optional<termios> SavedTerminal_;
-  ScreenChange Change_;
-  ScreenImage Image_;
-  BrailleCanvas Shown_;
-  TerminalSize LastSize_{};
+  int InputFd;
+  int OutputFd;
+  std::optional<termios> SavedTerminal;
+  ScreenChange Change;
+  ScreenImage Image;
+  BrailleCanvas Shown;
+  TerminalSize LastSize{};
 };
 
 }  // namespace pinwheel
+
+#endif

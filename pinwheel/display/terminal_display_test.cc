@@ -1,4 +1,4 @@
-#include "display/terminal_display.h"
+#include "pinwheel/display/terminal_display.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -35,9 +35,9 @@ class TerminalSessionTest : public testing::Test {
  protected:
   void Start(const std::vector<std::string>& environment) {
     winsize size{24, 80, 0, 0};
-    Pid_ = forkpty(&Master_, nullptr, nullptr, &size);
-    ASSERT_NE(Pid_, -1);
-    if (Pid_ == 0) {
+    Pid = forkpty(&Master, nullptr, nullptr, &size);
+    ASSERT_NE(Pid, -1);
+    if (Pid == 0) {
       for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
       execl(PINWHEEL_BINARY, PINWHEEL_BINARY, nullptr);
       _exit(127);
@@ -48,14 +48,14 @@ class TerminalSessionTest : public testing::Test {
   // terminal.
   bool ReadUntil(std::string_view text, std::chrono::milliseconds limit = 10s) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (Output_.find(text) == std::string::npos) {
+    while (Output.find(text) == std::string::npos) {
       if (std::chrono::steady_clock::now() > deadline) return false;
-      pollfd master{Master_, POLLIN, 0};
+      pollfd master{Master, POLLIN, 0};
       if (poll(&master, 1, 50) != 1) continue;
       char buffer[4096];
-      const ssize_t count = read(Master_, buffer, sizeof buffer);
+      const ssize_t count = read(Master, buffer, sizeof buffer);
       if (count <= 0) return false;
-      Output_.append(buffer, static_cast<std::size_t>(count));
+      Output.append(buffer, static_cast<std::size_t>(count));
     }
     return true;
   }
@@ -63,32 +63,32 @@ class TerminalSessionTest : public testing::Test {
   int Finish() {
     ReadUntil("never printed", 10s);
     int status = 0;
-    waitpid(Pid_, &status, 0);
-    Pid_ = -1;
+    waitpid(Pid, &status, 0);
+    Pid = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   void ExpectTerminalRestored() {
-    EXPECT_NE(Output_.find(EnterScreen), std::string::npos);
-    EXPECT_TRUE(Output_.ends_with(LeaveScreen));
+    EXPECT_NE(Output.find(EnterScreen), std::string::npos);
+    EXPECT_TRUE(Output.ends_with(LeaveScreen));
     termios terminal{};
-    ASSERT_EQ(tcgetattr(Master_, &terminal), 0);
+    ASSERT_EQ(tcgetattr(Master, &terminal), 0);
     EXPECT_NE(terminal.c_lflag & ECHO, 0u);
     EXPECT_NE(terminal.c_lflag & ICANON, 0u);
     EXPECT_NE(terminal.c_lflag & ISIG, 0u);
   }
 
   ~TerminalSessionTest() override {
-    if (Pid_ > 0) {
-      kill(Pid_, SIGKILL);
-      waitpid(Pid_, nullptr, 0);
+    if (Pid > 0) {
+      kill(Pid, SIGKILL);
+      waitpid(Pid, nullptr, 0);
     }
-    if (Master_ >= 0) close(Master_);
+    if (Master >= 0) close(Master);
   }
 
-  pid_t Pid_ = -1;
-  int Master_ = -1;
-  std::string Output_;
+  pid_t Pid = -1;
+  int Master = -1;
+  std::string Output;
 };
 
 struct KeyCase {
@@ -103,7 +103,7 @@ TEST_P(TerminalKeyTest, TypedKeyEndsTheRunAndGivesTheTerminalBack) {
   Start({"PINWHEEL_DISPLAY=terminal"});
   ASSERT_TRUE(ReadUntil(ColouredCell)) << "no picture drawn";
   const std::string_view typed = GetParam().Typed;
-  ASSERT_EQ(write(Master_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  ASSERT_EQ(write(Master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
   EXPECT_EQ(Finish(), GetParam().ExitCode);
   ExpectTerminalRestored();
 }

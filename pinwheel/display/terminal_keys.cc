@@ -1,16 +1,17 @@
-#include "display/terminal_keys.h"
+#include "pinwheel/display/terminal_keys.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "pinwheel/machine/key_codes.h"
+
 namespace pinwheel {
 namespace {
 
-constexpr char Escape = 0x1B;
+constexpr char Escape = EscapeKey;
 constexpr char CtrlC = 0x03;
 constexpr char Delete = 0x7F;
-constexpr std::uint8_t Backspace = 0x08;
 
 struct ExtendedKey {
   std::string_view Sequence;  // after the escape
@@ -18,11 +19,15 @@ struct ExtendedKey {
 };
 
 constexpr std::array<ExtendedKey, 26> ExtendedKeys{{
-    {"[A", 0x48},   {"[B", 0x50},   {"[C", 0x4D},   {"[D", 0x4B},   {"[H", 0x47},   {"[F", 0x4F},
-    {"[1~", 0x47},  {"[2~", 0x52},  {"[3~", 0x53},  {"[4~", 0x4F},  {"[5~", 0x49},  {"[6~", 0x51},
-    {"OP", 0x3B},   {"OQ", 0x3C},   {"OR", 0x3D},   {"OS", 0x3E},   {"[15~", 0x3F}, {"[17~", 0x40},
-    {"[18~", 0x41}, {"[19~", 0x42}, {"[20~", 0x43}, {"[21~", 0x44}, {"[23~", 0x85}, {"[24~", 0x86},
-    {"OH", 0x47},   {"OF", 0x4F},
+    {"[A", UpScanCode},    {"[B", DownScanCode},    {"[C", RightScanCode},
+    {"[D", LeftScanCode},  {"[H", HomeScanCode},    {"[F", EndScanCode},
+    {"[1~", HomeScanCode}, {"[2~", InsertScanCode}, {"[3~", DeleteScanCode},
+    {"[4~", EndScanCode},  {"[5~", PageUpScanCode}, {"[6~", PageDownScanCode},
+    {"OP", F1ScanCode},    {"OQ", F2ScanCode},      {"OR", F3ScanCode},
+    {"OS", F4ScanCode},    {"[15~", F5ScanCode},    {"[17~", F6ScanCode},
+    {"[18~", F7ScanCode},  {"[19~", F8ScanCode},    {"[20~", F9ScanCode},
+    {"[21~", F10ScanCode}, {"[23~", F11ScanCode},   {"[24~", F12ScanCode},
+    {"OH", HomeScanCode},  {"OF", EndScanCode},
 }};
 
 // The length of the escape sequence at the start of the input, the escape
@@ -56,7 +61,7 @@ void DecodeTerminalKeys(std::string_view input, KeyQueue& keys) {
     } else if (c == CtrlC) {
       keys.RequestBreak();
     } else {
-      keys.PushKey(c == Delete ? Backspace : static_cast<std::uint8_t>(c));
+      keys.PushKey(c == Delete ? BackspaceKey : static_cast<std::uint8_t>(c));
     }
     input.remove_prefix(used);
   }

@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_TERMINAL_KEYS_H
+#define PINWHEEL_DISPLAY_TERMINAL_KEYS_H
 
 #include <string_view>
 
-#include "machine/key_queue.h"
+#include "pinwheel/machine/key_queue.h"
 
 namespace pinwheel {
 
@@ -12,3 +13,5 @@ namespace pinwheel {
 void DecodeTerminalKeys(std::string_view input, KeyQueue& keys);
 
 }  // namespace pinwheel
+
+#endif

@@ -1,4 +1,4 @@
-#include "display/terminal_keys.h"
+#include "pinwheel/display/terminal_keys.h"
 
 #include <gtest/gtest.h>
 

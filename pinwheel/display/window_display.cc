@@ -1,4 +1,4 @@
-#include "display/window_display.h"
+#include "pinwheel/display/window_display.h"
 
 #include <SDL.h>
 
@@ -8,14 +8,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "display/screen_change.h"
-#include "display/screen_image.h"
+#include "pinwheel/display/screen_change.h"
+#include "pinwheel/display/screen_image.h"
+#include "pinwheel/machine/key_codes.h"
 
 namespace pinwheel {
 namespace {
 
-constexpr int MonitorHeightOfWidth320 = 240;  // 320 x 200 shown at 4:3
-constexpr std::uint8_t EscapeKey = 0x1B;
+// The screen is shown at the 4:3 shape of a monitor.
+constexpr int MonitorHeight = ScreenWidth * 3 / 4;
 
 struct ScanCodeKey {
   SDL_Scancode Host;
@@ -23,14 +24,17 @@ struct ScanCodeKey {
 };
 
 constexpr std::array<ScanCodeKey, 22> ExtendedKeys{{
-    {SDL_SCANCODE_F1, 0x3B},     {SDL_SCANCODE_F2, 0x3C},       {SDL_SCANCODE_F3, 0x3D},
-    {SDL_SCANCODE_F4, 0x3E},     {SDL_SCANCODE_F5, 0x3F},       {SDL_SCANCODE_F6, 0x40},
-    {SDL_SCANCODE_F7, 0x41},     {SDL_SCANCODE_F8, 0x42},       {SDL_SCANCODE_F9, 0x43},
-    {SDL_SCANCODE_F10, 0x44},    {SDL_SCANCODE_F11, 0x85},      {SDL_SCANCODE_F12, 0x86},
-    {SDL_SCANCODE_UP, 0x48},     {SDL_SCANCODE_DOWN, 0x50},     {SDL_SCANCODE_LEFT, 0x4B},
-    {SDL_SCANCODE_RIGHT, 0x4D},  {SDL_SCANCODE_HOME, 0x47},     {SDL_SCANCODE_END, 0x4F},
-    {SDL_SCANCODE_PAGEUP, 0x49}, {SDL_SCANCODE_PAGEDOWN, 0x51}, {SDL_SCANCODE_INSERT, 0x52},
-    {SDL_SCANCODE_DELETE, 0x53},
+    {SDL_SCANCODE_F1, F1ScanCode},         {SDL_SCANCODE_F2, F2ScanCode},
+    {SDL_SCANCODE_F3, F3ScanCode},         {SDL_SCANCODE_F4, F4ScanCode},
+    {SDL_SCANCODE_F5, F5ScanCode},         {SDL_SCANCODE_F6, F6ScanCode},
+    {SDL_SCANCODE_F7, F7ScanCode},         {SDL_SCANCODE_F8, F8ScanCode},
+    {SDL_SCANCODE_F9, F9ScanCode},         {SDL_SCANCODE_F10, F10ScanCode},
+    {SDL_SCANCODE_F11, F11ScanCode},       {SDL_SCANCODE_F12, F12ScanCode},
+    {SDL_SCANCODE_UP, UpScanCode},         {SDL_SCANCODE_DOWN, DownScanCode},
+    {SDL_SCANCODE_LEFT, LeftScanCode},     {SDL_SCANCODE_RIGHT, RightScanCode},
+    {SDL_SCANCODE_HOME, HomeScanCode},     {SDL_SCANCODE_END, EndScanCode},
+    {SDL_SCANCODE_PAGEUP, PageUpScanCode}, {SDL_SCANCODE_PAGEDOWN, PageDownScanCode},
+    {SDL_SCANCODE_INSERT, InsertScanCode}, {SDL_SCANCODE_DELETE, DeleteScanCode},
 }};
 
 struct PixelSpan {
@@ -74,7 +78,7 @@ int ScaleFactor() {
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 2;
   const int byWidth = desktop.w * 9 / 10 / ScreenWidth;
-  const int byHeight = desktop.h * 9 / 10 / MonitorHeightOfWidth320;
+  const int byHeight = desktop.h * 9 / 10 / MonitorHeight;
   return std::max(1, std::min(byWidth, byHeight));
 }
 
@@ -84,7 +88,7 @@ void QueueKey(const SDL_Keysym& key, KeyQueue& keys) {
   for (const ScanCodeKey& extended : ExtendedKeys) {
     if (key.scancode == extended.Host) return keys.PushExtendedKey(extended.Pc);
   }
-  if (key.sym == SDLK_KP_ENTER) return keys.PushKey('\r');
+  if (key.sym == SDLK_KP_ENTER) return keys.PushKey(EnterKey);
   if (key.sym <= 0 || key.sym >= 0x80) return;  // a modifier or a key DOS has no code for
   auto character = static_cast<std::uint8_t>(key.sym);
   const bool shift = (key.mod & (KMOD_SHIFT | KMOD_CAPS)) != 0;
@@ -117,12 +121,12 @@ class WindowDisplay final : public PcListener {
     void operator()(T* object) const { Destroy(object); }
   };
 
-  VideoSubsystem Video_;
-  std::unique_ptr<SDL_Window, Deleter<SDL_Window, SDL_DestroyWindow>> Window_;
-  ScreenChange Change_;
-  ScreenImage Current_;
-  ScreenImage Shown_;
-  bool Exposed_ = true;
+  VideoSubsystem Video;
+  std::unique_ptr<SDL_Window, Deleter<SDL_Window, SDL_DestroyWindow>> Window;
+  ScreenChange Change;
+  ScreenImage Current;
+  ScreenImage Shown;
+  bool Exposed = true;
 };
 
 WindowDisplay::VideoSubsystem::VideoSubsystem() {
@@ -142,18 +146,18 @@ WindowDisplay::VideoSubsystem::VideoSubsystem() {
 
 WindowDisplay::WindowDisplay() {
   const int scale = ScaleFactor();
-  Window_.reset(SDL_CreateWindow("pinwheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 ScreenWidth * scale, MonitorHeightOfWidth320 * scale, 0));
-  if (!Window_) Fail("no window");
-  const SDL_Surface* surface = SDL_GetWindowSurface(Window_.get());
+  Window.reset(SDL_CreateWindow("pinwheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                ScreenWidth * scale, MonitorHeight * scale, 0));
+  if (!Window) Fail("no window");
+  const SDL_Surface* surface = SDL_GetWindowSurface(Window.get());
   if (surface == nullptr) Fail("no window surface");
   if (surface->format->BytesPerPixel != 4) Fail("the window's pixels are not 32-bit");
 }
 
 void WindowDisplay::OnVerticalRetrace(Pc& machine) {
   HandleEvents(machine);
-  if (!Change_.Since(machine) && !Exposed_) return;
-  TakeScreenImage(machine, Current_);
+  if (!Change.Since(machine) && !Exposed) return;
+  TakeScreenImage(machine, Current);
   Present();
 }
 
@@ -162,7 +166,7 @@ void WindowDisplay::HandleEvents(Pc& machine) {
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_KEYDOWN) QueueKey(event.key.keysym, machine.Keys());
     if (event.type == SDL_QUIT) machine.Keys().PushKey(EscapeKey);
-    if (event.type == SDL_WINDOWEVENT) Exposed_ = true;
+    if (event.type == SDL_WINDOWEVENT) Exposed = true;
   }
 }
 
@@ -170,15 +174,15 @@ void WindowDisplay::HandleEvents(Pc& machine) {
 // the window shows the nearest row of the screen. Only rows that differ
 // from what the window shows are drawn again.
 void WindowDisplay::Present() {
-  SDL_Surface* surface = SDL_GetWindowSurface(Window_.get());
+  SDL_Surface* surface = SDL_GetWindowSurface(Window.get());
   if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
   const int scale = std::max(1, surface->w / ScreenWidth);
-  const bool redrawAll = Exposed_ || Shown_.Pixels.size() != Current_.Pixels.size();
+  const bool redrawAll = Exposed || Shown.Pixels.size() != Current.Pixels.size();
   std::vector<SDL_Rect> changed;
   for (int row = 0; row < ScreenHeight; ++row) {
-    const Rgb* pixels = &Current_.At(0, row);
+    const Rgb* pixels = &Current.At(0, row);
     const PixelSpan span =
-        redrawAll ? PixelSpan{0, ScreenWidth} : ChangedPixels(pixels, &Shown_.At(0, row));
+        redrawAll ? PixelSpan{0, ScreenWidth} : ChangedPixels(pixels, &Shown.At(0, row));
     if (span.Empty()) continue;
     const int firstLine = (row * surface->h + ScreenHeight - 1) / ScreenHeight;
     const int endLine = ((row + 1) * surface->h + ScreenHeight - 1) / ScreenHeight;
@@ -190,9 +194,9 @@ void WindowDisplay::Present() {
         {span.First * scale, firstLine, (span.End - span.First) * scale, endLine - firstLine});
   }
   SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurfaceRects(Window_.get(), changed.data(), static_cast<int>(changed.size()));
-  std::swap(Shown_, Current_);
-  Exposed_ = false;
+  SDL_UpdateWindowSurfaceRects(Window.get(), changed.data(), static_cast<int>(changed.size()));
+  std::swap(Shown, Current);
+  Exposed = false;
 }
 
 }  // namespace

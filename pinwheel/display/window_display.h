@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_WINDOW_DISPLAY_H
+#define PINWHEEL_DISPLAY_WINDOW_DISPLAY_H
 
 #include <memory>
 
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -14,3 +15,5 @@ bool WindowDisplayBuilt();
 std::unique_ptr<PcListener> OpenWindowDisplay();
 
 }  // namespace pinwheel
+
+#endif

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "display/window_display.h"
+#include "pinwheel/display/window_display.h"
 
 namespace pinwheel {
 

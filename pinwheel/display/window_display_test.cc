@@ -1,12 +1,12 @@
-#include "display/window_display.h"
+#include "pinwheel/display/window_display.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
 
-#include "display/screen_image.h"
-#include "display/testing/child_process.h"
+#include "pinwheel/display/screen_image.h"
+#include "pinwheel/display/testing/child_process.h"
 
 #ifdef PINWHEEL_TEST_X11
 #include <X11/Xlib.h>
@@ -37,38 +37,38 @@ class VirtualScreen {
   VirtualScreen() {
     for (int number = 90 + getpid() % 400;; ++number) {
       if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
-      Name_ = ":" + std::to_string(number);
+      DisplayName = ":" + std::to_string(number);
       break;
     }
-    Server_.emplace(
-        std::vector<std::string>{"Xvfb", Name_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-        std::vector<std::string>{});
+    Server.emplace(std::vector<std::string>{"Xvfb", DisplayName, "-screen", "0", "1280x1024x24",
+                                            "-nolisten", "tcp"},
+                   std::vector<std::string>{});
     const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (Display_ == nullptr && std::chrono::steady_clock::now() < deadline) {
+    while (ServerConnection == nullptr && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(50ms);
-      Display_ = XOpenDisplay(Name_.c_str());
+      ServerConnection = XOpenDisplay(DisplayName.c_str());
     }
   }
   ~VirtualScreen() {
-    if (Display_ != nullptr) XCloseDisplay(Display_);
+    if (ServerConnection != nullptr) XCloseDisplay(ServerConnection);
   }
   VirtualScreen(const VirtualScreen&) = delete;
   VirtualScreen& operator=(const VirtualScreen&) = delete;
 
-  Display* Connection() const { return Display_; }
-  const std::string& Name() const { return Name_; }
+  Display* Connection() const { return ServerConnection; }
+  const std::string& Name() const { return DisplayName; }
 
   // The top-level window with that title, or 0.
   Window FindWindow(const std::string& title) const {
-    Window root = DefaultRootWindow(Display_);
+    Window root = DefaultRootWindow(ServerConnection);
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     Window found = 0;
-    if (XQueryTree(Display_, root, &root, &parent, &children, &count) == 0) return 0;
+    if (XQueryTree(ServerConnection, root, &root, &parent, &children, &count) == 0) return 0;
     for (unsigned i = 0; i < count && found == 0; ++i) {
       char* name = nullptr;
-      if (XFetchName(Display_, children[i], &name) != 0 && name != nullptr) {
+      if (XFetchName(ServerConnection, children[i], &name) != 0 && name != nullptr) {
         if (title == name) found = children[i];
         XFree(name);
       }
@@ -80,9 +80,9 @@ class VirtualScreen {
   // The colours of the window's pixels as the server holds them.
   std::vector<Rgb> Screenshot(Window window) const {
     XWindowAttributes attributes{};
-    XGetWindowAttributes(Display_, window, &attributes);
-    XImage* image =
-        XGetImage(Display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    XGetWindowAttributes(ServerConnection, window, &attributes);
+    XImage* image = XGetImage(ServerConnection, window, 0, 0, attributes.width, attributes.height,
+                              AllPlanes, ZPixmap);
     std::vector<Rgb> pixels;
     if (image == nullptr) return pixels;
     for (int y = 0; y < attributes.height; ++y) {
@@ -97,9 +97,9 @@ class VirtualScreen {
   }
 
  private:
-  std::string Name_;
-  std::optional<testing::ChildProcess> Server_;
-  Display* Display_ = nullptr;
+  std::string DisplayName;
+  std::optional<testing::ChildProcess> Server;
+  Display* ServerConnection = nullptr;
 };
 
 TEST(WindowDisplayTest, ShowsThePointsInThePaletteColourAndEndsOnAKey) {

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_COLOUR_OF_H
+#define PINWHEEL_EFFECT_COLOUR_OF_H
 
 #include <cstdint>
 
@@ -9,3 +10,5 @@ namespace pinwheel {
 std::uint8_t ColourOf(std::int16_t v);
 
 }  // namespace pinwheel
+
+#endif

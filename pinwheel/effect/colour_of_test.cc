@@ -1,4 +1,4 @@
-#include "effect/colour_of.h"
+#include "pinwheel/effect/colour_of.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "effect/draw_all.h"
+#include "pinwheel/effect/draw_all.h"
 
-#include "effect/plot_symmetric.h"
+#include "pinwheel/effect/plot_symmetric.h"
 
 namespace pinwheel {
 

@@ -1,7 +1,8 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_DRAW_ALL_H
+#define PINWHEEL_EFFECT_DRAW_ALL_H
 
-#include "effect/point.h"
-#include "effect/vga.h"
+#include "pinwheel/effect/point.h"
+#include "pinwheel/effect/vga.h"
 
 namespace pinwheel {
 
@@ -9,3 +10,5 @@ namespace pinwheel {
 void DrawAll(const Vga& vga, const Points& points);
 
 }  // namespace pinwheel
+
+#endif

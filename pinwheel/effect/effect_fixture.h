@@ -1,12 +1,13 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_EFFECT_FIXTURE_H
+#define PINWHEEL_EFFECT_EFFECT_FIXTURE_H
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "effect/vga.h"
-#include "machine/pc.h"
-#include "machine/virtual_clock.h"
+#include "pinwheel/effect/vga.h"
+#include "pinwheel/machine/pc.h"
+#include "pinwheel/machine/virtual_clock.h"
 
 namespace pinwheel {
 
@@ -33,3 +34,5 @@ class EffectFixture : public testing::Test {
 };
 
 }  // namespace pinwheel
+
+#endif

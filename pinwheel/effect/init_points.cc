@@ -1,4 +1,4 @@
-#include "effect/init_points.h"
+#include "pinwheel/effect/init_points.h"
 
 namespace pinwheel {
 

@@ -1,6 +1,7 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_INIT_POINTS_H
+#define PINWHEEL_EFFECT_INIT_POINTS_H
 
-#include "effect/point.h"
+#include "pinwheel/effect/point.h"
 
 namespace pinwheel {
 
@@ -9,3 +10,5 @@ namespace pinwheel {
 void InitPoints(Points& points);
 
 }  // namespace pinwheel
+
+#endif

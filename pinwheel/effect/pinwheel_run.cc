@@ -1,42 +1,44 @@
-#include "effect/pinwheel_run.h"
+#include "pinwheel/effect/pinwheel_run.h"
 
-#include "effect/draw_all.h"
-#include "effect/init_points.h"
-#include "effect/set_dac_color.h"
-#include "effect/step_frame.h"
+#include "pinwheel/effect/draw_all.h"
+#include "pinwheel/effect/init_points.h"
+#include "pinwheel/effect/set_dac_color.h"
+#include "pinwheel/effect/step_frame.h"
+#include "pinwheel/machine/bios.h"
+#include "pinwheel/machine/dos.h"
+#include "pinwheel/machine/system_control_port.h"
 
 namespace pinwheel {
 namespace {
 
-constexpr std::uint16_t SpeakerControlPort = 0x61;
-constexpr std::uint8_t SpeakerTimerGate = 0x01;
-constexpr std::uint8_t VideoBios = 0x10;
-constexpr std::uint8_t Dos = 0x21;
+// Any answer of the input status check but 00h and 01h means a character is
+// waiting.
+constexpr std::uint8_t AlsoNoCharacterWaiting = 0x01;
 
 void SilenceSpeaker(Pc& machine) {
-  const std::uint8_t value = machine.In(SpeakerControlPort);
-  machine.Out(SpeakerControlPort, value & ~SpeakerTimerGate);
+  const std::uint8_t value = machine.In(SystemControlPort::Port);
+  machine.Out(SystemControlPort::Port, value & ~SystemControlPort::TimerGateBit);
 }
 
 void SetMode(Pc& machine, std::uint8_t mode) {
-  Registers registers{.Ah = 0x00, .Al = mode};
-  machine.Interrupt(VideoBios, registers);
+  Registers registers{.Ah = SetVideoModeFunction, .Al = mode};
+  machine.Interrupt(VideoBiosVector, registers);
 }
 
-bool CharacterWaiting(Pc& machine) {
-  Registers registers{.Ah = 0x0B};
-  machine.Interrupt(Dos, registers);
-  return registers.Al != 0x00 && registers.Al != 0x01;
+bool CharacterIsWaiting(Pc& machine) {
+  Registers registers{.Ah = InputStatusFunction};
+  machine.Interrupt(DosVector, registers);
+  return registers.Al != NoCharacterWaiting && registers.Al != AlsoNoCharacterWaiting;
 }
 
 void ReadCharacterWithoutEcho(Pc& machine) {
-  Registers registers{.Ah = 0x07};
-  machine.Interrupt(Dos, registers);
+  Registers registers{.Ah = ReadWithoutEchoFunction};
+  machine.Interrupt(DosVector, registers);
 }
 
 void Terminate(Pc& machine, std::uint8_t exitCode) {
-  Registers registers{.Ah = 0x4C, .Al = exitCode};
-  machine.Interrupt(Dos, registers);
+  Registers registers{.Ah = TerminateFunction, .Al = exitCode};
+  machine.Interrupt(DosVector, registers);
 }
 
 }  // namespace
@@ -44,17 +46,17 @@ void Terminate(Pc& machine, std::uint8_t exitCode) {
 void RunPinwheel(Pc& machine) {
   const Vga vga = ConnectVga(machine);
   SilenceSpeaker(machine);
-  SetDacColor(machine, 255, 60, 60, 63);
+  SetDacColor(machine, DrawColourIndex, 60, 60, 63);
   Points points;
   InitPoints(points);
-  SetMode(machine, 0x13);
+  SetMode(machine, GraphicsMode);
   DrawAll(vga, points);
   do {
     StepFrame(vga, points);
-  } while (!CharacterWaiting(machine));
+  } while (!CharacterIsWaiting(machine));
   ReadCharacterWithoutEcho(machine);
   DrawAll(vga, points);
-  SetMode(machine, 0x03);
+  SetMode(machine, TextMode);
   Terminate(machine, 0);
 }
 

@@ -1,6 +1,7 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_PINWHEEL_RUN_H
+#define PINWHEEL_EFFECT_PINWHEEL_RUN_H
 
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -9,3 +10,5 @@ namespace pinwheel {
 void RunPinwheel(Pc& machine);
 
 }  // namespace pinwheel
+
+#endif

@@ -1,13 +1,13 @@
-#include "effect/pinwheel_run.h"
+#include "pinwheel/effect/pinwheel_run.h"
 
 #include <gtest/gtest.h>
 
-#include "effect/colour_of.h"
-#include "effect/draw_all.h"
-#include "effect/init_points.h"
-#include "effect/step_frame.h"
-#include "machine/crt_timing.h"
-#include "machine/virtual_clock.h"
+#include "pinwheel/effect/colour_of.h"
+#include "pinwheel/effect/draw_all.h"
+#include "pinwheel/effect/init_points.h"
+#include "pinwheel/effect/step_frame.h"
+#include "pinwheel/machine/crt_timing.h"
+#include "pinwheel/machine/virtual_clock.h"
 
 namespace pinwheel {
 namespace {
@@ -35,7 +35,7 @@ struct Operator : PcListener {
 
 class PinwheelRunTest : public testing::Test {
  protected:
-  PinwheelRunTest() { Machine.AddListener(Operator_); }
+  PinwheelRunTest() { Machine.AddListener(User); }
   int Run() { return Machine.Execute(RunPinwheel); }
 
   // The screen after the given number of frames, made step by step.
@@ -54,25 +54,25 @@ class PinwheelRunTest : public testing::Test {
 
   VirtualClock Clock;
   Pc Machine{Clock};
-  Operator Operator_;
+  Operator User;
 };
 
 TEST_F(PinwheelRunTest, KeyEndsTheRunInTextModeWithThePointsRemoved) {
-  Operator_.ActAt = 7;
+  User.ActAt = 7;
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(Operator_.Checks, 7);
+  EXPECT_EQ(User.Checks, 7);
   EXPECT_EQ(Machine.VideoMode(), 0x03);
   EXPECT_EQ(Machine.Video(), VideoMemory{});
   EXPECT_TRUE(Machine.Keys().Empty());
 }
 
 TEST_F(PinwheelRunTest, ChecksForAKeyOnceAFrameEveryTwoRetraces) {
-  Operator_.ActAt = 5;
+  User.ActAt = 5;
   Run();
-  ASSERT_EQ(Operator_.CheckTimes.size(), 5u);
-  EXPECT_EQ(Operator_.CheckTimes[0] % TicksPerFrame, VerticalSyncFirstLine * DotsPerLine);
+  ASSERT_EQ(User.CheckTimes.size(), 5u);
+  EXPECT_EQ(User.CheckTimes[0] % TicksPerFrame, VerticalSyncFirstLine * DotsPerLine);
   for (std::size_t i = 1; i < 5; ++i) {
-    EXPECT_EQ(Operator_.CheckTimes[i] - Operator_.CheckTimes[i - 1], 2 * TicksPerFrame);
+    EXPECT_EQ(User.CheckTimes[i] - User.CheckTimes[i - 1], 2 * TicksPerFrame);
   }
 }
 
@@ -86,7 +86,7 @@ TEST_F(PinwheelRunTest, SilencesTheSpeakerAndWritesPortsInOrder) {
   const std::vector<std::pair<std::uint16_t, std::uint8_t>> expected{
       {0x61, 0xFE}, {0x3C8, 255}, {0x3C9, 60}, {0x3C9, 60}, {0x3C9, 63},
       {0x3C8, 255}, {0x3C9, 63},  {0x3C9, 62}, {0x3C9, 62}};
-  EXPECT_EQ(Operator_.PortWrites, expected);
+  EXPECT_EQ(User.PortWrites, expected);
 }
 
 TEST_F(PinwheelRunTest, SpeakerBitsOtherThanTheGateAreWrittenAsRead) {
@@ -96,15 +96,15 @@ TEST_F(PinwheelRunTest, SpeakerBitsOtherThanTheGateAreWrittenAsRead) {
 }
 
 TEST_F(PinwheelRunTest, TwoByteKeyLeavesItsSecondByteWaiting) {
-  Operator_.Keys = {0x00, 0x3B};
+  User.Keys = {0x00, 0x3B};
   EXPECT_EQ(Run(), 0);
   ASSERT_EQ(Machine.Keys().Size(), 1u);
   EXPECT_EQ(Machine.Keys().Front(), 0x3B);
 }
 
 TEST_F(PinwheelRunTest, BreakAtTheInputStatusCheckLeavesTheFrameOnScreen) {
-  Operator_.ActAt = 4;
-  Operator_.Break = true;
+  User.ActAt = 4;
+  User.Break = true;
   EXPECT_EQ(Run(), 255);
   EXPECT_EQ(Machine.VideoMode(), 0x13);
   EXPECT_EQ(Machine.Video(), ScreenAfter(4));

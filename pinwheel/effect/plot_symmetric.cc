@@ -1,9 +1,9 @@
-#include "effect/plot_symmetric.h"
+#include "pinwheel/effect/plot_symmetric.h"
 
 #include <array>
 
-#include "effect/wait_blanking.h"
-#include "machine/video_memory.h"
+#include "pinwheel/effect/wait_blanking.h"
+#include "pinwheel/machine/video_memory.h"
 
 namespace pinwheel {
 namespace {
@@ -17,7 +17,7 @@ void InvertPixel(const Vga& vga, std::uint16_t x, std::uint16_t y) {
 }  // namespace
 
 std::uint16_t PixelOffset(std::uint16_t x, std::uint16_t y) {
-  return static_cast<std::uint16_t>(x + 320 * y);
+  return static_cast<std::uint16_t>(x + ScreenWidth * y);
 }
 
 void PlotSymmetric(const Vga& vga, std::uint16_t a, std::uint16_t b) {

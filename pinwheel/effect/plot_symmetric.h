@@ -1,9 +1,10 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_PLOT_SYMMETRIC_H
+#define PINWHEEL_EFFECT_PLOT_SYMMETRIC_H
 
 #include <cstdint>
 
-#include "effect/point.h"
-#include "effect/vga.h"
+#include "pinwheel/effect/point.h"
+#include "pinwheel/effect/vga.h"
 
 namespace pinwheel {
 
@@ -19,3 +20,5 @@ void PlotSymmetric(const Vga& vga, std::uint16_t a, std::uint16_t b);
 void PlotSymmetric(const Vga& vga, const Point& point);
 
 }  // namespace pinwheel
+
+#endif

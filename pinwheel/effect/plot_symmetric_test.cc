@@ -1,14 +1,14 @@
-#include "effect/plot_symmetric.h"
+#include "pinwheel/effect/plot_symmetric.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 
-#include "effect/draw_all.h"
-#include "effect/effect_fixture.h"
-#include "effect/init_points.h"
-#include "machine/crt_timing.h"
+#include "pinwheel/effect/draw_all.h"
+#include "pinwheel/effect/effect_fixture.h"
+#include "pinwheel/effect/init_points.h"
+#include "pinwheel/machine/crt_timing.h"
 
 namespace pinwheel {
 namespace {

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_POINT_H
+#define PINWHEEL_EFFECT_POINT_H
 
 #include <array>
 #include <cstdint>
@@ -17,3 +18,5 @@ inline constexpr int PointCount = 19;
 using Points = std::array<Point, PointCount>;
 
 }  // namespace pinwheel
+
+#endif

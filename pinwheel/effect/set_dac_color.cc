@@ -1,4 +1,6 @@
-#include "effect/set_dac_color.h"
+#include "pinwheel/effect/set_dac_color.h"
+
+#include "pinwheel/machine/dac.h"
 
 namespace pinwheel {
 

@@ -1,14 +1,12 @@
-#include "effect/step_frame.h"
+#include "pinwheel/effect/step_frame.h"
 
-#include "effect/colour_of.h"
-#include "effect/plot_symmetric.h"
-#include "effect/set_dac_color.h"
-#include "effect/wait_vertical_retrace.h"
+#include "pinwheel/effect/colour_of.h"
+#include "pinwheel/effect/plot_symmetric.h"
+#include "pinwheel/effect/set_dac_color.h"
+#include "pinwheel/effect/wait_vertical_retrace.h"
 
 namespace pinwheel {
 namespace {
-
-constexpr std::uint8_t DrawColourIndex = 255;
 
 std::int16_t Add16(std::int16_t a, std::int16_t b) {
   return static_cast<std::int16_t>(a + b);

@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_VGA_H
+#define PINWHEEL_EFFECT_VGA_H
 
 #include <cstdint>
 
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 namespace pinwheel {
 
@@ -12,8 +13,10 @@ struct Vga {
   std::uint16_t InputStatusPort;
 };
 
-// The input status register sits 6 ports above the CRT controller, whose
-// base port the BIOS keeps at 0040h:0063h.
+// The input status register sits above the CRT controller, whose base port
+// the BIOS keeps at 0040h:0063h.
 Vga ConnectVga(Pc& machine);
 
 }  // namespace pinwheel
+
+#endif

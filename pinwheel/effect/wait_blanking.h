@@ -1,12 +1,13 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_WAIT_BLANKING_H
+#define PINWHEEL_EFFECT_WAIT_BLANKING_H
 
-#include "effect/vga.h"
+#include "pinwheel/effect/vga.h"
 
 namespace pinwheel {
-
-inline constexpr std::uint8_t BlankingStatusBit = 0x01;
 
 // Returns at the start of a display blanking interval.
 void WaitBlanking(const Vga& vga);
 
 }  // namespace pinwheel
+
+#endif

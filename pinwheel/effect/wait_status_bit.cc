@@ -1,4 +1,4 @@
-#include "effect/wait_status_bit.h"
+#include "pinwheel/effect/wait_status_bit.h"
 
 namespace pinwheel {
 

@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_WAIT_STATUS_BIT_H
+#define PINWHEEL_EFFECT_WAIT_STATUS_BIT_H
 
 #include <cstdint>
 
-#include "effect/vga.h"
+#include "pinwheel/effect/vga.h"
 
 namespace pinwheel {
 
@@ -11,3 +12,5 @@ namespace pinwheel {
 void WaitStatusBitRise(const Vga& vga, std::uint8_t bit);
 
 }  // namespace pinwheel
+
+#endif

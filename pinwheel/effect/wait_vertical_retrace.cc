@@ -1,11 +1,12 @@
-#include "effect/wait_vertical_retrace.h"
+#include "pinwheel/effect/wait_vertical_retrace.h"
 
-#include "effect/wait_status_bit.h"
+#include "pinwheel/effect/wait_status_bit.h"
+#include "pinwheel/machine/input_status.h"
 
 namespace pinwheel {
 
 void WaitVerticalRetrace(const Vga& vga) {
-  WaitStatusBitRise(vga, VerticalRetraceStatusBit);
+  WaitStatusBitRise(vga, VerticalRetraceBit);
 }
 
 }  // namespace pinwheel

@@ -1,12 +1,13 @@
-#pragma once
+#ifndef PINWHEEL_EFFECT_WAIT_VERTICAL_RETRACE_H
+#define PINWHEEL_EFFECT_WAIT_VERTICAL_RETRACE_H
 
-#include "effect/vga.h"
+#include "pinwheel/effect/vga.h"
 
 namespace pinwheel {
-
-inline constexpr std::uint8_t VerticalRetraceStatusBit = 0x08;
 
 // Returns at the start of a vertical retrace.
 void WaitVerticalRetrace(const Vga& vga);
 
 }  // namespace pinwheel
+
+#endif

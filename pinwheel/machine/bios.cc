@@ -1,9 +1,9 @@
-#include "machine/bios.h"
+#include "pinwheel/machine/bios.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "machine/default_palette.h"
+#include "pinwheel/machine/default_palette.h"
 
 namespace pinwheel {
 namespace {

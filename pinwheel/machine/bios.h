@@ -1,12 +1,17 @@
-#pragma once
+#ifndef PINWHEEL_MACHINE_BIOS_H
+#define PINWHEEL_MACHINE_BIOS_H
 
 #include <array>
 #include <cstdint>
 
-#include "machine/dac.h"
-#include "machine/video_memory.h"
+#include "pinwheel/machine/dac.h"
+#include "pinwheel/machine/video_memory.h"
 
 namespace pinwheel {
+
+// Interrupt 10h, the video BIOS, and its mode set function in AH.
+inline constexpr std::uint8_t VideoBiosVector = 0x10;
+inline constexpr std::uint8_t SetVideoModeFunction = 0x00;
 
 inline constexpr std::uint16_t BiosDataSegment = 0x0040;
 inline constexpr std::uint16_t CrtControllerPortOffset = 0x63;
@@ -28,3 +33,5 @@ BiosDataArea StartUpBiosData();
 void SetVideoMode(std::uint8_t mode, BiosDataArea& data, VideoMemory& video, Dac& dac);
 
 }  // namespace pinwheel
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PINWHEEL_MACHINE_CLOCK_H
+#define PINWHEEL_MACHINE_CLOCK_H
 
 #include <cstdint>
 
@@ -19,3 +20,5 @@ class Clock {
 };
 
 }  // namespace pinwheel
+
+#endif

@@ -1,4 +1,4 @@
-#include "machine/crt_timing.h"
+#include "pinwheel/machine/crt_timing.h"
 
 namespace pinwheel {
 namespace {
@@ -44,9 +44,9 @@ Ticks NextInputStatusChange(Ticks time) {
 }
 
 Ticks NextVerticalRetraceStart(Ticks time) {
-  constexpr Ticks syncOffset = VerticalSyncFirstLine * DotsPerLine;
+  constexpr Ticks SyncOffset = VerticalSyncFirstLine * DotsPerLine;
   const Ticks frameStart = time - time % TicksPerFrame;
-  const Ticks inThisFrame = frameStart + syncOffset;
+  const Ticks inThisFrame = frameStart + SyncOffset;
   return inThisFrame > time ? inThisFrame : inThisFrame + TicksPerFrame;
 }
 

@@ -1,8 +1,10 @@
-#pragma once
+#ifndef PINWHEEL_MACHINE_CRT_TIMING_H
+#define PINWHEEL_MACHINE_CRT_TIMING_H
 
 #include <cstdint>
 
-#include "machine/clock.h"
+#include "pinwheel/machine/clock.h"
+#include "pinwheel/machine/input_status.h"
 
 namespace pinwheel {
 
@@ -17,10 +19,6 @@ inline constexpr Ticks ShownLines = 400;
 inline constexpr Ticks VerticalSyncFirstLine = ShownLines + 12;
 inline constexpr Ticks VerticalSyncLines = 2;
 inline constexpr Ticks TicksPerFrame = DotsPerLine * LinesPerFrame;
-
-// Bits of the input status register.
-inline constexpr std::uint8_t DisplayBlankingBit = 0x01;
-inline constexpr std::uint8_t VerticalRetraceBit = 0x08;
 
 struct BeamPosition {
   Ticks Line;
@@ -39,3 +37,5 @@ Ticks NextInputStatusChange(Ticks time);
 Ticks NextVerticalRetraceStart(Ticks time);
 
 }  // namespace pinwheel
+
+#endif

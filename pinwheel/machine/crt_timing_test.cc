@@ -1,4 +1,4 @@
-#include "machine/crt_timing.h"
+#include "pinwheel/machine/crt_timing.h"
 
 #include <gtest/gtest.h>
 

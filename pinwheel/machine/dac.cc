@@ -1,16 +1,16 @@
-#include "machine/dac.h"
+#include "pinwheel/machine/dac.h"
 
 namespace pinwheel {
 
 void Dac::WriteIndex(std::uint8_t index) {
-  Index_ = index;
-  Component_ = 0;
+  Index = index;
+  Component = 0;
 }
 
 void Dac::WriteData(std::uint8_t component) {
   const std::uint8_t value = component & 0x3F;
-  DacEntry& entry = Entries_[Index_];
-  switch (Component_) {
+  DacEntry& entry = Table[Index];
+  switch (Component) {
     case 0:
       entry.Red = value;
       break;
@@ -21,9 +21,9 @@ void Dac::WriteData(std::uint8_t component) {
       entry.Blue = value;
       break;
   }
-  if (++Component_ == 3) {
-    Component_ = 0;
-    ++Index_;
+  if (++Component == 3) {
+    Component = 0;
+    ++Index;
   }
 }
 

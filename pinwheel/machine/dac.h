@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PINWHEEL_MACHINE_DAC_H
+#define PINWHEEL_MACHINE_DAC_H
 
 #include <array>
 #include <cstdint>
@@ -13,26 +14,29 @@ struct DacEntry {
   friend bool operator==(const DacEntry&, const DacEntry&) = default;
 };
 
-using DacTable = std::array<DacEntry, 256>;
+inline constexpr int DacEntryCount = 256;
+using DacTable = std::array<DacEntry, DacEntryCount>;
 
-// The VGA colour table as written through the write-index port (3C8h) and
-// the data port (3C9h): every third component written moves the index on.
+inline constexpr std::uint16_t DacWriteIndexPort = 0x3C8;
+inline constexpr std::uint16_t DacDataPort = 0x3C9;
+
+// The VGA colour table as written through the write-index port and the data
+// port: every third component written moves the index on.
 class Dac {
  public:
-  static constexpr std::uint16_t WriteIndexPort = 0x3C8;
-  static constexpr std::uint16_t DataPort = 0x3C9;
-
   void WriteIndex(std::uint8_t index);
   void WriteData(std::uint8_t component);
-  void Load(const DacTable& table) { Entries_ = table; }
-  const DacEntry& Entry(std::uint8_t index) const { return Entries_[index]; }
-  const DacTable& Entries() const { return Entries_; }
-  std::uint8_t NextWriteIndex() const { return Index_; }
+  void Load(const DacTable& table) { Table = table; }
+  const DacEntry& Entry(std::uint8_t index) const { return Table[index]; }
+  const DacTable& Entries() const { return Table; }
+  std::uint8_t NextWriteIndex() const { return Index; }
 
  private:
-  DacTable Entries_{};
-  std::uint8_t Index_ = 0;
-  int Component_ = 0;
+  DacTable Table{};
+  std::uint8_t Index = 0;
+  int Component = 0;
 };
 
 }  // namespace pinwheel
+
+#endif

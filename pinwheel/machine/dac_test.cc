@@ -1,4 +1,4 @@
-#include "machine/dac.h"
+#include "pinwheel/machine/dac.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#pragma once
+#ifndef PINWHEEL_MACHINE_DEFAULT_PALETTE_H
+#define PINWHEEL_MACHINE_DEFAULT_PALETTE_H
 
-#include "machine/dac.h"
+#include "pinwheel/machine/dac.h"
 
 namespace pinwheel {
 
@@ -10,3 +11,5 @@ namespace pinwheel {
 const DacTable& DefaultPalette();
 
 }  // namespace pinwheel
+
+#endif

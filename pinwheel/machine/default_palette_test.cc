@@ -1,4 +1,4 @@
-#include "machine/default_palette.h"
+#include "pinwheel/machine/default_palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,21 @@
-#include "machine/key_queue.h"
+#include "pinwheel/machine/key_queue.h"
 
 namespace pinwheel {
 
 void KeyQueue::PushExtendedKey(std::uint8_t scanCode) {
-  Bytes_.push_back(0x00);
-  Bytes_.push_back(scanCode);
+  Bytes.push_back(0x00);
+  Bytes.push_back(scanCode);
 }
 
 std::uint8_t KeyQueue::Pop() {
-  const std::uint8_t byte = Bytes_.front();
-  Bytes_.pop_front();
+  const std::uint8_t byte = Bytes.front();
+  Bytes.pop_front();
   return byte;
 }
 
 bool KeyQueue::TakeBreakRequest() {
-  const bool requested = BreakRequested_;
-  BreakRequested_ = false;
+  const bool requested = BreakRequested;
+  BreakRequested = false;
   return requested;
 }
 

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PINWHEEL_MACHINE_KEY_QUEUE_H
+#define PINWHEEL_MACHINE_KEY_QUEUE_H
 
 #include <cstdint>
 #include <deque>
@@ -10,19 +11,21 @@ namespace pinwheel {
 // code. Ctrl-C and Ctrl-Break do not queue: they raise a break request.
 class KeyQueue {
  public:
-  void PushKey(std::uint8_t character) { Bytes_.push_back(character); }
+  void PushKey(std::uint8_t character) { Bytes.push_back(character); }
   void PushExtendedKey(std::uint8_t scanCode);
-  void RequestBreak() { BreakRequested_ = true; }
+  void RequestBreak() { BreakRequested = true; }
 
-  bool Empty() const { return Bytes_.empty(); }
-  std::size_t Size() const { return Bytes_.size(); }
-  std::uint8_t Front() const { return Bytes_.front(); }
+  bool Empty() const { return Bytes.empty(); }
+  std::size_t Size() const { return Bytes.size(); }
+  std::uint8_t Front() const { return Bytes.front(); }
   std::uint8_t Pop();
   bool TakeBreakRequest();
 
  private:
-  std::deque<std::uint8_t> Bytes_;
-  bool BreakRequested_ = false;
+  std::deque<std::uint8_t> Bytes;
+  bool BreakRequested = false;
 };
 
 }  // namespace pinwheel
+
+#endif

@@ -1,23 +1,16 @@
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 
-#include "machine/crt_timing.h"
+#include "pinwheel/machine/crt_timing.h"
+#include "pinwheel/machine/dos.h"
 
 namespace pinwheel {
 namespace {
 
-constexpr std::uint8_t VideoBiosVector = 0x10;
-constexpr std::uint8_t DosVector = 0x21;
-constexpr std::uint8_t SetVideoModeFunction = 0x00;
-constexpr std::uint8_t ReadWithoutEchoFunction = 0x07;
-constexpr std::uint8_t InputStatusFunction = 0x0B;
-constexpr std::uint8_t TerminateFunction = 0x4C;
-constexpr std::uint8_t CharacterWaiting = 0xFF;
-constexpr std::uint8_t NoCharacter = 0x00;
 constexpr std::uint8_t FloatingBus = 0xFF;
 
 constexpr std::uint32_t BiosDataStart = BiosDataSegment * 16;
@@ -58,19 +51,19 @@ MemoryLocation Locate(std::uint16_t segment, std::uint16_t offset) {
 
 }  // namespace
 
-Pc::Pc(Clock& clock) : Clock_(clock), BiosData_(StartUpBiosData()) {}
+Pc::Pc(Clock& clock) : Time(clock), BiosData(StartUpBiosData()) {}
 
 std::uint8_t Pc::In(std::uint16_t port) {
   if (port == InputStatusPort) return ReadInputStatus();
-  if (port == SystemControlPort::Port) return SystemControl_.Read();
+  if (port == SystemControlPort::Port) return PortB.Read();
   return FloatingBus;
 }
 
 void Pc::Out(std::uint16_t port, std::uint8_t value) {
-  for (PcListener* listener : Listeners_) listener->OnPortWrite(*this, port, value);
-  if (port == SystemControlPort::Port) SystemControl_.Write(value);
-  if (port == Dac::WriteIndexPort) Dac_.WriteIndex(value);
-  if (port == Dac::DataPort) Dac_.WriteData(value);
+  for (PcListener* listener : Listeners) listener->OnPortWrite(*this, port, value);
+  if (port == SystemControlPort::Port) PortB.Write(value);
+  if (port == DacWriteIndexPort) Ramdac.WriteIndex(value);
+  if (port == DacDataPort) Ramdac.WriteData(value);
 }
 
 // A program polls the register for a change; a second read at the same
@@ -78,26 +71,26 @@ void Pc::Out(std::uint16_t port, std::uint8_t value) {
 // so a polling loop makes one pass per change instead of spinning.
 std::uint8_t Pc::ReadInputStatus() {
   std::uint8_t status = InputStatusAt(Now());
-  if (LastStatusRead_.Time == Now() && LastStatusRead_.Value == status) {
+  if (LastStatusRead.Time == Now() && LastStatusRead.Value == status) {
     PassTime(NextInputStatusChange(Now()));
     status = InputStatusAt(Now());
   }
-  LastStatusRead_ = {Now(), status};
+  LastStatusRead = {Now(), status};
   return status;
 }
 
 void Pc::PassTime(Ticks target) {
   for (Ticks retrace = NextVerticalRetraceStart(Now()); retrace <= target;
        retrace = NextVerticalRetraceStart(retrace)) {
-    Clock_.AdvanceTo(retrace);
-    for (PcListener* listener : Listeners_) listener->OnVerticalRetrace(*this);
+    Time.AdvanceTo(retrace);
+    for (PcListener* listener : Listeners) listener->OnVerticalRetrace(*this);
   }
-  Clock_.AdvanceTo(target);
+  Time.AdvanceTo(target);
 }
 
 std::uint8_t Pc::ReadByte(std::uint16_t segment, std::uint16_t offset) const {
   const MemoryLocation location = Locate(segment, offset);
-  return location.InVideo ? Video_[location.Index] : BiosData_[location.Index];
+  return location.InVideo ? VideoRam[location.Index] : BiosData[location.Index];
 }
 
 std::uint16_t Pc::ReadWord(std::uint16_t segment, std::uint16_t offset) const {
@@ -108,12 +101,12 @@ std::uint16_t Pc::ReadWord(std::uint16_t segment, std::uint16_t offset) const {
 void Pc::WriteByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
   const MemoryLocation location = Locate(segment, offset);
   if (!location.InVideo) {
-    BiosData_[location.Index] = value;
+    BiosData[location.Index] = value;
     return;
   }
-  Video_[location.Index] = value;
+  VideoRam[location.Index] = value;
   const auto videoOffset = static_cast<std::uint16_t>(location.Index);
-  for (PcListener* listener : Listeners_) listener->OnVideoWrite(*this, videoOffset);
+  for (PcListener* listener : Listeners) listener->OnVideoWrite(*this, videoOffset);
 }
 
 void Pc::Interrupt(std::uint8_t vector, Registers& registers) {
@@ -124,7 +117,7 @@ void Pc::Interrupt(std::uint8_t vector, Registers& registers) {
 
 void Pc::VideoBios(Registers& registers) {
   if (registers.Ah != SetVideoModeFunction) NotEmulated(VideoBiosVector, registers.Ah);
-  SetVideoMode(registers.Al, BiosData_, Video_, Dac_);
+  SetVideoMode(registers.Al, BiosData, VideoRam, Ramdac);
 }
 
 void Pc::DosServices(Registers& registers) {
@@ -145,14 +138,14 @@ void Pc::DosServices(Registers& registers) {
 // DOS looks for Ctrl-C and Ctrl-Break while it checks the input status, and
 // ends the program when it finds one.
 std::uint8_t Pc::DosInputStatus() {
-  for (PcListener* listener : Listeners_) listener->OnInputStatusCheck(*this);
-  if (Keys_.TakeBreakRequest()) throw ProgramTermination{BreakExitCode};
-  return Keys_.Empty() ? NoCharacter : CharacterWaiting;
+  for (PcListener* listener : Listeners) listener->OnInputStatusCheck(*this);
+  if (TypeAhead.TakeBreakRequest()) throw ProgramTermination{BreakExitCode};
+  return TypeAhead.Empty() ? NoCharacterWaiting : CharacterWaiting;
 }
 
 std::uint8_t Pc::DosReadWithoutEcho() {
-  while (Keys_.Empty()) PassTime(NextVerticalRetraceStart(Now()));
-  return Keys_.Pop();
+  while (TypeAhead.Empty()) PassTime(NextVerticalRetraceStart(Now()));
+  return TypeAhead.Pop();
 }
 
 int Pc::Execute(const std::function<void(Pc&)>& program) {

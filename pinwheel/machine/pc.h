@@ -1,15 +1,17 @@
-#pragma once
+#ifndef PINWHEEL_MACHINE_PC_H
+#define PINWHEEL_MACHINE_PC_H
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "machine/bios.h"
-#include "machine/clock.h"
-#include "machine/dac.h"
-#include "machine/key_queue.h"
-#include "machine/system_control_port.h"
-#include "machine/video_memory.h"
+#include "pinwheel/machine/bios.h"
+#include "pinwheel/machine/clock.h"
+#include "pinwheel/machine/dac.h"
+#include "pinwheel/machine/input_status.h"
+#include "pinwheel/machine/key_queue.h"
+#include "pinwheel/machine/system_control_port.h"
+#include "pinwheel/machine/video_memory.h"
 
 namespace pinwheel {
 
@@ -39,8 +41,7 @@ class PcListener {
 // program: ports, memory, and the BIOS and DOS interrupt services.
 class Pc {
  public:
-  static constexpr std::uint16_t InputStatusPort = ColourCrtControllerPort + 6;
-  static constexpr std::uint8_t BreakExitCode = 255;
+  static constexpr std::uint16_t InputStatusPort = ColourCrtControllerPort + InputStatusPortOffset;
   static constexpr std::uint8_t StartUpSystemControl = 0x30;
 
   explicit Pc(Clock& clock);
@@ -57,13 +58,13 @@ class Pc {
   // DOS, 0 when it just returns, 255 when a break ends it.
   int Execute(const std::function<void(Pc&)>& program);
 
-  void AddListener(PcListener& listener) { Listeners_.push_back(&listener); }
-  KeyQueue& Keys() { return Keys_; }
-  SystemControlPort& SystemControl() { return SystemControl_; }
-  const VideoMemory& Video() const { return Video_; }
-  const Dac& Palette() const { return Dac_; }
-  std::uint8_t VideoMode() const { return BiosData_[VideoModeOffset]; }
-  Ticks Now() const { return Clock_.Now(); }
+  void AddListener(PcListener& listener) { Listeners.push_back(&listener); }
+  KeyQueue& Keys() { return TypeAhead; }
+  SystemControlPort& SystemControl() { return PortB; }
+  const VideoMemory& Video() const { return VideoRam; }
+  const Dac& Palette() const { return Ramdac; }
+  std::uint8_t VideoMode() const { return BiosData[VideoModeOffset]; }
+  Ticks Now() const { return Time.Now(); }
 
   // Lets emulated time pass, telling the listeners of every vertical
   // retrace on the way.
@@ -81,14 +82,16 @@ class Pc {
   std::uint8_t DosInputStatus();
   std::uint8_t DosReadWithoutEcho();
 
-  Clock& Clock_;
-  std::vector<PcListener*> Listeners_;
-  VideoMemory Video_{};
-  BiosDataArea BiosData_;
-  Dac Dac_;
-  KeyQueue Keys_;
-  SystemControlPort SystemControl_{StartUpSystemControl};
-  StatusRead LastStatusRead_{~Ticks{0}, 0};
+  Clock& Time;
+  std::vector<PcListener*> Listeners;
+  VideoMemory VideoRam{};
+  BiosDataArea BiosData;
+  Dac Ramdac;
+  KeyQueue TypeAhead;
+  SystemControlPort PortB{StartUpSystemControl};
+  StatusRead LastStatusRead{~Ticks{0}, 0};
 };
 
 }  // namespace pinwheel
+
+#endif

@@ -1,10 +1,10 @@
-#include "machine/pc.h"
+#include "pinwheel/machine/pc.h"
 
 #include <gtest/gtest.h>
 
-#include "machine/crt_timing.h"
-#include "machine/default_palette.h"
-#include "machine/virtual_clock.h"
+#include "pinwheel/machine/crt_timing.h"
+#include "pinwheel/machine/default_palette.h"
+#include "pinwheel/machine/virtual_clock.h"
 
 namespace pinwheel {
 namespace {

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PINWHEEL_MACHINE_SYSTEM_CONTROL_PORT_H
+#define PINWHEEL_MACHINE_SYSTEM_CONTROL_PORT_H
 
 #include <cstdint>
 #include <vector>
@@ -10,19 +11,22 @@ namespace pinwheel {
 class SystemControlPort {
  public:
   static constexpr std::uint16_t Port = 0x61;
+  static constexpr std::uint8_t TimerGateBit = 0x01;
 
-  explicit SystemControlPort(std::uint8_t value) : Value_(value) {}
+  explicit SystemControlPort(std::uint8_t value) : Value(value) {}
 
-  std::uint8_t Read() const { return Value_; }
+  std::uint8_t Read() const { return Value; }
   void Write(std::uint8_t value) {
-    Value_ = value;
-    Writes_.push_back(value);
+    Value = value;
+    Written.push_back(value);
   }
-  const std::vector<std::uint8_t>& Writes() const { return Writes_; }
+  const std::vector<std::uint8_t>& Writes() const { return Written; }
 
  private:
-  std::uint8_t Value_;
-  std::vector<std::uint8_t> Writes_;
+  std::uint8_t Value;
+  std::vector<std::uint8_t> Written;
 };
 
 }  // namespace pinwheel
+
+#endif

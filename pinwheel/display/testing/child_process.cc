@@ -1,4 +1,4 @@
-#include "display/testing/child_process.h"
+#include "pinwheel/display/testing/child_process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -44,22 +44,22 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  const int failed = posix_spawnp(&Pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int failed = posix_spawnp(&Pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " + arguments[0]);
 }
 
 ChildProcess::~ChildProcess() {
   if (Running()) {
-    kill(Pid_, SIGKILL);
-    waitpid(Pid_, &Status_, 0);
+    kill(Pid, SIGKILL);
+    waitpid(Pid, &Status, 0);
   }
 }
 
 bool ChildProcess::Running() {
-  if (Reaped_) return false;
-  Reaped_ = waitpid(Pid_, &Status_, WNOHANG) == Pid_;
-  return !Reaped_;
+  if (Reaped) return false;
+  Reaped = waitpid(Pid, &Status, WNOHANG) == Pid;
+  return !Reaped;
 }
 
 std::optional<int> ChildProcess::Wait(std::chrono::milliseconds limit) {
@@ -68,15 +68,15 @@ std::optional<int> ChildProcess::Wait(std::chrono::milliseconds limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   if (Running()) {
-    kill(Pid_, SIGKILL);
+    kill(Pid, SIGKILL);
     return std::nullopt;
   }
-  if (!WIFEXITED(Status_)) return std::nullopt;
-  return WEXITSTATUS(Status_);
+  if (!WIFEXITED(Status)) return std::nullopt;
+  return WEXITSTATUS(Status);
 }
 
 void ChildProcess::Signal(int signal) const {
-  kill(Pid_, signal);
+  kill(Pid, signal);
 }
 
 bool OnPath(const std::string& program) {

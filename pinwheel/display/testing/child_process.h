@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_TESTING_CHILD_PROCESS_H
+#define PINWHEEL_DISPLAY_TESTING_CHILD_PROCESS_H
 
 #include <sys/types.h>
 
@@ -27,12 +28,14 @@ class ChildProcess {
   bool Running();
 
  private:
-  pid_t Pid_ = -1;
-  bool Reaped_ = false;
-  int Status_ = 0;
+  pid_t Pid = -1;
+  bool Reaped = false;
+  int Status = 0;
 };
 
 // Whether a program of that name is on the PATH.
 bool OnPath(const std::string& program);
 
 }  // namespace pinwheel::testing
+
+#endif

@@ -1,4 +1,4 @@
-#include "display/testing/png_reader.h"
+#include "pinwheel/display/testing/png_reader.h"
 
 #include <png.h>
 

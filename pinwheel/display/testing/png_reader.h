@@ -1,8 +1,9 @@
-#pragma once
+#ifndef PINWHEEL_DISPLAY_TESTING_PNG_READER_H
+#define PINWHEEL_DISPLAY_TESTING_PNG_READER_H
 
 #include <filesystem>
 
-#include "display/screen_image.h"
+#include "pinwheel/display/screen_image.h"
 
 namespace pinwheel::testing {
 
@@ -17,3 +18,5 @@ struct PngPicture {
 PngPicture ReadPng(const std::filesystem::path& path);
 
 }  // namespace pinwheel::testing
+
+#endif

@@ -1,4 +1,4 @@
-#include "machine/real_time_clock.h"
+#include "pinwheel/display/real_time_clock.h"
 
 #include <gtest/gtest.h>
 
