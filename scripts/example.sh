@@ -16,7 +16,7 @@ cd "$out"
 echo "== glosa tinyed (console, code page 850 shown as UTF-8)"
 "$build/glosa/driver/glosa" tinyed </dev/null | iconv -f CP850 -t UTF-8
 echo
-echo "== tinyed.PAS, the unit of help context constants"
-cat tinyed.PAS
-echo "== tinyed.HLP, the compiled help file ($(stat -c %s tinyed.HLP) bytes), its first 192 bytes"
-head -c 192 tinyed.HLP | od -A d -t x1z -w16
+echo "== tinyed.pas, the unit of help context constants"
+cat tinyed.pas
+echo "== tinyed.hlp, the compiled help file ($(stat -c %s tinyed.hlp) bytes), its first 192 bytes"
+head -c 192 tinyed.hlp | od -A d -t x1z -w16

@@ -72,11 +72,12 @@ TEST_F(DiagnosticsTest, ReportReadsTheSourceNameWhenItIsMade) {
   EXPECT_EQ(Host.Output(), "Attention: LATER.TXT(4): w\r\n");
 }
 
-TEST_F(DiagnosticsTest, LongReportIsCutTo255Characters) {
+// Cut, a long report would lose its end and its line end.
+TEST_F(DiagnosticsTest, LongReportIsShownWhole) {
   Line = 1;
-  Report.Warning(std::string(300, 'm'));
-  EXPECT_EQ(Host.Output().size(), 255u);
-  EXPECT_EQ(Host.Output().substr(0, 24), "Attention: DEMO.TXT(1): ");
+  const std::string message(300, 'm');
+  Report.Warning(message);
+  EXPECT_EQ(Host.Output(), "Attention: DEMO.TXT(1): " + message + "\r\n");
 }
 
 TEST_F(DiagnosticsTest, CtrlCAtTheWaitEndsTheRunWith255) {

@@ -7,8 +7,6 @@ namespace glosa {
 
 namespace {
 
-constexpr std::size_t ShortStringLimit = 255;
-
 struct Conversion {
   bool LeftJustify = false;
   std::size_t Width = 0;
@@ -75,7 +73,6 @@ std::string FormatMessage(std::string_view format,
     const FormatArgument* argument = next != arguments.end() ? next++ : nullptr;
     result += FitWidth(ConvertedText(conversion, argument), conversion);
   }
-  if (result.size() > ShortStringLimit) result.resize(ShortStringLimit);
   return result;
 }
 

@@ -13,8 +13,8 @@ namespace glosa {
 using FormatArgument = std::variant<std::string_view, int32_t>;
 
 // The %-formatter of reports and of the symbol unit's lines: "%s", "%d",
-// with an optional '-' and width ("%-20s"). The result is a short string:
-// at most 255 characters.
+// with an optional '-' and width ("%-20s"). Nothing is cut but by a width:
+// a report shows the whole name of a file, however long the host allows.
 std::string FormatMessage(std::string_view format, std::initializer_list<FormatArgument> arguments);
 
 }  // namespace glosa

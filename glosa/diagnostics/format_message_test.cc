@@ -44,10 +44,9 @@ TEST(FormatMessageTest, TakesArgumentsInOrder) {
       "Erreur: DEMO.TXT(12): TOPIC attendu\r\n");
 }
 
-TEST(FormatMessageTest, CutsTheResultToAShortString) {
+TEST(FormatMessageTest, KeepsALongResultWhole) {
   const std::string name(300, 'n');
-  const std::string result = FormatMessage("%s!", {std::string_view(name)});
-  EXPECT_EQ(result, std::string(255, 'n'));
+  EXPECT_EQ(FormatMessage("%s!\r\n", {std::string_view(name)}), name + "!\r\n");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace glosa {
 GuardedFileStream::GuardedFileStream(Host& host, Diagnostics& diagnostics, const int& runExitCode,
                                      std::string_view name, uint16_t mode, uint16_t bufferSize)
     : BufferedFileStream(host),
-      FileName(name.substr(0, FileNameLimit)),
+      FileName(name),
       Mode(mode),
       Report(diagnostics),
       RunExitCode(runExitCode) {

@@ -58,13 +58,13 @@ TEST_F(GuardedFileStreamTest, OpenFailuresNameTheFileAndTellCreationFromOpening)
                                Prompt);
 }
 
-TEST_F(GuardedFileStreamTest, KeepsTheNameCutTo79Characters) {
-  const std::string longName(90, 'x');
+TEST_F(GuardedFileStreamTest, KeepsTheWholeName) {
+  const std::string longName(300, 'x');
   GuardedFileStream stream = Create(longName);
-  EXPECT_EQ(stream.FileName, longName.substr(0, 79));
+  EXPECT_EQ(stream.FileName, longName);
   EXPECT_EQ(stream.Mode, CreateMode);
   stream.Close();
-  EXPECT_TRUE(Host.HasFile(longName.substr(0, 79)));
+  EXPECT_TRUE(Host.HasFile(longName));
 }
 
 TEST_F(GuardedFileStreamTest, EndOfFileIsSilent) {

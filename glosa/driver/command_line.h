@@ -8,8 +8,9 @@
 
 namespace glosa {
 
-// Adds extension (at most 4 characters) to name unless it has one; with
-// replace, puts it in place of any extension. At most 79 characters.
+// Adds extension (given in capitals) to name unless the name has one; with
+// replace, puts it in place of the name's extension. The added extension is
+// in lower case when the base name has a lower-case letter.
 std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace);
 
 // The existence test of the source: an existing directory counts too.

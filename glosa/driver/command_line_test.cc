@@ -3,22 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace glosa {
 namespace {
 
-TEST(DefaultExtensionTest, CutsEachPartOfTheName) {
-  const std::string directory(70, 'd');
-  // The directory part keeps its first 67 characters, even when that loses its '\'.
-  EXPECT_EQ(DefaultExtension(directory + "\\NAME", ".TXT", false),
-            directory.substr(0, 67) + "NAME.TXT");
-  EXPECT_EQ(DefaultExtension(directory + "\\NAME", ".HLP", true),
-            directory.substr(0, 67) + "NAME.HLP");
+TEST(DefaultExtensionTest, CutsNothing) {
+  const std::string directory(300, 'd');
+  EXPECT_EQ(DefaultExtension(directory + "/NAME", ".TXT", false), directory + "/NAME.TXT");
   EXPECT_EQ(DefaultExtension("A.LONGEXT", ".HLP", true), "A.HLP");
-  EXPECT_EQ(DefaultExtension("A", ".LONGER", false), "A.LON");
-  // Cut to 79 characters first, the name has no extension left.
-  EXPECT_EQ(DefaultExtension(std::string(100, 'n') + ".X", ".TXT", false), "nnnnnnnn.TXT");
+  EXPECT_EQ(DefaultExtension("a.longext", ".HLP", false), "a.longext");
+  EXPECT_EQ(DefaultExtension("A", ".LONGER", false), "A.LONGER");
+  EXPECT_EQ(DefaultExtension(std::string(100, 'n') + ".X", ".HLP", true),
+            std::string(100, 'n') + ".hlp");
 }
 
 }  // namespace

@@ -36,9 +36,23 @@ TEST(EndToEndTest, FindsFilesWithoutRegardToCaseAndReplacesTheMatchingOutput) {
   const ProgramResult result = Glosa(directory, {"demo"});
   EXPECT_EQ(result.ExitCode, 0) << result.Output;
   EXPECT_EQ(directory.Read("Demo.Hlp"), demo::HelpFile);
-  EXPECT_FALSE(directory.Has("demo.HLP"));
+  EXPECT_FALSE(directory.Has("demo.hlp"));
   // A created file takes the spelling of the command line.
-  EXPECT_EQ(directory.Read("demo.PAS").substr(0, 10), "unit demo;");
+  EXPECT_EQ(directory.Read("demo.pas").substr(0, 10), "unit demo;");
+}
+
+TEST(EndToEndTest, NamesAreTakenWholeAndTheSystemSaysWhatIsTooLong) {
+  TemporaryDirectory directory;
+  directory.Write("my help.txt", demo::Source);
+  EXPECT_EQ(Glosa(directory, {"my help"}).ExitCode, 0);
+  EXPECT_EQ(directory.Read("my help.hlp"), demo::HelpFile);
+  EXPECT_EQ(directory.Read("my help.pas").substr(0, 15), "unit my help;\r\n");
+
+  const std::string tooLong(300, 'x');
+  const ProgramResult refused = Glosa(directory, {"my help", tooLong});
+  EXPECT_EQ(refused.ExitCode, 1);
+  EXPECT_EQ(refused.Output, demo::Banner + "Erreur: my help.txt Cr\x82" + "ation impossible " +
+                                tooLong + ".pas\r\n" + demo::Prompt);
 }
 
 TEST(EndToEndTest, EmptySourceGivesThe22ByteHelpFile) {

@@ -130,7 +130,7 @@ TEST(FailureSweepTest, EveryFailingFileOperationEndsTheRunCleanly) {
   TracingHost good;
   good.AddFile("tinyed.txt", source);
   ASSERT_EQ(RunGlosa(good, {"tinyed"}), 0) << good.Output();
-  const std::string completeHelp = good.FileContents("tinyed.HLP");
+  const std::string completeHelp = good.FileContents("tinyed.hlp");
   const std::vector<Failure> failures = FailuresOf(good.Calls);
   ASSERT_GT(failures.size(), 20u);
 
@@ -145,16 +145,16 @@ TEST(FailureSweepTest, EveryFailingFileOperationEndsTheRunCleanly) {
     }
     EXPECT_EQ(RunGlosa(host, {"tinyed"}), 1);
     const std::string& output = host.Output();
-    EXPECT_EQ(Occurrences(output, "Erreur: tinyed.TXT"), 1u) << output;
+    EXPECT_EQ(Occurrences(output, "Erreur: tinyed.txt"), 1u) << output;
     EXPECT_EQ(Occurrences(output, ExpectedMessage(failure)), 1u) << output;
     // A failure while the exit handler closes the files comes after the
     // final prompt of the compilation, so it brings a second one.
     EXPECT_LE(Occurrences(output, demo::Prompt), 2u) << output;
     EXPECT_TRUE(output.ends_with(demo::Prompt)) << output;
     EXPECT_EQ(host.FileContents("tinyed.txt"), source);
-    EXPECT_FALSE(host.HasFile("tinyed.PAS"));
-    if (host.HasFile("tinyed.HLP")) {
-      EXPECT_EQ(host.FileContents("tinyed.HLP"), completeHelp);
+    EXPECT_FALSE(host.HasFile("tinyed.pas"));
+    if (host.HasFile("tinyed.hlp")) {
+      EXPECT_EQ(host.FileContents("tinyed.hlp"), completeHelp);
     }
     // A close that fails keeps its handle in the test host, unlike the real one.
     if (failure.Op != HostOperation::Close) {

@@ -51,6 +51,8 @@ TEST_P(CommandLineTest, DerivesTheThreeFileNames) {
   EXPECT_EQ(host.FileNames(), expected);
 }
 
+// Every name is taken whole, as the shell gave it; the extension follows the
+// last dot; an added extension takes the case of the base name.
 INSTANTIATE_TEST_SUITE_P(
     Names, CommandLineTest,
     testing::Values(
@@ -58,13 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{{"DEMO.SRC"}, "DEMO.SRC", "DEMO.HLP", "DEMO.PAS"},
         NamesCase{{"C:\\DOC\\DEMO", "OUT\\X"}, "C:\\DOC\\DEMO.TXT", "OUT\\X.HLP", "OUT\\X.PAS"},
         NamesCase{{"DEMO", "X.BIN", "Y"}, "DEMO.TXT", "X.BIN", "Y.PAS"},
-        NamesCase{{"MY.HELP.TXT"}, "MY.HELP.TXT", "MY.HLP", "MY.PAS"},
-        NamesCase{{"LONGFILENAME"}, "LONGFILE.TXT", "LONGFILE.HLP", "LONGFILE.PAS"},
         NamesCase{{"DEMO."}, "DEMO.", "DEMO.HLP", "DEMO.PAS"},
         NamesCase{{"A:DEMO"}, "A:DEMO.TXT", "A:DEMO.HLP", "A:DEMO.PAS"},
         NamesCase{{"DEMO", "X.BIN", "Y", "ignored"}, "DEMO.TXT", "X.BIN", "Y.PAS"},
+        NamesCase{{"MY.HELP.TXT"}, "MY.HELP.TXT", "MY.HELP.HLP", "MY.HELP.PAS"},
+        NamesCase{{"my.help.txt"}, "my.help.txt", "my.help.hlp", "my.help.pas"},
+        NamesCase{{"LONGFILENAME"}, "LONGFILENAME.TXT", "LONGFILENAME.HLP", "LONGFILENAME.PAS"},
+        NamesCase{{"documentation_editeur"},
+                  "documentation_editeur.txt",
+                  "documentation_editeur.hlp",
+                  "documentation_editeur.pas"},
         NamesCase{{"MY DOC"}, "MY DOC.TXT", "MY DOC.HLP", "MY DOC.PAS"},
-        NamesCase{{"doc/demo"}, "doc/demo.TXT", "doc/demo.HLP", "doc/demo.PAS"}));
+        NamesCase{{"plume"}, "plume.txt", "plume.hlp", "plume.pas"},
+        NamesCase{{"Plume", "OUT"}, "Plume.txt", "OUT.HLP", "OUT.PAS"},
+        NamesCase{{"DOC/demo"}, "DOC/demo.txt", "DOC/demo.hlp", "DOC/demo.pas"},
+        NamesCase{{"doc/DEMO"}, "doc/DEMO.TXT", "doc/DEMO.HLP", "doc/DEMO.PAS"},
+        NamesCase{{"v1.2/notes"}, "v1.2/notes.txt", "v1.2/notes.hlp", "v1.2/notes.pas"},
+        NamesCase{{"demo.txt", "Out.Bin"}, "demo.txt", "Out.Bin", "Out.pas"}));
 
 TEST_F(RunTest, WithoutParametersShowsTheUsageAndEndsWithZero) {
   EXPECT_EQ(Run({}), 0);
@@ -146,7 +158,7 @@ TEST_F(RunTest, OutputsThatWouldDestroyTheSourceOrEachOtherAreRefused) {
   EXPECT_EQ(Run({"SRC", "src.txt"}), 1);
   EXPECT_EQ(
       Host.Output(),
-      Banner + "Erreur: demo.hlp Fichier de sortie demo.HLP identique au fichier source.\r\n" +
+      Banner + "Erreur: demo.hlp Fichier de sortie demo.hlp identique au fichier source.\r\n" +
           Prompt + Banner + "Erreur: SRC.TXT Fichiers de sortie OUT.X et out.x identiques.\r\n" +
           Prompt + Banner +
           "Erreur: SRC.TXT Fichier de sortie src.txt identique au fichier source.\r\n" + Prompt);

@@ -28,9 +28,7 @@ void BufferedFileStream::Open(std::string_view name, uint16_t mode, uint16_t buf
   // Allocated before the file is opened, so that running out of memory
   // leaves no file behind.
   auto buffer = std::make_unique_for_overwrite<uint8_t[]>(bufferSize);
-  const std::string_view fileName = name.substr(0, FileNameLimit);
-  const HostResult opened =
-      mode == CreateMode ? FileHost.Create(fileName) : FileHost.Open(fileName);
+  const HostResult opened = mode == CreateMode ? FileHost.Create(name) : FileHost.Open(name);
   if (!opened.Ok()) {
     Error(StatusOpenFailed, static_cast<int16_t>(opened.Error));
     return;

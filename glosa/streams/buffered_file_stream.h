@@ -15,9 +15,6 @@ namespace glosa {
 inline constexpr uint16_t CreateMode = 0x3C00;
 inline constexpr uint16_t ReadMode = 0x3D00;
 
-// File names reach the system cut to this many characters.
-inline constexpr std::size_t FileNameLimit = 79;
-
 // A stream over one file with a heap buffer. Reads refill the buffer, writes
 // fill it and write it out when full; GetPosition counts buffered bytes;
 // Seek, GetSize and Truncate write out pending data first.

@@ -69,11 +69,11 @@ TEST_F(BufferedFileStreamTest, OpenFailuresReachErrorAndLeaveTheStreamInert) {
   }
 }
 
-TEST_F(BufferedFileStreamTest, TheNameReachesTheSystemCutTo79Characters) {
-  const std::string kept(FileNameLimit, 'N');
-  BufferedFileStream stream(Host, kept + "EXTRA.HLP", CreateMode, 16);
+TEST_F(BufferedFileStreamTest, TheNameReachesTheSystemWhole) {
+  const std::string name = std::string(300, 'N') + ".HLP";
+  BufferedFileStream stream(Host, name, CreateMode, 16);
   stream.Close();
-  EXPECT_EQ(Host.FileNames(), std::vector<std::string>{kept});
+  EXPECT_EQ(Host.FileNames(), std::vector<std::string>{name});
 }
 
 TEST_F(BufferedFileStreamTest, CreateEmptiesAnExistingFile) {

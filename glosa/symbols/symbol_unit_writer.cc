@@ -4,6 +4,7 @@
 
 #include "glosa/diagnostics/format_message.h"
 #include "glosa/diagnostics/messages.h"
+#include "glosa/host/file_name.h"
 
 namespace glosa {
 
@@ -13,7 +14,6 @@ constexpr std::string_view UnitKeyword = "unit ";
 constexpr std::string_view InterfaceBlock = ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
 constexpr std::string_view ImplementationBlock = "\r\nimplementation\r\n\r\nend.\r\n";
 constexpr std::string_view ConstantLine = "  hc%-20s = %d;\r\n";
-constexpr std::size_t UnitNameLimit = 8;
 
 void WriteText(Stream& stream, std::string_view text) {
   stream.Write(text.data(), static_cast<uint16_t>(text.size()));
@@ -31,11 +31,7 @@ void WriteSymbolConst(Stream& stream, const ContextSymbol& entry, Diagnostics& d
 }  // namespace
 
 std::string UnitName(std::string_view fileName) {
-  const std::size_t separator = fileName.find_last_of("\\/:");
-  std::string_view namePart =
-      separator == std::string_view::npos ? fileName : fileName.substr(separator + 1);
-  namePart = namePart.substr(0, namePart.find('.'));
-  return std::string(namePart.substr(0, UnitNameLimit));
+  return std::string(SplitFileName(fileName).BaseName);
 }
 
 void WriteSymbolUnit(Stream& stream, std::string_view fileName, const ContextTable& table,

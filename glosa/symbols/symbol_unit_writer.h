@@ -10,8 +10,8 @@
 
 namespace glosa {
 
-// The unit name: the file name's part after the last '\', '/' or ':', up to
-// its first '.', at most 8 characters.
+// The unit name: the file's whole base name, without directory or
+// extension, so that it matches its file as Pascal compilers require.
 std::string UnitName(std::string_view fileName);
 
 // Writes the Pascal unit of hc constants for every defined name, and warns

@@ -160,7 +160,7 @@ struct UnitNameCase {
 class UnitNameTest : public SymbolUnitWriterTest,
                      public ::testing::WithParamInterface<UnitNameCase> {};
 
-TEST_P(UnitNameTest, IsTheNamePartUpToItsFirstDotCutToEight) {
+TEST_P(UnitNameTest, IsTheWholeBaseName) {
   EXPECT_EQ(UnitName(GetParam().FileName), GetParam().Expected);
   EXPECT_EQ(WriteUnit(GetParam().FileName), UnitText(GetParam().Expected, ""));
 }
@@ -169,12 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
     FileNames, UnitNameTest,
     ::testing::Values(UnitNameCase{"DEMO.PAS", "DEMO"}, UnitNameCase{"Demo.pas", "Demo"},
                       UnitNameCase{"OUT\\HELPCTX.INC", "HELPCTX"},
-                      UnitNameCase{"HELPCONTEXTS.PAS", "HELPCONT"},
-                      UnitNameCase{"LONGNAME.PAS", "LONGNAME"}, UnitNameCase{"MY.HELP.PAS", "MY"},
+                      UnitNameCase{"HELPCONTEXTS.PAS", "HELPCONTEXTS"},
+                      UnitNameCase{"LONGNAME.PAS", "LONGNAME"},
+                      UnitNameCase{"MY.HELP.PAS", "MY.HELP"},
                       UnitNameCase{"MY-HELP.PAS", "MY-HELP"},
                       UnitNameCase{"out/sub/ctx.pas", "ctx"}, UnitNameCase{"C:DEMO.PAS", "DEMO"},
-                      UnitNameCase{"D:\\V1.2\\HELP", "HELP"}, UnitNameCase{"SYMBOLS", "SYMBOLS"},
-                      UnitNameCase{"OUT\\.PAS", ""}));
+                      UnitNameCase{"D:\\V1.2\\HELP", "HELP"},
+                      UnitNameCase{"documentation_editeur.pas", "documentation_editeur"},
+                      UnitNameCase{"SYMBOLS", "SYMBOLS"}, UnitNameCase{"OUT\\.PAS", ""}));
 
 }  // namespace
 }  // namespace glosa
