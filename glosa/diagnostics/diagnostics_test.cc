@@ -6,6 +6,7 @@
 
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -19,13 +20,7 @@ class DiagnosticsTest : public testing::Test {
   DiagnosticsTest() { Report.FollowLineCount(Line); }
 
   int FatalErrorExitCode(std::string_view message) {
-    try {
-      Report.FatalError(message);
-    } catch (const RunTermination& end) {
-      return end.ExitCode;
-    }
-    ADD_FAILURE() << "FatalError returned";
-    return -1;
+    return testing_support::RunEndOf([&] { Report.FatalError(message); }).ExitCode;
   }
 
   MemoryHost Host;

@@ -7,6 +7,7 @@
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/stream_registration.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -27,13 +28,7 @@ class GuardedFileStreamTest : public testing::Test {
   // Runs action, which must end the run; returns the exit code.
   template <typename Action>
   int EndCode(Action action) {
-    try {
-      action();
-    } catch (const RunTermination& end) {
-      return end.ExitCode;
-    }
-    ADD_FAILURE() << "the run went on";
-    return -1;
+    return testing_support::RunEndOf(action).ExitCode;
   }
 
   GuardedFileStream Create(std::string_view name) {
@@ -141,13 +136,7 @@ TEST_F(GuardedFileStreamTest, FailedDeletionIsARuntimeFailureWithTheSystemsCode)
   GuardedFileStream unit = Create("DEMO.PAS");
   ExitCode = 1;
   Host.FailCall(HostOperation::Delete, 1, HostAccessDenied);
-  try {
-    unit.Close();
-    FAIL() << "the run went on";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, HostAccessDenied);
-    EXPECT_FALSE(end.Reported);
-  }
+  testing_support::ExpectRunError(HostAccessDenied, [&] { unit.Close(); });
 }
 
 TEST_F(GuardedFileStreamTest, UnregisteredObjectTypeIsAnInternalError) {

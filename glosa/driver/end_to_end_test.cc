@@ -6,23 +6,27 @@
 #include <string>
 
 #include "glosa/driver/demo_files.h"
-#include "glosa/driver/program_runner.h"
+#include "testing/child_process.h"
+#include "testing/temporary_directory.h"
 
 namespace glosa {
 namespace {
 
-using testing_support::ProgramResult;
+using testing_support::ChildEnd;
+using testing_support::ChildOptions;
+using testing_support::ChildProcess;
 using testing_support::RunProgram;
 using testing_support::TemporaryDirectory;
 
-ProgramResult Glosa(const TemporaryDirectory& directory, std::vector<std::string> args) {
-  return RunProgram(GLOSA_BINARY, args, directory.Path(), "\n");
+ChildEnd Glosa(const TemporaryDirectory& directory, std::vector<std::string> args) {
+  args.insert(args.begin(), GLOSA_BINARY);
+  return RunProgram(args, ChildOptions().In(directory.Path()).WithInput("\n"));
 }
 
 TEST(EndToEndTest, CompilesTheDemonstrationSourceToTheByte) {
   TemporaryDirectory directory;
   directory.Write("DEMO.TXT", demo::Source);
-  const ProgramResult result = Glosa(directory, {"DEMO"});
+  const ChildEnd result = Glosa(directory, {"DEMO"});
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Output, demo::Banner + "\r\n" + demo::Prompt);
   EXPECT_EQ(directory.Read("DEMO.HLP"), demo::HelpFile);
@@ -33,7 +37,7 @@ TEST(EndToEndTest, FindsFilesWithoutRegardToCaseAndReplacesTheMatchingOutput) {
   TemporaryDirectory directory;
   directory.Write("demo.txt", demo::Source);
   directory.Write("Demo.Hlp", "old");
-  const ProgramResult result = Glosa(directory, {"demo"});
+  const ChildEnd result = Glosa(directory, {"demo"});
   EXPECT_EQ(result.ExitCode, 0) << result.Output;
   EXPECT_EQ(directory.Read("Demo.Hlp"), demo::HelpFile);
   EXPECT_FALSE(directory.Has("demo.hlp"));
@@ -49,7 +53,7 @@ TEST(EndToEndTest, NamesAreTakenWholeAndTheSystemSaysWhatIsTooLong) {
   EXPECT_EQ(directory.Read("my help.pas").substr(0, 15), "unit my help;\r\n");
 
   const std::string tooLong(300, 'x');
-  const ProgramResult refused = Glosa(directory, {"my help", tooLong});
+  const ChildEnd refused = Glosa(directory, {"my help", tooLong});
   EXPECT_EQ(refused.ExitCode, 1);
   EXPECT_EQ(refused.Output, demo::Banner + "Erreur: my help.txt Cr\x82" + "ation impossible " +
                                 tooLong + ".pas\r\n" + demo::Prompt);
@@ -64,24 +68,24 @@ TEST(EndToEndTest, EmptySourceGivesThe22ByteHelpFile) {
 
 TEST(EndToEndTest, ConsoleOutputOfTheEndsOfARun) {
   TemporaryDirectory directory;
-  const ProgramResult usage = Glosa(directory, {});
+  const ChildEnd usage = Glosa(directory, {});
   EXPECT_EQ(usage.ExitCode, 0);
   EXPECT_EQ(usage.Output.substr(0, demo::Banner.size()), demo::Banner);
   EXPECT_EQ(usage.Output.size(), demo::Banner.size() + 251);
 
-  const ProgramResult missing = Glosa(directory, {"NONE"});
+  const ChildEnd missing = Glosa(directory, {"NONE"});
   EXPECT_EQ(missing.ExitCode, 1);
   EXPECT_EQ(missing.Output,
             demo::Banner + "Erreur: NONE.TXT Fichier NONE.TXT introuvable.\r\n" + demo::Prompt);
 
   std::filesystem::create_directory(directory.Path() / "FOLDER.TXT");
-  const ProgramResult folder = Glosa(directory, {"FOLDER"});
+  const ChildEnd folder = Glosa(directory, {"FOLDER"});
   EXPECT_EQ(folder.ExitCode, 1);
   EXPECT_EQ(folder.Output,
             demo::Banner + "Erreur: FOLDER.TXT Fichier introuvable FOLDER.TXT\r\n" + demo::Prompt);
 
   directory.Write("BAD.TXT", ".topic A\r\n.topics B\r\n");
-  const ProgramResult bad = Glosa(directory, {"BAD"});
+  const ChildEnd bad = Glosa(directory, {"BAD"});
   EXPECT_EQ(bad.ExitCode, 1);
   EXPECT_EQ(bad.Output, demo::Banner + "Erreur: BAD.TXT(2): TOPIC attendu\r\n\r\n" + demo::Prompt);
   EXPECT_FALSE(directory.Has("BAD.PAS"));
@@ -94,10 +98,13 @@ TEST_P(InterruptTest, SignalDuringTheFinalWaitEndsWith255) {
   TemporaryDirectory directory;
   directory.Write("DEMO.TXT", demo::Source);
   const std::string shown = demo::Banner + "\r\n" + demo::Prompt;
-  const ProgramResult result =
-      RunProgram(GLOSA_BINARY, {"DEMO"}, directory.Path(), "", GetParam(), shown.size());
-  EXPECT_EQ(result.ExitCode, 255);
-  EXPECT_EQ(result.Output, shown);
+  ChildProcess glosa({GLOSA_BINARY, "DEMO"},
+                     ChildOptions().In(directory.Path()).KeepingInputOpen());
+  const std::string seen = glosa.ReadOutput(shown.size());
+  glosa.Signal(GetParam());
+  const ChildEnd end = glosa.Wait();
+  EXPECT_EQ(end.ExitCode, 255);
+  EXPECT_EQ(seen + end.Output, shown);
   EXPECT_EQ(directory.Read("DEMO.HLP"), demo::HelpFile);
   EXPECT_FALSE(directory.Has("DEMO.PAS"));
 }

@@ -7,9 +7,13 @@
 
 #include "glosa/helpfile/helpfile_testing.h"
 #include "glosa/helpfile/ref_writer.h"
+#include "glosa/host/halt.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
+
+using testing_support::ExpectRunError;
 
 using namespace std::string_literals;
 
@@ -155,11 +159,11 @@ TEST(CompiledTopicRefs, OutOfRangeCountsAndIndexesAreRangeViolations) {
 
   for (int16_t count : {int16_t{6554}, int16_t{-1}}) {
     SCOPED_TRACE(count);
-    ExpectRangeViolation([&topic, count] { topic.SetRefCount(count); });
+    ExpectRunError(RangeErrorCode, [&topic, count] { topic.SetRefCount(count); });
   }
   for (int16_t i : {int16_t{0}, int16_t{-5}}) {
     SCOPED_TRACE(i);
-    ExpectRangeViolation([&topic, i] { topic.SetRef(i, CrossRefEntry{}); });
+    ExpectRunError(RangeErrorCode, [&topic, i] { topic.SetRef(i, CrossRefEntry{}); });
   }
 }
 
@@ -167,7 +171,7 @@ TEST_F(CompiledTopicTest, ParagraphBeyondASixteenBitSizeIsARangeViolationOnStore
   CompiledTopic topic;
   topic.AppendParagraph(Paragraph(0, std::string(65536, 'x')));
 
-  ExpectRangeViolation([this, &topic] { StoredForm(Host, topic); });
+  ExpectRunError(RangeErrorCode, [this, &topic] { StoredForm(Host, topic); });
 }
 
 TEST_F(CompiledTopicTest, LoadTakesParagraphsOfUpTo32760Bytes) {
@@ -176,7 +180,7 @@ TEST_F(CompiledTopicTest, LoadTakesParagraphsOfUpTo32760Bytes) {
   ASSERT_EQ(loaded->Paragraphs().size(), 1u);
   EXPECT_EQ(loaded->Paragraphs()[0]->Size(), 32760);
 
-  ExpectRangeViolation([this, &text] {
+  ExpectRunError(RangeErrorCode, [this, &text] {
     LoadedFrom<CompiledTopic>(Host, "\x01\x00\xF9\x7F\x01"s + text + "p\x00\x00"s);
   });
 }
@@ -188,7 +192,7 @@ TEST_F(CompiledTopicTest, LoadTakesUpTo6553References) {
   EXPECT_EQ(loaded->Ref(6553), (CrossRefEntry{0x0101, 0x0101, 1}));
 
   for (const std::string& count : {"\x9A\x19"s, "\xFF\xFF"s}) {
-    ExpectRangeViolation([this, &count] {
+    ExpectRunError(RangeErrorCode, [this, &count] {
       LoadedFrom<CompiledTopic>(Host, "\x00\x00"s + count + std::string(6554 * 5, '\x01'));
     });
   }

@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "glosa/helpfile/compiled_topic.h"
 #include "glosa/helpfile/topic_paragraph.h"
-#include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/buffered_file_stream.h"
 
@@ -36,16 +34,6 @@ std::unique_ptr<Stored> LoadedFrom(MemoryHost& host, std::string_view bytes) {
   std::unique_ptr<Streamable> object = Stored::Load(stream);
   EXPECT_EQ(stream.Status, StatusOk);
   return std::unique_ptr<Stored>(static_cast<Stored*>(object.release()));
-}
-
-inline void ExpectRangeViolation(const std::function<void()>& action) {
-  try {
-    action();
-    ADD_FAILURE() << "no range violation";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, RangeErrorCode);
-    EXPECT_FALSE(end.Reported);
-  }
 }
 
 inline std::unique_ptr<TopicParagraph> Paragraph(uint8_t wrap, std::string_view text) {

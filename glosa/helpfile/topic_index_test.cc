@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "glosa/helpfile/helpfile_testing.h"
+#include "glosa/host/halt.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
+
+using testing_support::ExpectRunError;
 
 using namespace std::string_literals;
 
@@ -85,7 +89,7 @@ TEST(TopicIndexRange, ContextsOutsideTheIndexAreRangeViolations) {
   for (int16_t context : {int16_t{8190}, int16_t{-1}, int16_t{-32768}, int16_t{32767}}) {
     SCOPED_TRACE(context);
     TopicIndex index;
-    ExpectRangeViolation([&index, context] { index.SetPosition(context, 12); });
+    ExpectRunError(RangeErrorCode, [&index, context] { index.SetPosition(context, 12); });
     EXPECT_EQ(index.EntryCount(), 0);
   }
 }
@@ -107,8 +111,9 @@ TEST_F(TopicIndexTest, LoadGivesBackTheStoredEntries) {
 }
 
 TEST_F(TopicIndexTest, LoadOfMoreEntriesThanTheCapacityIsARangeViolation) {
-  ExpectRangeViolation(
-      [this] { LoadedFrom<TopicIndex>(Host, "\xFF\x1F"s + std::string(8191 * 4, '\xFF')); });
+  ExpectRunError(RangeErrorCode, [this] {
+    LoadedFrom<TopicIndex>(Host, "\xFF\x1F"s + std::string(8191 * 4, '\xFF'));
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "glosa/host/halt.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -175,13 +176,8 @@ TEST(MemoryHostConsole, InterruptEndsTheRunAtTheNthConsoleCall) {
   host.QueueInputLine("line");
   host.InterruptAtConsoleCall(2);
   host.WriteOutput("one ");
-  try {
-    host.ReadInputLine();
-    FAIL() << "the run went on";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, InterruptExitCode);
-    EXPECT_TRUE(end.Reported);
-  }
+  testing_support::ExpectRunEnds(InterruptExitCode, testing_support::EndReport::Given,
+                                 [&] { host.ReadInputLine(); });
   EXPECT_EQ(host.Output(), "before one ");
   EXPECT_EQ(host.ReadInputLine(), "line");
 }

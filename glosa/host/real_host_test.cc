@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,39 +11,31 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "glosa/host/halt.h"
+#include "testing/child_process.h"
+#include "testing/temporary_directory.h"
 
 namespace glosa {
 namespace {
 
+using testing_support::ChildEnd;
+using testing_support::ChildOptions;
+using testing_support::ChildProcess;
+
 // A fresh directory for each test, removed afterwards.
 class RealHostFiles : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/glosa-host-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Root = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(Root); }
-
-  std::string At(std::string_view name) const { return Root + "/" + std::string(name); }
+  std::string At(std::string_view name) const { return Directory.At(std::string(name)); }
 
   void MakeFile(std::string_view name, std::string_view contents) const {
-    std::ofstream(At(name), std::ios::binary) << contents;
+    Directory.Write(std::string(name), std::string(contents));
   }
 
-  std::string Contents(std::string_view name) const {
-    std::ifstream file(At(name), std::ios::binary);
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
-  }
+  std::string Contents(std::string_view name) const { return Directory.Read(std::string(name)); }
 
   std::vector<std::string> Entries(std::string_view directory = "") const {
     std::vector<std::string> names;
@@ -67,7 +58,7 @@ class RealHostFiles : public testing::Test {
     return buffer;
   }
 
-  std::string Root;
+  testing_support::TemporaryDirectory Directory;
   RealHost FileHost;
 };
 
@@ -209,79 +200,11 @@ TEST_F(RealHostFiles, AFullDiskIsAShortWrite) {
   EXPECT_TRUE(FileHost.Close(full.Value).Ok());
 }
 
-// How a child process that ran RealHost's console code ended.
-struct ChildEnd {
-  int ExitCode = -1;
-  int Signal = 0;
-  std::string Output;
-};
-
 // The console code runs in a child process with its standard input and
 // output on pipes, so that signals and closed pipes meet only the child.
-class ConsoleChild {
- public:
-  explicit ConsoleChild(std::function<void(RealHost&)> body) {
-    int input[2];
-    int output[2];
-    if (pipe(input) != 0 || pipe(output) != 0) std::abort();
-    Pid = fork();
-    if (Pid < 0) std::abort();
-    if (Pid == 0) {
-      dup2(input[0], STDIN_FILENO);
-      dup2(output[1], STDOUT_FILENO);
-      for (int fd : {input[0], input[1], output[0], output[1]}) close(fd);
-      _exit(Run(body));
-    }
-    close(input[0]);
-    close(output[1]);
-    InputFd = input[1];
-    OutputFd = output[0];
-  }
-  ~ConsoleChild() {
-    if (InputFd >= 0) close(InputFd);
-    if (OutputFd >= 0) close(OutputFd);
-  }
-
-  void SendInput(std::string_view bytes) {
-    ASSERT_EQ(write(InputFd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  void CloseInput() { CloseFd(InputFd); }
-  void CloseOutput() { CloseFd(OutputFd); }
-  std::string ReadOutput(size_t count) {
-    std::string bytes;
-    char byte;
-    while (bytes.size() < count && read(OutputFd, &byte, 1) == 1) bytes += byte;
-    return bytes;
-  }
-
-  // Until the child sleeps in a system call (the wait for input).
-  void AwaitSleeping() {
-    for (int attempt = 0; attempt < 10000 && State() != 'S'; ++attempt) usleep(1000);
-  }
-  void Signal(int number) { kill(Pid, number); }
-
-  // A child that has not ended within ten seconds is killed: a hang fails.
-  ChildEnd Wait() {
-    ChildEnd end;
-    int status = 0;
-    pid_t ended = 0;
-    for (int attempt = 0; attempt < 10000 && ended == 0; ++attempt) {
-      ended = waitpid(Pid, &status, WNOHANG);
-      if (ended == 0) usleep(1000);
-    }
-    if (ended == 0) {
-      kill(Pid, SIGKILL);
-      waitpid(Pid, &status, 0);
-      ADD_FAILURE() << "the child hung";
-    }
-    if (WIFEXITED(status)) end.ExitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) end.Signal = WTERMSIG(status);
-    if (OutputFd >= 0) end.Output = ReadOutput(SIZE_MAX);
-    return end;
-  }
-
- private:
-  static int Run(const std::function<void(RealHost&)>& body) {
+// The child's exit code is the run's, or 99 for any other exception.
+std::function<int()> ConsoleRun(std::function<void(RealHost&)> body) {
+  return [body] {
     try {
       RealHost::InstallSignalHandlers();
       RealHost host;
@@ -292,35 +215,19 @@ class ConsoleChild {
     } catch (...) {
       return 99;
     }
-  }
-  static void CloseFd(int& fd) {
-    close(fd);
-    fd = -1;
-  }
-  char State() const {
-    std::ifstream stat("/proc/" + std::to_string(Pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    size_t nameEnd = line.rfind(')');
-    return nameEnd == std::string::npos || nameEnd + 2 >= line.size() ? '?' : line[nameEnd + 2];
-  }
-
-  pid_t Pid = -1;
-  int InputFd = -1;
-  int OutputFd = -1;
-};
+  };
+}
 
 TEST(RealHostConsole, ReadsLinesAndWritesTheBytesAsGiven) {
-  ConsoleChild child([](RealHost& host) {
-    while (std::optional<std::string> line = host.ReadInputLine())
-      host.WriteOutput("[" + *line + "]");
-    host.WriteOutput(
-        "Entr\x82"
-        "e\r\n");
-  });
-  child.SendInput("first\r\n\nlast");
-  child.CloseInput();
-  ChildEnd end = child.Wait();
+  ChildProcess child(ConsoleRun([](RealHost& host) {
+                       while (std::optional<std::string> line = host.ReadInputLine())
+                         host.WriteOutput("[" + *line + "]");
+                       host.WriteOutput(
+                           "Entr\x82"
+                           "e\r\n");
+                     }),
+                     ChildOptions().WithInput("first\r\n\nlast"));
+  const ChildEnd end = child.Wait();
   EXPECT_EQ(end.ExitCode, 0);
   EXPECT_EQ(end.Output,
             "[first][][last]Entr\x82"
@@ -328,39 +235,41 @@ TEST(RealHostConsole, ReadsLinesAndWritesTheBytesAsGiven) {
 }
 
 TEST(RealHostConsole, AClosedOutputDoesNotEndTheRun) {
-  ConsoleChild child([](RealHost& host) {
-    host.ReadInputLine();
-    host.WriteOutput("lost\r\n");
-    host.WriteOutput("lost again\r\n");
-  });
+  ChildProcess child(ConsoleRun([](RealHost& host) {
+                       host.ReadInputLine();
+                       host.WriteOutput("lost\r\n");
+                       host.WriteOutput("lost again\r\n");
+                     }),
+                     ChildOptions().KeepingInputOpen());
   child.CloseOutput();
   child.SendInput("go\n");
-  ChildEnd end = child.Wait();
+  const ChildEnd end = child.Wait();
   EXPECT_EQ(end.Signal, 0);
   EXPECT_EQ(end.ExitCode, 0);
 }
 
 TEST(RealHostConsole, AnInterruptDuringTheWaitEndsTheRunAtOnce) {
-  ConsoleChild child([](RealHost& host) {
-    host.WriteOutput("?");
-    host.ReadInputLine();
-    host.WriteOutput("went on");
-  });
+  ChildProcess child(ConsoleRun([](RealHost& host) {
+                       host.WriteOutput("?");
+                       host.ReadInputLine();
+                       host.WriteOutput("went on");
+                     }),
+                     ChildOptions().KeepingInputOpen());
   ASSERT_EQ(child.ReadOutput(1), "?");
   child.AwaitSleeping();
   child.Signal(SIGINT);
-  ChildEnd end = child.Wait();
+  const ChildEnd end = child.Wait();
   EXPECT_EQ(end.ExitCode, InterruptExitCode);
   EXPECT_EQ(end.Output, "");
 }
 
 TEST(RealHostConsole, APendingSignalEndsTheRunAtTheNextOutput) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    ConsoleChild child([signal](RealHost& host) {
+    ChildProcess child(ConsoleRun([signal](RealHost& host) {
       raise(signal);
       host.WriteOutput("never");
-    });
-    ChildEnd end = child.Wait();
+    }));
+    const ChildEnd end = child.Wait();
     EXPECT_EQ(end.ExitCode, InterruptExitCode) << "signal " << signal;
     EXPECT_EQ(end.Output, "") << "signal " << signal;
   }
@@ -376,7 +285,7 @@ TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
   ASSERT_EQ(grantpt(terminal), 0);
   ASSERT_EQ(unlockpt(terminal), 0);
   std::string side = ptsname(terminal);
-  ConsoleChild child([&side](RealHost&) {
+  ChildProcess child(ConsoleRun([&side](RealHost&) {
     int screen = open(side.c_str(), O_RDWR | O_NOCTTY);
     termios raw;
     tcgetattr(screen, &raw);
@@ -388,7 +297,7 @@ TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
     terminalHost.WriteOutput(
         "Entr\x82"
         "e\r\n");
-  });
+  }));
   std::string expected = "Entrée\r\n";
   std::string shown;
   char byte;

@@ -11,6 +11,7 @@
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/buffered_file_stream.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -151,12 +152,7 @@ TEST_F(LineReaderTest, ALineLongerThanTheLimitEndsTheRunAtThatLine) {
     console.AddFile(sourceName, "ok\r\n" + rest);
     BufferedFileStream stream(console, sourceName, ReadMode, 1024);
     EXPECT_EQ(fresh.ReadLine(stream), "ok");
-    try {
-      fresh.ReadLine(stream);
-      ADD_FAILURE() << "the run went on";
-    } catch (const RunTermination& end) {
-      EXPECT_EQ(end.ExitCode, 1);
-    }
+    testing_support::ExpectFatalError([&] { fresh.ReadLine(stream); });
     EXPECT_EQ(console.Output(), "Erreur: T.TXT(2): " + std::string(messages::LineTooLong) +
                                     "\r\n\r\n"
                                     "Appuyer sur Entr\x82"
@@ -171,11 +167,7 @@ TEST_F(LineReaderTest, CountsPastTheRangeOfSixteenBits) {
   OpenSource(contents + std::string(MaxSourceLine + 1, 'x'));
   for (int i = 0; i < 40000; ++i) reader.ReadLine(*source);
   EXPECT_EQ(reader.LineCount(), 40000);
-  try {
-    reader.ReadLine(*source);
-    ADD_FAILURE() << "the run went on";
-  } catch (const RunTermination&) {
-  }
+  testing_support::ExpectFatalError([&] { reader.ReadLine(*source); });
   EXPECT_EQ(host.Output().substr(0, 22), "Erreur: T.TXT(40001): ");
 }
 

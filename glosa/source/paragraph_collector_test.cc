@@ -10,6 +10,7 @@
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/buffered_file_stream.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -64,13 +65,7 @@ class ParagraphCollectorTest : public ::testing::Test {
 
   // How a call that must end the run ended.
   RunTermination CollectFailing() {
-    try {
-      Collect();
-    } catch (const RunTermination& end) {
-      return end;
-    }
-    ADD_FAILURE() << "the run went on";
-    return {};
+    return testing_support::RunEndOf([this] { Collect(); });
   }
 
   MemoryHost host;
@@ -306,12 +301,7 @@ TEST_F(ParagraphCollectorTest, AReferenceWithoutClosingBraceEndsTheRun) {
     ParagraphCollector fresh(lines, report);
     std::string line = text;
     TopicRefs found;
-    try {
-      fresh.ScanCrossRefs(line, found, 0);
-      ADD_FAILURE() << "the run went on after '" << text << "'";
-    } catch (const RunTermination& end) {
-      EXPECT_EQ(end.ExitCode, 1);
-    }
+    testing_support::ExpectFatalError([&] { fresh.ScanCrossRefs(line, found, 0); });
     EXPECT_EQ(console.Output(), "Erreur: T.TXT(4): " + UnfinishedReferenceReport) << text;
   }
 }
@@ -321,13 +311,8 @@ TEST_F(ParagraphCollectorTest, AReferenceOffsetPastSixteenBitsIsARangeViolation)
   collector.ScanCrossRefs(last, refs, 65534);
   EXPECT_EQ(RefsOf(refs), (std::vector<Ref>{{"x", 65535, 1}}));
   std::string beyond = "{x}";
-  try {
-    collector.ScanCrossRefs(beyond, refs, 65535);
-    FAIL() << "the run went on";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, RangeErrorCode);
-    EXPECT_FALSE(end.Reported);
-  }
+  testing_support::ExpectRunError(RangeErrorCode,
+                                  [&] { collector.ScanCrossRefs(beyond, refs, 65535); });
 }
 
 TEST(IsEndOfParagraphTest, DependsOnTheLineAndTheMode) {

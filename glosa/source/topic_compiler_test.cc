@@ -10,6 +10,7 @@
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/buffered_file_stream.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -97,12 +98,7 @@ TEST_F(TopicCompilerTest, AllNamesOfAHeaderShareOneRecord) {
 }
 
 TEST_F(TopicCompilerTest, NamesOfAHeaderAreDefinedFromTheLast) {
-  try {
-    Compile(".topic aa, AA\r\n");
-    FAIL() << "the run went on";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, 1);
-  }
+  testing_support::ExpectFatalError([this] { Compile(".topic aa, AA\r\n"); });
   EXPECT_EQ(Host.Output().substr(0, 38),
             "Erreur: T.TXT(1): Red\x82"
             "finition de AA\r\n");

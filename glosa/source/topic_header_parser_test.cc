@@ -8,6 +8,7 @@
 
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -22,13 +23,8 @@ Names NamesOf(const TopicDefList& defs) {
 
 // Parses a line that must end the run; returns how it ended.
 RunTermination ParseFailing(TopicHeaderParser& parser, const std::string& line) {
-  try {
-    parser.ParseTopicHeader(line);
-  } catch (const RunTermination& end) {
-    return end;
-  }
-  ADD_FAILURE() << "the run went on after '" << line << "'";
-  return {};
+  SCOPED_TRACE("'" + line + "'");
+  return testing_support::RunEndOf([&] { parser.ParseTopicHeader(line); });
 }
 
 class TopicHeaderParserTest : public ::testing::Test {

@@ -10,9 +10,12 @@
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/allocation_probe.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
+
+using testing_support::ExpectFatalError;
 
 // What a read delivers, from a destination that holds no zero byte before.
 std::string ReadText(Stream& stream, uint16_t count) {
@@ -371,18 +374,9 @@ class EndingStream : public BufferedFileStream {
   std::vector<int16_t>& Codes;
 };
 
-void ExpectRunEnds(const std::function<void()>& action) {
-  try {
-    action();
-    FAIL() << "the run went on";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, 1);
-  }
-}
-
 TEST_F(BufferedFileStreamTest, AnOpenFailureReachesTheDerivedError) {
   std::vector<int16_t> codes;
-  ExpectRunEnds([&] { EndingStream stream(Host, "NONE.TXT", ReadMode, codes); });
+  ExpectFatalError([&] { EndingStream stream(Host, "NONE.TXT", ReadMode, codes); });
   EXPECT_EQ(codes, std::vector<int16_t>{StatusOpenFailed});
   EXPECT_EQ(Host.OpenHandles(), 0);
 }
@@ -393,7 +387,7 @@ class AfterDiskFullTest : public BufferedFileStreamTest {
  protected:
   AfterDiskFullTest() : Stream(Host, "X.HLP", CreateMode, Codes) {
     Host.ShortWriteAt(1);
-    ExpectRunEnds([this] { WriteText(Stream, "ABCD"); });
+    ExpectFatalError([this] { WriteText(Stream, "ABCD"); });
   }
 
   std::vector<int16_t> Codes;
@@ -410,7 +404,7 @@ TEST_F(AfterDiskFullTest, CloseWritesTheRestOnce) {
 
 TEST_F(AfterDiskFullTest, CloseHandleClosesWithoutWritingAfterAFailedClose) {
   Host.ShortWriteAt(1);
-  ExpectRunEnds([this] { Stream.Close(); });
+  ExpectFatalError([this] { Stream.Close(); });
   EXPECT_EQ(Codes, (std::vector<int16_t>{StatusDiskFull, StatusDiskFull}));
   EXPECT_TRUE(Stream.IsOpen());
   Stream.CloseHandle();

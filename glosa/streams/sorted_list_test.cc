@@ -5,8 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "testing/expect_run_ends.h"
+
 namespace glosa {
 namespace {
+
+using testing_support::ExpectRunError;
 
 // An item that notes its key in a log when it is released.
 struct Entry {
@@ -34,16 +38,6 @@ class EntryList : public SortedList<Entry, int> {
     return keys;
   }
 };
-
-void ExpectRunError(int code, void (*action)(EntryList&), EntryList& list) {
-  try {
-    action(list);
-    FAIL() << "the run went on";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, code);
-    EXPECT_FALSE(end.Reported);
-  }
-}
 
 TEST(SortedListTest, KeepsItemsInKeyOrder) {
   EntryList list(4, 4);
@@ -91,10 +85,8 @@ TEST(SortedListTest, ItemAtOutsideTheItemsIsACollectionIndexError) {
   EntryList list(4, 4);
   list.Add(1);
   list.Add(2);
-  ExpectRunError(
-      CollectionIndexCode, [](EntryList& l) { l.ItemAt(-1); }, list);
-  ExpectRunError(
-      CollectionIndexCode, [](EntryList& l) { l.ItemAt(2); }, list);
+  ExpectRunError(CollectionIndexCode, [&list] { list.ItemAt(-1); });
+  ExpectRunError(CollectionIndexCode, [&list] { list.ItemAt(2); });
 }
 
 TEST(SortedListTest, AFullListGrowsByItsGrowthStep) {
@@ -111,8 +103,7 @@ TEST(SortedListTest, GrowthStopsAtTheMostItemsAndTheNextItemOverflows) {
   for (int key = 0; key < MaxCollectionSize; ++key) list.Add(key);
   EXPECT_EQ(list.Capacity, MaxCollectionSize);
   EXPECT_EQ(list.Count(), MaxCollectionSize);
-  ExpectRunError(
-      CollectionOverflowCode, [](EntryList& l) { l.Add(-1); }, list);
+  ExpectRunError(CollectionOverflowCode, [&list] { list.Add(-1); });
   EXPECT_EQ(list.Count(), MaxCollectionSize);
 }
 

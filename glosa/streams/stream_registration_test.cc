@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "glosa/host/halt.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -52,13 +53,9 @@ TEST_F(StreamRegistryTest, InvalidRegistrationsEndTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
-    try {
+    testing_support::ExpectRunError(InvalidRegistrationCode, [&] {
       Registry.RegisterStreamType(RegistrationOf(c.TypeId, c.Type));
-      FAIL() << "the run went on";
-    } catch (const RunTermination& end) {
-      EXPECT_EQ(end.ExitCode, InvalidRegistrationCode);
-      EXPECT_FALSE(end.Reported);
-    }
+    });
     EXPECT_EQ(Registry.FindByType(typeid(Other)), nullptr);
     EXPECT_EQ(Registry.FindById(10002), nullptr);
   }

@@ -9,6 +9,7 @@
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/buffered_file_stream.h"
+#include "testing/expect_run_ends.h"
 
 namespace glosa {
 namespace {
@@ -205,12 +206,7 @@ TEST_F(ContextTableTest, EmptyNameSortsFirstAndStaysUnresolved) {
 TEST_F(ContextTableTest, RedefinitionNamesTheStoredForm) {
   table.WriteContextRef("intro", help);
   table.DefineContext("Intro", 3, help);
-  try {
-    table.DefineContext("INTRO", 4, help);
-    FAIL() << "the run went on";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, 1);
-  }
+  testing_support::ExpectFatalError([&] { table.DefineContext("INTRO", 4, help); });
   EXPECT_EQ(host.Output(),
             "Erreur: T.TXT(3): Red\x82"
             "finition de intro\r\n\r\nAppuyer sur Entr\x82"
@@ -235,13 +231,8 @@ TEST_F(ContextTableTest, NameBeyondTheCollectionLimitEndsTheRun) {
   // Names already entered are still found without growing the table.
   table.LookUpContext("n00000");
 
-  try {
-    table.LookUpContext(nameOf(MaxCollectionSize));
-    FAIL() << "the run went on";
-  } catch (const RunTermination& end) {
-    EXPECT_EQ(end.ExitCode, CollectionOverflowCode);
-    EXPECT_FALSE(end.Reported);
-  }
+  testing_support::ExpectRunError(CollectionOverflowCode,
+                                  [&] { table.LookUpContext(nameOf(MaxCollectionSize)); });
 }
 
 }  // namespace
