@@ -42,9 +42,6 @@ TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself.
 TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"]}
 
-# pinwheel's sources still name their headers from pinwheel/.
-EXTRA_INCLUDE_ROOTS = {"pinwheel": "pinwheel"}
-
 SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
@@ -99,17 +96,12 @@ def AllowedFor(path, layer):
     return allowed
 
 
-def Resolve(root, path, included):
+def Resolve(root, included):
     """The repository path an include names, or None if it names none."""
-    candidates = [included]
-    extraRoot = EXTRA_INCLUDE_ROOTS.get(path.split("/")[0])
-    if extraRoot:
-        candidates.append(extraRoot + "/" + included)
-    for candidate in candidates:
-        candidate = os.path.normpath(candidate)
-        if not candidate.startswith("..") and os.path.isfile(os.path.join(root, candidate)):
-            return candidate
-    return None
+    candidate = os.path.normpath(included)
+    if candidate.startswith("..") or not os.path.isfile(os.path.join(root, candidate)):
+        return None
+    return candidate
 
 
 def CheckFile(root, path):
@@ -130,7 +122,7 @@ def CheckFile(root, path):
                 if included.startswith(TEST_SYSTEM_HEADERS) and not IsTest(path):
                     offences.append(f"{where} only tests may include <{included}>")
                 continue
-            target = Resolve(root, path, included)
+            target = Resolve(root, included)
             if target is None:
                 offences.append(f'{where} "{included}" is not a path from the repository root')
                 continue

@@ -22,6 +22,15 @@ enum class ChildErrors {
 
 // How a child starts; the setters chain: ChildOptions().In(dir).WithInput("\n").
 struct ChildOptions {
+  // For a child that runs on its own while the test looks elsewhere: its
+  // output thrown away, its errors shown with the test's.
+  static ChildOptions Unattended(std::vector<std::string> settings = {}) {
+    return ChildOptions()
+        .WithEnvironment(std::move(settings))
+        .DiscardingOutput()
+        .WithErrors(ChildErrors::Inherited);
+  }
+
   ChildOptions& In(std::filesystem::path directory) {
     Directory = std::move(directory);
     return *this;

@@ -8,16 +8,18 @@
 #include "pinwheel/display/frame_capture.h"
 #include "pinwheel/display/frame_limit.h"
 #include "pinwheel/display/screen_image.h"
-#include "pinwheel/display/testing/child_process.h"
 #include "pinwheel/display/testing/png_reader.h"
 #include "pinwheel/effect/pinwheel_run.h"
 #include "pinwheel/machine/virtual_clock.h"
+#include "testing/child_process.h"
 
 namespace pinwheel {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::ChildOptions;
+using testing_support::ChildProcess;
 
 class CaptureTest : public ::testing::Test {
  protected:
@@ -49,10 +51,10 @@ class CaptureTest : public ::testing::Test {
 };
 
 TEST_F(CaptureTest, HeadlessRunWritesOneRgbPictureAfterEachFrame) {
-  testing::ChildProcess pinwheel({PINWHEEL_BINARY},
-                                 {"PINWHEEL_DISPLAY=headless", "PINWHEEL_FRAMES=40",
-                                  "PINWHEEL_CAPTURE=" + Directory.string()});
-  ASSERT_EQ(pinwheel.Wait(60s), 0);
+  ChildProcess pinwheel({PINWHEEL_BINARY},
+                        ChildOptions::Unattended({"PINWHEEL_DISPLAY=headless", "PINWHEEL_FRAMES=40",
+                                                  "PINWHEEL_CAPTURE=" + Directory.string()}));
+  ASSERT_EQ(pinwheel.Wait(60s).ExitCode, 0);
   const std::vector<ScreenImage> expected = ScreensAtChecks(40);
   ASSERT_EQ(expected.size(), 40u);
   for (unsigned long k = 1; k <= 40; ++k) {
@@ -83,20 +85,21 @@ TEST_F(CaptureTest, FirstPictureShowsThePointsInTheFirstComputedColour) {
 }
 
 TEST_F(CaptureTest, InterruptEndsAHeadlessRunWithCode255) {
-  testing::ChildProcess pinwheel(
-      {PINWHEEL_BINARY}, {"PINWHEEL_DISPLAY=headless", "PINWHEEL_CAPTURE=" + Directory.string()});
+  ChildProcess pinwheel({PINWHEEL_BINARY},
+                        ChildOptions::Unattended({"PINWHEEL_DISPLAY=headless",
+                                                  "PINWHEEL_CAPTURE=" + Directory.string()}));
   // A first picture shows that the program runs and handles the signal.
   while (!fs::exists(Directory / FrameCapture::FileName(1)) && pinwheel.Running()) {
     std::this_thread::sleep_for(10ms);
   }
   pinwheel.Signal(SIGINT);
-  EXPECT_EQ(pinwheel.Wait(10s), 255);
+  EXPECT_EQ(pinwheel.Wait(10s).ExitCode, 255);
 }
 
 TEST_F(CaptureTest, BadSettingsAreRefusedWithAMessage) {
   for (const char* setting : {"PINWHEEL_DISPLAY=vga", "PINWHEEL_FRAMES=0", "PINWHEEL_FRAMES=ten"}) {
-    testing::ChildProcess pinwheel({PINWHEEL_BINARY}, {setting});
-    EXPECT_EQ(pinwheel.Wait(10s), 1) << setting;
+    ChildProcess pinwheel({PINWHEEL_BINARY}, ChildOptions::Unattended({setting}));
+    EXPECT_EQ(pinwheel.Wait(10s).ExitCode, 1) << setting;
   }
 }
 

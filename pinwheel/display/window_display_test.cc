@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "pinwheel/display/screen_image.h"
-#include "pinwheel/display/testing/child_process.h"
+#include "testing/child_process.h"
+#include "testing/find_on_path.h"
 
 #ifdef PINWHEEL_TEST_X11
 #include <X11/Xlib.h>
@@ -17,6 +18,9 @@ namespace pinwheel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::ChildOptions;
+using testing_support::ChildProcess;
+using testing_support::FindOnPath;
 
 #ifdef PINWHEEL_TEST_X11
 
@@ -42,7 +46,7 @@ class VirtualScreen {
     }
     Server.emplace(std::vector<std::string>{"Xvfb", DisplayName, "-screen", "0", "1280x1024x24",
                                             "-nolisten", "tcp"},
-                   std::vector<std::string>{});
+                   ChildOptions::Unattended());
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (ServerConnection == nullptr && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(50ms);
@@ -98,21 +102,22 @@ class VirtualScreen {
 
  private:
   std::string DisplayName;
-  std::optional<testing::ChildProcess> Server;
+  std::optional<ChildProcess> Server;
   Display* ServerConnection = nullptr;
 };
 
 TEST(WindowDisplayTest, ShowsThePointsInThePaletteColourAndEndsOnAKey) {
   if (!WindowDisplayBuilt()) GTEST_SKIP() << "built without SDL2: no window display";
-  if (!testing::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-  if (!testing::OnPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  if (!FindOnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  if (!FindOnPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
   VirtualScreen screen;
   ASSERT_NE(screen.Connection(), nullptr) << "Xvfb did not start";
   // The X and GL libraries that SDL loads keep memory to the end, which a
   // leak-checking build would report as the program's own.
-  testing::ChildProcess pinwheel(
+  ChildProcess pinwheel(
       {PINWHEEL_BINARY},
-      {"DISPLAY=" + screen.Name(), "PINWHEEL_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"});
+      ChildOptions::Unattended(
+          {"DISPLAY=" + screen.Name(), "PINWHEEL_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"}));
   Window window = 0;
   std::vector<Rgb> lit;
   const auto deadline = std::chrono::steady_clock::now() + 30s;
@@ -136,11 +141,10 @@ TEST(WindowDisplayTest, ShowsThePointsInThePaletteColourAndEndsOnAKey) {
   EXPECT_EQ(attributes.width * 3, attributes.height * 4);
   EXPECT_EQ(attributes.width % ScreenWidth, 0);
 
-  testing::ChildProcess key(
-      {"xdotool", "windowfocus", "--sync", std::to_string(window), "key", "space"},
-      {"DISPLAY=" + screen.Name()});
-  EXPECT_EQ(key.Wait(10s), 0);
-  EXPECT_EQ(pinwheel.Wait(10s), 0);
+  ChildProcess key({"xdotool", "windowfocus", "--sync", std::to_string(window), "key", "space"},
+                   ChildOptions::Unattended({"DISPLAY=" + screen.Name()}));
+  EXPECT_EQ(key.Wait(10s).ExitCode, 0);
+  EXPECT_EQ(pinwheel.Wait(10s).ExitCode, 0);
 }
 
 #else
