@@ -1,18 +1,12 @@
-#include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "pinwheel/display/session.h"
+#include "pinwheel/display/program.h"
 #include "pinwheel/display/settings.h"
 
-// The program takes no parameters: the display and the test hooks come from
-// the environment.
-int main() {
-  try {
-    const pinwheel::Environment environment = pinwheel::ProcessEnvironment();
-    return pinwheel::RunSession(
-        pinwheel::ReadSettings(environment, pinwheel::ProbeHost(environment)));
-  } catch (const std::exception& error) {
-    std::cerr << "pinwheel: " << error.what() << '\n';
-    return 1;
-  }
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return pinwheel::RunPinwheelProgram(arguments, pinwheel::ProcessEnvironment(), std::cout,
+                                      std::cerr);
 }

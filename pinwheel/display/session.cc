@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "pinwheel/display/break_signal.h"
 #include "pinwheel/display/frame_capture.h"
@@ -17,39 +18,63 @@
 namespace pinwheel {
 namespace {
 
-std::unique_ptr<PcListener> OpenDisplay(DisplayKind kind) {
+struct OpenDisplay {
+  DisplayKind Kind;
+  std::unique_ptr<PcListener> Listener;  // none when headless
+};
+
+OpenDisplay Open(DisplayKind kind) {
   switch (kind) {
     case DisplayKind::Window:
-      return OpenWindowDisplay();
+      return {kind, OpenWindowDisplay()};
     case DisplayKind::Terminal:
-      return std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO);
+      return {kind, std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO)};
     case DisplayKind::Headless:
       break;
   }
-  return nullptr;
+  return {kind, nullptr};
 }
 
-// Shown displays run at the pace of the emulated monitor; without one,
-// every wait passes at once.
-std::unique_ptr<Clock> ClockFor(DisplayKind kind, HostTime& host) {
-  if (kind == DisplayKind::Headless) return std::make_unique<VirtualClock>();
+const char* InsteadText(DisplayKind kind) {
+  return kind == DisplayKind::Terminal ? "drawing in the terminal instead"
+                                       : "running without a display instead";
+}
+
+OpenDisplay OpenChosen(const Settings& settings, std::ostream& messages) {
+  if (!settings.Fallback) return Open(settings.Display);
+  try {
+    return Open(settings.Display);
+  } catch (const std::runtime_error& error) {
+    messages << "pinwheel: " << error.what() << "; " << InsteadText(*settings.Fallback) << '\n';
+  }
+  return Open(*settings.Fallback);
+}
+
+// Displays run at the pace of the emulated monitor, and so does a headless
+// run that nothing but a key ends; a headless run of a set number of frames
+// lets every wait pass at once.
+std::unique_ptr<Clock> ClockFor(DisplayKind kind, const Settings& settings, HostTime& host) {
+  if (kind == DisplayKind::Headless && settings.Frames) return std::make_unique<VirtualClock>();
   return std::make_unique<RealTimeClock>(host);
 }
 
 }  // namespace
 
-int RunSession(const Settings& settings) {
-  SteadyHostTime host;
-  const std::unique_ptr<Clock> clock = ClockFor(settings.Display, host);
-  Pc machine(*clock);
+// The capture's directory is made before any display opens, so that a bad
+// one is reported before a window flashes up.
+int RunSession(const Settings& settings, std::ostream& messages) {
   std::optional<FrameCapture> capture;
-  if (settings.CaptureDirectory) machine.AddListener(capture.emplace(*settings.CaptureDirectory));
+  if (settings.CaptureDirectory) capture.emplace(*settings.CaptureDirectory);
+  BreakSignal breakSignal;
+  const OpenDisplay display = OpenChosen(settings, messages);
+  SteadyHostTime host;
+  const std::unique_ptr<Clock> clock = ClockFor(display.Kind, settings, host);
+  Pc machine(*clock);
+  if (capture) machine.AddListener(*capture);
   std::optional<FrameLimit> limit;
   if (settings.Frames) machine.AddListener(limit.emplace(*settings.Frames));
-  BreakSignal breakSignal;
   machine.AddListener(breakSignal);
-  const std::unique_ptr<PcListener> display = OpenDisplay(settings.Display);
-  if (display) machine.AddListener(*display);
+  if (display.Listener) machine.AddListener(*display.Listener);
   return machine.Execute(RunPinwheel);
 }
 

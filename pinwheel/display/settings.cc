@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "pinwheel/display/window_display.h"
@@ -15,10 +17,15 @@ bool IsSet(const Environment& environment, const std::string& name) {
   return value && !value->empty();
 }
 
-DisplayKind DefaultDisplay(const HostFacts& host) {
-  if (host.HasGraphicalDisplay && host.WindowBuilt) return DisplayKind::Window;
-  if (host.StandardOutputIsTerminal) return DisplayKind::Terminal;
-  return DisplayKind::Headless;
+DisplayKind DisplayWithoutWindow(const HostFacts& host) {
+  return host.StandardOutputIsTerminal ? DisplayKind::Terminal : DisplayKind::Headless;
+}
+
+Settings DefaultSettings(const HostFacts& host) {
+  if (host.HasGraphicalDisplay && host.WindowBuilt) {
+    return {DisplayKind::Window, DisplayWithoutWindow(host), std::nullopt, std::nullopt};
+  }
+  return {DisplayWithoutWindow(host), std::nullopt, std::nullopt, std::nullopt};
 }
 
 DisplayKind ParseDisplay(const std::string& name) {
@@ -29,10 +36,17 @@ DisplayKind ParseDisplay(const std::string& name) {
                               name + "'");
 }
 
+// Digits only: no sign, no blanks, nothing after the number.
 unsigned long ParseFrames(const std::string& text) {
-  const bool allDigits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-  const unsigned long frames = allDigits ? std::strtoul(text.c_str(), nullptr, 10) : 0;
-  if (frames == 0) {
+  unsigned long frames = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, frames);
+  if (error == std::errc::result_out_of_range) {
+    throw std::invalid_argument("PINWHEEL_FRAMES must be at most " +
+                                std::to_string(std::numeric_limits<unsigned long>::max()) +
+                                ", not '" + text + "'");
+  }
+  if (error != std::errc{} || stop != end || frames == 0) {
     throw std::invalid_argument("PINWHEEL_FRAMES must be a whole number from 1 up, not '" + text +
                                 "'");
   }
@@ -55,12 +69,15 @@ HostFacts ProbeHost(const Environment& environment) {
 }
 
 Settings ReadSettings(const Environment& environment, const HostFacts& host) {
-  Settings settings{DefaultDisplay(host), std::nullopt, std::nullopt};
+  Settings settings = DefaultSettings(host);
   if (IsSet(environment, "PINWHEEL_DISPLAY")) {
     settings.Display = ParseDisplay(*environment("PINWHEEL_DISPLAY"));
+    settings.Fallback = std::nullopt;
   }
-  if (IsSet(environment, "PINWHEEL_FRAMES")) {
-    settings.Frames = ParseFrames(*environment("PINWHEEL_FRAMES"));
+  // An empty count is refused rather than taken as no limit: it is most
+  // likely a script's variable that was never set.
+  if (const std::optional<std::string> frames = environment("PINWHEEL_FRAMES")) {
+    settings.Frames = ParseFrames(*frames);
   }
   if (IsSet(environment, "PINWHEEL_CAPTURE")) {
     settings.CaptureDirectory = *environment("PINWHEEL_CAPTURE");

@@ -19,6 +19,9 @@ struct HostFacts {
 
 struct Settings {
   DisplayKind Display;
+  // What to show instead when the display was not asked for by name and
+  // cannot be opened (a window without a reachable graphical display).
+  std::optional<DisplayKind> Fallback;
   std::optional<unsigned long> Frames;
   std::optional<std::filesystem::path> CaptureDirectory;
 };

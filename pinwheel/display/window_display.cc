@@ -1,9 +1,12 @@
 #include "pinwheel/display/window_display.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -72,6 +75,47 @@ void ScaleRow(const Rgb* row, PixelSpan span, int scale, const SDL_PixelFormat* 
   throw std::runtime_error("cannot open the window: " + what + ": " + SDL_GetError());
 }
 
+// Where SDL looked for a graphical display, for a message.
+std::string NoGraphicalDisplay() {
+  std::string places;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    places += (places.empty() ? "" : " or ") + std::string(variable) + "=" + value;
+  }
+  if (places.empty()) return "no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return "no graphical display is usable at " + places;
+}
+
+// The libraries below SDL (Xlib, xcb, libwayland) write their complaints
+// about a display they cannot reach straight to standard error. While the
+// window opens, standard error goes to /dev/null; the reason reaches the
+// user in pinwheel's own message.
+class QuietStandardError {
+ public:
+  QuietStandardError() : Saved(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    if (Saved < 0) return;
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) return;
+    dup2(null, STDERR_FILENO);
+    close(null);
+  }
+  ~QuietStandardError() {
+    if (Saved < 0) return;
+    dup2(Saved, STDERR_FILENO);
+    close(Saved);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int Saved;
+};
+
+// SDL's own log would print on standard error beside pinwheel's messages;
+// what matters of it reaches the user through SDL_GetError.
+void DiscardSdlLog(void*, int, SDL_LogPriority, const char*) {}
+
 // The largest whole factor that keeps the window within nine tenths of the
 // desktop.
 int ScaleFactor() {
@@ -135,12 +179,13 @@ WindowDisplay::VideoSubsystem::VideoSubsystem() {
   // The window's own frame buffer, filled by the scaler below: a GL path
   // costs a software renderer's threads where no GPU is at hand.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_LogSetOutputFunction(DiscardSdlLog, nullptr);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video");
   // SDL falls back to drivers that show nothing when no display is there.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("cannot open the window: no graphical display (DISPLAY is not set)");
+    throw std::runtime_error("cannot open the window: " + NoGraphicalDisplay());
   }
 }
 
@@ -206,6 +251,7 @@ bool WindowDisplayBuilt() {
 }
 
 std::unique_ptr<PcListener> OpenWindowDisplay() {
+  const QuietStandardError quiet;
   return std::make_unique<WindowDisplay>();
 }
 

@@ -1,0 +1,70 @@
+#include "pinwheel/display/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <sstream>
+
+namespace pinwheel {
+namespace {
+
+struct ArgumentsCase {
+  std::vector<std::string> Arguments;
+  std::optional<Request> Expected;  // nothing: refused with the message
+  std::string Message;
+  friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
+    for (const std::string& argument : c.Arguments) *out << "'" << argument << "' ";
+  }
+};
+
+class CommandLineTest : public testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(CommandLineTest, KnowsNothingButHelpAndVersionAlone) {
+  const ArgumentsCase& c = GetParam();
+  if (c.Expected) {
+    EXPECT_EQ(ReadCommandLine(c.Arguments), *c.Expected);
+    return;
+  }
+  try {
+    ReadCommandLine(c.Arguments);
+    ADD_FAILURE() << "accepted";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_EQ(error.what(), c.Message);
+  }
+}
+
+std::string Unknown(const std::string& argument) {
+  return "unknown argument '" + argument + "': pinwheel takes --help or --version, or nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    testing::Values(ArgumentsCase{{}, Request::Run, ""},
+                    ArgumentsCase{{"--help"}, Request::ShowUsage, ""},
+                    ArgumentsCase{{"--version"}, Request::ShowVersion, ""},
+                    ArgumentsCase{{"-h"}, std::nullopt, Unknown("-h")},
+                    ArgumentsCase{{"--HELP"}, std::nullopt, Unknown("--HELP")},
+                    ArgumentsCase{{""}, std::nullopt, Unknown("")},
+                    ArgumentsCase{{"frames=3"}, std::nullopt, Unknown("frames=3")},
+                    ArgumentsCase{{"--help", "now"}, std::nullopt, Unknown("now")},
+                    ArgumentsCase{{"--help", "--version"},
+                                  std::nullopt,
+                                  "--help and --version each go alone"}));
+
+TEST(CommandLineTest, UsageNamesEverySettingAndExitCodeAndTheVersionIsOneLine) {
+  const std::string usage(UsageText());
+  EXPECT_TRUE(usage.starts_with("Usage: pinwheel [--help | --version]\n"));
+  for (const char* word : {"PINWHEEL_DISPLAY=window|terminal|headless", "PINWHEEL_FRAMES=N",
+                           "PINWHEEL_CAPTURE=DIR", "Ctrl-C", "Exit codes: 0", "255", "1 for"}) {
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  }
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+  EXPECT_TRUE(std::regex_match(VersionText(), std::regex("pinwheel [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << VersionText();
+}
+
+}  // namespace
+}  // namespace pinwheel
