@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need and that this
-# machine lacks. Needs root (or prints what to install).
+# Installs the Debian packages of scripts/packages.txt that this machine
+# lacks. Needs root (or prints what to install).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(cmake make g++ clang pkg-config python3 libgtest-dev libgmock-dev fp-compiler)
-if [[ -f "$here/.ci/pinwheel-packages.txt" ]]; then
-  while read -r package; do
-    [[ -n "$package" && "$package" != \#* ]] && packages+=("$package")
-  done < "$here/.ci/pinwheel-packages.txt"
-fi
+packages=()
+while read -r package _; do
+  [[ -n "$package" && "$package" != \#* ]] && packages+=("$package")
+done <"$here/scripts/packages.txt"
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. With SANITIZE=1, under
-# AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own.
+# AddressSanitizer and UndefinedBehaviorSanitizer; with CLANG=1, compiled by
+# clang with warnings as errors; each in a build of its own.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -9,7 +10,11 @@ build="$here/build"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [[ "${SANITIZE:-0}" == 1 ]]; then
   build="$here/build-sanitize"
-  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON)
+  options+=(-DSUITE_SANITIZE=ON)
+fi
+if [[ "${CLANG:-0}" == 1 ]]; then
+  build="$here/build-clang"
+  options+=(-DCMAKE_CXX_COMPILER=clang++ -DSUITE_WERROR=ON)
 fi
 jobs=$(nproc)
 cmake -S "$here" -B "$build" "${options[@]}" >/dev/null
