@@ -11,7 +11,11 @@ constexpr std::string_view LineEnd = "\r\n";
 }
 
 void Diagnostics::ReportDiagnostic(std::string_view label, std::string_view message) {
-  const LineNumber line = CurrentLine();
+  ReportDiagnosticAt(CurrentLine(), label, message);
+}
+
+void Diagnostics::ReportDiagnosticAt(LineNumber line, std::string_view label,
+                                     std::string_view message) {
   // Before the first source line there is no number to give, and no line end.
   const std::string report =
       line >= 1 ? FormatMessage("%s: %s(%d): %s\r\n", {label, SourceName, line, message})
@@ -29,11 +33,20 @@ void Diagnostics::Warning(std::string_view message) {
   ReportDiagnostic(WarningLabel, message);
 }
 
+void Diagnostics::WarningAt(LineNumber line, std::string_view message) {
+  ReportDiagnosticAt(line, WarningLabel, message);
+}
+
 void Diagnostics::PrintText(std::string_view text) {
+  if (!text.empty()) AtLineStart = text.back() == '\n';
   ConsoleHost.WriteOutput(text);
 }
 
 void Diagnostics::PromptAndWait() {
+  if (!Waits) {
+    if (!AtLineStart) PrintText(LineEnd);
+    return;
+  }
   ConsoleHost.WriteOutput(LineEnd);
   ConsoleHost.WriteOutput(std::string(messages::Prompt) + std::string(LineEnd));
   ConsoleHost.ReadInputLine();

@@ -30,18 +30,27 @@ class Diagnostics {
   // Report, empty line, prompt, wait for Enter, exit code 1.
   [[noreturn]] void FatalError(std::string_view message);
   void Warning(std::string_view message);
+  // A warning about an earlier line than the current one.
+  void WarningAt(LineNumber line, std::string_view message);
   void ReportDiagnostic(std::string_view label, std::string_view message);
   // Writes the bytes of text to standard output, failures ignored.
   void PrintText(std::string_view text);
-  // The final wait: the prompt line, then one line of standard input.
+  // The final wait: an empty line, the prompt line, then one line of
+  // standard input. Without the wait only the line in progress is ended.
   void PromptAndWait();
+  // For make files and scripts: no prompt and no wait, after an error too.
+  void SkipWait() { Waits = false; }
 
  private:
   LineNumber CurrentLine() const { return LineCount ? *LineCount : 0; }
+  void ReportDiagnosticAt(LineNumber line, std::string_view label, std::string_view message);
 
   Host& ConsoleHost;
   const std::string& SourceName;
   const LineNumber* LineCount = nullptr;
+  bool Waits = true;
+  // Whether the last text printed ended its line.
+  bool AtLineStart = true;
 };
 
 }  // namespace glosa

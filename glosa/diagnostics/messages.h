@@ -18,6 +18,18 @@ inline constexpr std::string_view Usage =
     "     FicAideR    = Fichier d'aide r\x82sultant\r\n"
     "     FicSymboles = Fichier Pascal mentionnant les noms des \x82"
     "crans en CONST\r\n";
+// After the usage, for --help.
+inline constexpr std::string_view Options =
+    "\r\n"
+    "  Options, avant les noms:\r\n"
+    "\r\n"
+    "     --no-wait   Ne pas attendre Entr\x82"
+    "e \x85 la fin (make, scripts)\r\n"
+    "     --help      Afficher cette aide\r\n"
+    "     --version   Afficher la version\r\n"
+    "     --          Fin des options: la suite est faite de noms\r\n";
+// "Erreur: Option inconnue " + the argument, then the usage.
+inline constexpr std::string_view UnknownOption = "Option inconnue ";
 inline constexpr std::string_view Prompt =
     "Appuyer sur Entr\x82"
     "e...";

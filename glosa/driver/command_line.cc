@@ -18,7 +18,39 @@ std::string ExtensionFor(std::string_view baseName, std::string_view extension) 
   return result;
 }
 
+constexpr std::string_view OptionPrefix = "--";
+
+// Takes one option; false when it ends the options.
+bool TakeOption(const std::string& argument, CommandLine& line) {
+  if (argument == "--no-wait") {
+    line.NoWait = true;
+    return true;
+  }
+  if (argument == "--help") {
+    line.Help = true;
+  } else if (argument == "--version") {
+    line.Version = true;
+  } else {
+    line.UnknownOption = argument;
+  }
+  return false;
+}
+
 }  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  auto argument = arguments.begin();
+  for (; argument != arguments.end() && argument->starts_with(OptionPrefix); ++argument) {
+    if (*argument == OptionPrefix) {
+      ++argument;
+      break;
+    }
+    if (!TakeOption(*argument, line)) return line;
+  }
+  line.Names.assign(argument, arguments.end());
+  return line;
+}
 
 std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace) {
   const FileNameParts parts = SplitFileName(name);

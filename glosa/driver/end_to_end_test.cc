@@ -73,6 +73,10 @@ TEST(EndToEndTest, ConsoleOutputOfTheEndsOfARun) {
   EXPECT_EQ(usage.Output.substr(0, demo::Banner.size()), demo::Banner);
   EXPECT_EQ(usage.Output.size(), demo::Banner.size() + 251);
 
+  const ChildEnd version = Glosa(directory, {"--version"});
+  EXPECT_EQ(version.ExitCode, 0);
+  EXPECT_EQ(version.Output, demo::Banner);
+
   const ChildEnd missing = Glosa(directory, {"NONE"});
   EXPECT_EQ(missing.ExitCode, 1);
   EXPECT_EQ(missing.Output,

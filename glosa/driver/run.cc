@@ -30,7 +30,8 @@ class Run {
   int Execute(const std::vector<std::string>& arguments);
 
  private:
-  void Main(const std::vector<std::string>& parameters);
+  void Main(const std::vector<std::string>& arguments);
+  [[noreturn]] void RefuseOption(const std::string& option);
   void DeriveOutputNames(const std::vector<std::string>& parameters);
   void RefuseSharedOutputs();
   void OpenStreams();
@@ -70,8 +71,17 @@ int Run::Execute(const std::vector<std::string>& arguments) {
   return End.ExitCode & 0xFF;
 }
 
-void Run::Main(const std::vector<std::string>& parameters) {
+void Run::Main(const std::vector<std::string>& arguments) {
+  const CommandLine line = ParseCommandLine(arguments);
   Report.PrintText(messages::Banner);
+  if (line.Version) return;
+  if (line.UnknownOption) RefuseOption(*line.UnknownOption);
+  if (line.Help) {
+    Report.PrintText(std::string(messages::Usage) + std::string(messages::Options));
+    return;
+  }
+  if (line.NoWait) Report.SkipWait();
+  const std::vector<std::string>& parameters = line.Names;
   if (parameters.empty()) {
     Report.PrintText(messages::Usage);
     return;
@@ -89,6 +99,15 @@ void Run::Main(const std::vector<std::string>& parameters) {
   Compiler.CompileHelp(*SourceStream, std::move(HelpStream), *SymbolStream, SymbolStream->FileName);
   HelpFileCompleted = true;
   Report.PromptAndWait();
+}
+
+// A mistyped option is told at once, with no wait: it may have been meant
+// to be --no-wait.
+void Run::RefuseOption(const std::string& option) {
+  Report.PrintText(std::string(ErrorLabel) + ": " + std::string(messages::UnknownOption) + option +
+                   std::string(LineEnd) + std::string(messages::Usage) +
+                   std::string(messages::Options));
+  Halt(1);
 }
 
 void Run::DeriveOutputNames(const std::vector<std::string>& parameters) {

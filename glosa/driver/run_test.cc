@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ const std::string Usage =
     "     FicAideR    = Fichier d'aide r\x82sultant\r\n"
     "     FicSymboles = Fichier Pascal mentionnant les noms des \x82"
     "crans en CONST\r\n";
+
+const std::string Options =
+    "\r\n"
+    "  Options, avant les noms:\r\n"
+    "\r\n"
+    "     --no-wait   Ne pas attendre Entr\x82"
+    "e \x85 la fin (make, scripts)\r\n"
+    "     --help      Afficher cette aide\r\n"
+    "     --version   Afficher la version\r\n"
+    "     --          Fin des options: la suite est faite de noms\r\n";
 
 class RunTest : public testing::Test {
  protected:
@@ -77,6 +88,84 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{{"doc/DEMO"}, "doc/DEMO.TXT", "doc/DEMO.HLP", "doc/DEMO.PAS"},
         NamesCase{{"v1.2/notes"}, "v1.2/notes.txt", "v1.2/notes.hlp", "v1.2/notes.pas"},
         NamesCase{{"demo.txt", "Out.Bin"}, "demo.txt", "Out.Bin", "Out.pas"}));
+
+// Counts the waits for Enter.
+class WaitCountingHost : public MemoryHost {
+ public:
+  std::optional<std::string> ReadInputLine() override {
+    ++Waits;
+    return MemoryHost::ReadInputLine();
+  }
+  int Waits = 0;
+};
+
+struct OptionsCase {
+  std::vector<std::string> Arguments;
+  int ExitCode;
+  std::string Output;
+  int Waits;
+  std::vector<std::string> Files;
+};
+
+class OptionsTest : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(OptionsTest, AreTakenBeforeTheFirstNameOnly) {
+  const OptionsCase& c = GetParam();
+  WaitCountingHost host;
+  host.AddFile("DEMO.TXT", demo::Source);
+  host.AddFile("BAD.TXT", ".topic A\r\ntext\r\n.topic A\r\n");
+  EXPECT_EQ(RunGlosa(host, c.Arguments), c.ExitCode);
+  EXPECT_EQ(host.Output(), c.Output);
+  EXPECT_EQ(host.Waits, c.Waits);
+  std::vector<std::string> files{"BAD.TXT", "DEMO.TXT"};
+  files.insert(files.end(), c.Files.begin(), c.Files.end());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(host.FileNames(), files);
+}
+
+const std::string Unknown = "Erreur: Option inconnue ";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, OptionsTest,
+    testing::Values(
+        OptionsCase{{"--version"}, 0, Banner, 0, {}},
+        OptionsCase{{"--help"}, 0, Banner + Usage + Options, 0, {}},
+        OptionsCase{{"--no-wait", "--help", "DEMO"}, 0, Banner + Usage + Options, 0, {}},
+        OptionsCase{{"--no-wait"}, 0, Banner + Usage, 0, {}},
+        OptionsCase{{"--"}, 0, Banner + Usage, 0, {}},
+        OptionsCase{{"--frobnicate", "DEMO"},
+                    1,
+                    Banner + Unknown + "--frobnicate\r\n" + Usage + Options,
+                    0,
+                    {}},
+        OptionsCase{{"--no-wait", "--nowait", "DEMO"},
+                    1,
+                    Banner + Unknown + "--nowait\r\n" + Usage + Options,
+                    0,
+                    {}},
+        OptionsCase{{"--no-wait", "DEMO"}, 0, Banner, 0, {"DEMO.HLP", "DEMO.PAS"}},
+        OptionsCase{{"--no-wait", "BAD"},
+                    1,
+                    Banner + "Erreur: BAD.TXT(3): Red\x82"
+                             "finition de A\r\n",
+                    0,
+                    {}},
+        OptionsCase{{"--no-wait", "NONE"},
+                    1,
+                    Banner + "Erreur: NONE.TXT Fichier NONE.TXT introuvable.\r\n",
+                    0,
+                    {}},
+        // After the first name nothing is an option: as it always was.
+        OptionsCase{{"DEMO", "--no-wait"},
+                    0,
+                    Banner + "\r\n" + Prompt,
+                    1,
+                    {"--no-wait.hlp", "--no-wait.pas"}},
+        OptionsCase{{"--", "--help"},
+                    1,
+                    Banner + "Erreur: --help.txt Fichier --help.txt introuvable.\r\n" + Prompt,
+                    1,
+                    {}}));
 
 TEST_F(RunTest, WithoutParametersShowsTheUsageAndEndsWithZero) {
   EXPECT_EQ(Run({}), 0);
