@@ -14,6 +14,8 @@ LineReader::LineReader(Diagnostics& diagnostics) : Report(diagnostics) {
   LineBuffer.reserve(MaxSourceLine + 1);
 }
 
+// line -> { byte } CR byte    (at most 253 bytes before the CR; once the
+// source has failed or ended, every line is the lone byte 26)
 std::string LineReader::ReadLine(Stream& source) {
   // Once the source has failed, even a line put back is gone.
   if (source.Status != StatusOk) return std::string(EndOfSourceLine);
@@ -29,6 +31,7 @@ void LineReader::UnreadLine(std::string_view line) {
   --Count;
 }
 
+// skip -> { emptyline }
 void LineReader::SkipEmptyLines(Stream& source) {
   std::string line;
   while (line.empty()) line = ReadLine(source);

@@ -19,6 +19,9 @@ bool StartsWithSpace(std::string_view line) {
 
 }  // namespace
 
+// end -> emptyline | '.' { byte } | end of source
+//      | in a wrapping paragraph, an indented line
+//      | in a fixed paragraph, a textline
 bool IsEndOfParagraph(std::string_view line, ParagraphMode mode) {
   if (line.empty() || line.front() == '.' || line == EndOfSourceLine) return true;
   switch (mode) {
@@ -37,6 +40,9 @@ void ProtectBlanks(std::string& line, std::size_t start, std::size_t count) {
   std::replace(first, first + static_cast<std::ptrdiff_t>(count), ' ', NonBreakingSpace);
 }
 
+// paragraph -> { emptyline } ( wrapping | fixed )    (each up to an end)
+// wrapping  -> textline { textline }    textline: begins with no ' '
+// fixed     -> indented { indented }    indented: begins with ' '
 std::unique_ptr<TopicParagraph> ParagraphCollector::CollectParagraph(Stream& source,
                                                                      TopicRefs& refs,
                                                                      uint16_t& textOffset) {
@@ -69,6 +75,7 @@ std::unique_ptr<TopicParagraph> ParagraphCollector::CollectParagraph(Stream& sou
   return paragraph;
 }
 
+// text -> { byte | '{{' | ref }    ('{{' is one literal '{')
 void ParagraphCollector::ScanCrossRefs(std::string& line, TopicRefs& refs, uint16_t textOffset) {
   std::size_t scan = 0;
   std::size_t open;
@@ -83,6 +90,8 @@ void ParagraphCollector::ScanCrossRefs(std::string& line, TopicRefs& refs, uint1
   }
 }
 
+// ref -> '{' shown [ ':' name ] '}'    (shown holds no ':' and no '}', name
+// no '}'; without a name, the shown text names the topic)
 std::size_t ParagraphCollector::TakeCrossRef(std::string& line, std::size_t open, TopicRefs& refs,
                                              uint16_t textOffset) {
   std::size_t close = line.find('}', open + 1);

@@ -18,6 +18,7 @@ TopicCompiler::TopicCompiler(Diagnostics& diagnostics, LineReader& lines,
       Paragraphs(lines, diagnostics),
       Table(diagnostics) {}
 
+// help -> topic { topic }    (until the source ends)
 void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStream,
                                 Stream& symbolStream, std::string_view symbolName) {
   const RefWriterScope hookScope;
@@ -28,6 +29,7 @@ void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStre
   help.Close();
 }
 
+// topic -> { emptyline } ( header | line ) { paragraph } { emptyline }
 // A line that is not a header still begins a topic: the line is lost and
 // the topic is written, but no name leads to it.
 void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {

@@ -44,10 +44,12 @@ void SkipBlanks(std::string_view line, std::size_t& position) {
   while (position < line.size() && IsBlank(line[position])) ++position;
 }
 
+// identifier -> idchar { idchar }    idchar: a letter a-z or A-Z, a digit, '_'
 void ScanIdentifier(std::string_view line, std::size_t& position) {
   while (position < line.size() && IsIdentifierChar(line[position])) ++position;
 }
 
+// token -> { blank } ( identifier | any other single byte )    blank: ' ' or 8
 std::string_view NextToken(std::string_view line, std::size_t& position) {
   SkipBlanks(line, position);
   const std::size_t start = position;
@@ -57,6 +59,8 @@ std::string_view NextToken(std::string_view line, std::size_t& position) {
   return line.substr(start, position - start);
 }
 
+// header -> '.' TOPIC deflist    (TOPIC in any letter case; a line whose
+// first token is not '.' is no header)
 TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   std::size_t position = 0;
   if (NextToken(line, position) != ".") return {};
@@ -66,6 +70,7 @@ TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   return ParseTopicDefinitionList(line, position);
 }
 
+// deflist -> def { ',' def }
 TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
                                                          std::size_t& position) {
   TopicDefList defs;
@@ -75,6 +80,7 @@ TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
   return defs;
 }
 
+// def -> token [ '=' number ]    (the name is any token)
 TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::size_t& position) {
   const std::string_view name = NextToken(line, position);
   if (name.empty()) Report.FatalError(messages::TopicDefinitionExpected);
@@ -86,6 +92,7 @@ TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::siz
   return TopicDef(name, static_cast<uint16_t>(ContextCounter));
 }
 
+// number -> digit { digit }    (0 to 32767)
 int16_t TopicHeaderParser::ExplicitContextNumber(std::string_view token) {
   if (!IsNumberToken(token)) Report.FatalError(messages::NumberExpected);
   int64_t value = 0;
