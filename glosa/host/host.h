@@ -12,13 +12,38 @@ using FileHandle = int;
 
 // Error numbers in the form the rest of the program expects from its
 // operating system: the numbers DOS gives for the same failures.
+inline constexpr int HostInvalidFunction = 1;  // the file system cannot do it
 inline constexpr int HostFileNotFound = 2;
 inline constexpr int HostPathNotFound = 3;
 inline constexpr int HostTooManyOpenFiles = 4;
 inline constexpr int HostAccessDenied = 5;
 inline constexpr int HostInvalidHandle = 6;
+inline constexpr int HostInsufficientMemory = 8;
+inline constexpr int HostNotSameDevice = 17;
+inline constexpr int HostSeekError = 25;
 inline constexpr int HostWriteFault = 29;
 inline constexpr int HostReadFault = 30;
+inline constexpr int HostSharingViolation = 32;  // another run holds the file
+inline constexpr int HostFileExists = 80;
+
+// The calls on files, each of which can fail.
+enum class HostOperation {
+  Open,
+  Create,
+  Read,
+  Write,
+  Seek,
+  Size,
+  Truncate,
+  Close,
+  Delete,
+  LocateOutput,
+  CreateTemporary,
+  Remove,
+  Sync,
+  Rename,
+  Exchange,
+};
 
 // The outcome of one call: Error 0 and a Value (handle, byte count or
 // position), or the error number.
@@ -26,6 +51,18 @@ struct HostResult {
   int Error = 0;
   int32_t Value = 0;
   bool Ok() const { return Error == 0; }
+};
+
+// What stands under a name: nothing, a regular file, or anything else (a
+// directory, a device such as /dev/null, a FIFO).
+enum class FileKind { Absent, Regular, Other };
+
+// Where an output's name leads, for writing the output beside its target.
+struct OutputPlace {
+  int Error = 0;
+  FileKind Kind = FileKind::Absent;
+  // The exact name of the target, to be given to the calls that take one.
+  std::string Path;
 };
 
 // Everything the compiler asks of its operating system. Names are given as
@@ -55,6 +92,25 @@ class Host {
   virtual HostResult Delete(std::string_view name) = 0;
   // True when both names lead to one file, existing or yet to be created.
   virtual bool SameFile(std::string_view first, std::string_view second) = 0;
+
+  // Finds the name as Open does, then follows symbolic links to the file
+  // they name, which need not exist. The calls below take exact names: the
+  // Path found here, or a name made from it.
+  virtual OutputPlace LocateOutput(std::string_view name) = 0;
+  // Creates a file that must not exist yet, for reading and writing, with the
+  // permissions of the file at model when there is one; Value is the
+  // handle. Until this host ends, Remove in another run refuses the file.
+  virtual HostResult CreateTemporary(std::string_view path, std::string_view model) = 0;
+  // Removes the file at path, if any; HostSharingViolation when another run
+  // that is still going holds it.
+  virtual HostResult Remove(std::string_view path) = 0;
+  // Brings the file's data to the disk, so that it survives a crash.
+  virtual HostResult Sync(FileHandle handle) = 0;
+  // Gives the file at from the name to, replacing what was there, in one step.
+  virtual HostResult Rename(std::string_view from, std::string_view to) = 0;
+  // Swaps the files at two names in one step; HostInvalidFunction where the
+  // file system cannot.
+  virtual HostResult Exchange(std::string_view first, std::string_view second) = 0;
 
   // Standard output, in the program's own bytes (code page 850, CR LF).
   // Failures are ignored. A pending interrupt (Ctrl-C) ends the run here.

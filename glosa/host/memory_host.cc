@@ -20,6 +20,25 @@ HostResult Success(int32_t value) {
 
 }  // namespace
 
+std::string_view NameOf(HostOperation op) {
+  static constexpr std::string_view Names[] = {"open",
+                                               "create",
+                                               "read",
+                                               "write",
+                                               "seek",
+                                               "size",
+                                               "truncate",
+                                               "close",
+                                               "delete",
+                                               "locate output",
+                                               "create temporary",
+                                               "remove",
+                                               "sync",
+                                               "rename",
+                                               "exchange"};
+  return Names[static_cast<int>(op)];
+}
+
 std::string MemoryHost::KeyOf(std::string_view name) {
   std::string key(name);
   for (char& c : key) {
@@ -33,30 +52,39 @@ std::string MemoryHost::KeyOf(std::string_view name) {
 }
 
 void MemoryHost::AddFile(std::string_view name, std::string_view contents) {
-  auto [place, added] = Files.try_emplace(KeyOf(name), Entry{std::string(name), {}, false});
+  auto [place, added] =
+      Files.try_emplace(KeyOf(name), Entry{std::string(name), {}, EntryKind::File});
   place->second.Data = std::string(contents);
-  place->second.IsDirectory = false;
+  place->second.Kind = EntryKind::File;
 }
 
 void MemoryHost::AddDirectory(std::string_view name) {
-  Files[KeyOf(name)] = Entry{std::string(name), {}, true};
+  Files[KeyOf(name)] = Entry{std::string(name), {}, EntryKind::Directory};
+}
+
+void MemoryHost::AddDevice(std::string_view name) {
+  Files[KeyOf(name)] = Entry{std::string(name), {}, EntryKind::Device};
+}
+
+void MemoryHost::HoldInOtherRun(std::string_view name) {
+  Files.at(KeyOf(name)).HeldElsewhere = true;
 }
 
 bool MemoryHost::HasFile(std::string_view name) const {
   auto place = Files.find(KeyOf(name));
-  return place != Files.end() && !place->second.IsDirectory;
+  return place != Files.end() && place->second.Kind == EntryKind::File;
 }
 
 std::string MemoryHost::FileContents(std::string_view name) const {
   auto place = Files.find(KeyOf(name));
-  if (place == Files.end() || place->second.IsDirectory) return {};
+  if (place == Files.end() || place->second.Kind != EntryKind::File) return {};
   return place->second.Data;
 }
 
 std::vector<std::string> MemoryHost::FileNames() const {
   std::vector<std::string> names;
   for (const auto& [key, entry] : Files) {
-    if (!entry.IsDirectory) names.push_back(entry.Spelling);
+    if (entry.Kind == EntryKind::File) names.push_back(entry.Spelling);
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -113,8 +141,8 @@ bool MemoryHost::GetAttributes(std::string_view name) {
 HostResult MemoryHost::Create(std::string_view name) {
   if (int error = CountCall(HostOperation::Create)) return Failure(error);
   std::string key = KeyOf(name);
-  auto [place, added] = Files.try_emplace(key, Entry{std::string(name), {}, false});
-  if (place->second.IsDirectory) return Failure(HostAccessDenied);
+  auto [place, added] = Files.try_emplace(key, Entry{std::string(name), {}, EntryKind::File});
+  if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
   place->second.Data.clear();
   FileHandle handle = NextHandle++;
   Handles[handle] = OpenFile{key, 0, true};
@@ -126,7 +154,7 @@ HostResult MemoryHost::Open(std::string_view name) {
   std::string key = KeyOf(name);
   auto place = Files.find(key);
   if (place == Files.end()) return Failure(HostFileNotFound);
-  if (place->second.IsDirectory) return Failure(HostAccessDenied);
+  if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
   FileHandle handle = NextHandle++;
   Handles[handle] = OpenFile{key, 0, false};
   return Success(handle);
@@ -152,7 +180,9 @@ HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t cou
   if (!file->Writable) return Failure(HostAccessDenied);
   // A full disk takes part of the bytes and reports how many.
   size_t written = ShortWriteCall == Calls(HostOperation::Write) ? count / 2 : count;
-  std::string& data = Files.at(file->Key).Data;
+  Entry& entry = Files.at(file->Key);
+  if (entry.Kind == EntryKind::Device) return Success(static_cast<int32_t>(written));
+  std::string& data = entry.Data;
   size_t pointer = static_cast<size_t>(file->Pointer);
   if (data.size() < pointer + written) data.resize(pointer + written, '\0');
   data.replace(pointer, written, static_cast<const char*>(buffer), written);
@@ -195,13 +225,93 @@ HostResult MemoryHost::Delete(std::string_view name) {
   if (int error = CountCall(HostOperation::Delete)) return Failure(error);
   auto place = Files.find(KeyOf(name));
   if (place == Files.end()) return Failure(HostFileNotFound);
-  if (place->second.IsDirectory) return Failure(HostAccessDenied);
+  if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
   Files.erase(place);
   return Success(0);
 }
 
 bool MemoryHost::SameFile(std::string_view first, std::string_view second) {
   return KeyOf(first) == KeyOf(second);
+}
+
+OutputPlace MemoryHost::LocateOutput(std::string_view name) {
+  if (int error = CountCall(HostOperation::LocateOutput)) return {error, FileKind::Absent, {}};
+  auto place = Files.find(KeyOf(name));
+  if (place == Files.end()) return {0, FileKind::Absent, std::string(name)};
+  const FileKind kind = place->second.Kind == EntryKind::File ? FileKind::Regular : FileKind::Other;
+  return {0, kind, place->second.Spelling};
+}
+
+HostResult MemoryHost::CreateTemporary(std::string_view path, std::string_view) {
+  if (int error = CountCall(HostOperation::CreateTemporary)) return Failure(error);
+  const std::string key = KeyOf(path);
+  if (Files.contains(key)) return Failure(HostFileExists);
+  Files[key] = Entry{std::string(path), {}, EntryKind::File};
+  FileHandle handle = NextHandle++;
+  Handles[handle] = OpenFile{key, 0, true};
+  return Success(handle);
+}
+
+HostResult MemoryHost::Remove(std::string_view path) {
+  if (int error = CountCall(HostOperation::Remove)) return Failure(error);
+  auto place = Files.find(KeyOf(path));
+  if (place == Files.end()) return Success(0);
+  if (place->second.HeldElsewhere) return Failure(HostSharingViolation);
+  if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
+  Files.erase(place);
+  return Success(0);
+}
+
+HostResult MemoryHost::Sync(FileHandle handle) {
+  if (int error = CountCall(HostOperation::Sync)) return Failure(error);
+  if (Find(handle) == nullptr) return Failure(HostInvalidHandle);
+  return Success(0);
+}
+
+HostResult MemoryHost::Rename(std::string_view from, std::string_view to) {
+  if (int error = CountCall(HostOperation::Rename)) return Failure(error);
+  const std::string fromKey = KeyOf(from);
+  const std::string toKey = KeyOf(to);
+  auto source = Files.find(fromKey);
+  if (source == Files.end()) return Failure(HostFileNotFound);
+  auto target = Files.find(toKey);
+  if (target != Files.end() && target->second.Kind == EntryKind::Directory) {
+    return Failure(HostAccessDenied);
+  }
+  if (fromKey == toKey) return Success(0);
+  // The name that stays is the one the target had, as on a file system that
+  // ignores the case of letters.
+  Entry moved = std::move(source->second);
+  moved.Spelling = target != Files.end() ? target->second.Spelling : std::string(to);
+  Files.erase(source);
+  Files[toKey] = std::move(moved);
+  MoveHandles(fromKey, toKey);
+  return Success(0);
+}
+
+HostResult MemoryHost::Exchange(std::string_view first, std::string_view second) {
+  if (int error = CountCall(HostOperation::Exchange)) return Failure(error);
+  const std::string firstKey = KeyOf(first);
+  const std::string secondKey = KeyOf(second);
+  auto one = Files.find(firstKey);
+  auto other = Files.find(secondKey);
+  if (one == Files.end() || other == Files.end()) return Failure(HostFileNotFound);
+  std::swap(one->second, other->second);
+  std::swap(one->second.Spelling, other->second.Spelling);
+  for (auto& [handle, file] : Handles) {
+    if (file.Key == firstKey) {
+      file.Key = secondKey;
+    } else if (file.Key == secondKey) {
+      file.Key = firstKey;
+    }
+  }
+  return Success(0);
+}
+
+void MemoryHost::MoveHandles(const std::string& fromKey, const std::string& toKey) {
+  for (auto& [handle, file] : Handles) {
+    if (file.Key == fromKey) file.Key = toKey;
+  }
 }
 
 void MemoryHost::WriteOutput(std::string_view bytes) {

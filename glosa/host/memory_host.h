@@ -13,7 +13,8 @@
 
 namespace glosa {
 
-enum class HostOperation { Open, Create, Read, Write, Seek, Size, Truncate, Close, Delete };
+// The call's name, for describing a test case.
+std::string_view NameOf(HostOperation op);
 
 // A host for tests: files kept in memory, a captured console, and any call
 // made to fail on demand. Names match as on the real host: '\' and '/' are
@@ -22,6 +23,10 @@ class MemoryHost : public Host {
  public:
   void AddFile(std::string_view name, std::string_view contents);
   void AddDirectory(std::string_view name);
+  // A device such as /dev/null: it opens, takes every write and keeps nothing.
+  void AddDevice(std::string_view name);
+  // Another run that is still going holds the file: Remove refuses it.
+  void HoldInOtherRun(std::string_view name);
   bool HasFile(std::string_view name) const;
   // The stored contents; empty when there is no such file.
   std::string FileContents(std::string_view name) const;
@@ -53,14 +58,22 @@ class MemoryHost : public Host {
   HostResult Close(FileHandle handle) override;
   HostResult Delete(std::string_view name) override;
   bool SameFile(std::string_view first, std::string_view second) override;
+  OutputPlace LocateOutput(std::string_view name) override;
+  HostResult CreateTemporary(std::string_view path, std::string_view model) override;
+  HostResult Remove(std::string_view path) override;
+  HostResult Sync(FileHandle handle) override;
+  HostResult Rename(std::string_view from, std::string_view to) override;
+  HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;
   std::optional<std::string> ReadInputLine() override;
 
  private:
+  enum class EntryKind { File, Directory, Device };
   struct Entry {
     std::string Spelling;
     std::string Data;
-    bool IsDirectory = false;
+    EntryKind Kind = EntryKind::File;
+    bool HeldElsewhere = false;
   };
   struct OpenFile {
     std::string Key;
@@ -78,6 +91,8 @@ class MemoryHost : public Host {
   int CountCall(HostOperation op);
   void CountConsoleCall();
   OpenFile* Find(FileHandle handle);
+  // Open handles follow their file to its new name.
+  void MoveHandles(const std::string& fromKey, const std::string& toKey);
 
   std::map<std::string, Entry> Files;
   std::map<FileHandle, OpenFile> Handles;

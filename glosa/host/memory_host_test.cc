@@ -122,6 +122,70 @@ TEST(MemoryHostFiles, WriteOverwritesExtendsAndFillsGapsWithZeros) {
   EXPECT_TRUE(host.Close(handle).Ok());
 }
 
+TEST(MemoryHostOutputs, LocateTellsFilesFromDevicesAndAbsentNames) {
+  MemoryHost host;
+  host.AddFile("Out\\Demo.Hlp", "old");
+  host.AddDevice("NUL");
+  host.AddDirectory("DIR");
+  struct Case {
+    const char* Name;
+    FileKind Kind;
+    const char* Path;
+  } cases[] = {
+      {"out/demo.hlp", FileKind::Regular, "Out\\Demo.Hlp"},
+      {"nul", FileKind::Other, "NUL"},
+      {"dir", FileKind::Other, "DIR"},
+      {"New.pas", FileKind::Absent, "New.pas"},
+  };
+  for (const Case& c : cases) {
+    const OutputPlace place = host.LocateOutput(c.Name);
+    EXPECT_EQ(place.Error, 0) << c.Name;
+    EXPECT_EQ(place.Kind, c.Kind) << c.Name;
+    EXPECT_EQ(place.Path, c.Path) << c.Name;
+  }
+  FileHandle device = host.Create("NUL").Value;
+  EXPECT_EQ(WriteText(host, device, "gone").Value, 4);
+  EXPECT_EQ(host.Size(device).Value, 0);
+  EXPECT_TRUE(host.Close(device).Ok());
+  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"Out\\Demo.Hlp"});
+}
+
+TEST(MemoryHostOutputs, TemporariesAreNewAndRemovedUnlessAnotherRunHoldsThem) {
+  MemoryHost host;
+  host.AddFile("T.TMP", "stale");
+  EXPECT_EQ(host.CreateTemporary("t.tmp", "T").Error, HostFileExists);
+  EXPECT_TRUE(host.Remove("t.tmp").Ok());
+  EXPECT_TRUE(host.Remove("t.tmp").Ok()) << "nothing to remove";
+  FileHandle handle = host.CreateTemporary("T.TMP", "T").Value;
+  EXPECT_TRUE(WriteText(host, handle, "new").Ok());
+  EXPECT_TRUE(host.Sync(handle).Ok());
+  EXPECT_TRUE(host.Close(handle).Ok());
+  EXPECT_EQ(host.FileContents("T.TMP"), "new");
+  host.HoldInOtherRun("T.TMP");
+  EXPECT_EQ(host.Remove("T.TMP").Error, HostSharingViolation);
+  EXPECT_TRUE(host.HasFile("T.TMP"));
+}
+
+TEST(MemoryHostOutputs, RenameKeepsTheTargetsSpellingAndExchangeSwapsContents) {
+  MemoryHost host;
+  host.AddFile("Demo.Hlp", "old");
+  host.AddFile(".tmp", "new");
+  FileHandle handle = host.Open(".TMP").Value;
+  EXPECT_TRUE(host.Exchange(".tmp", "DEMO.HLP").Ok());
+  EXPECT_EQ(host.FileContents("Demo.Hlp"), "new");
+  EXPECT_EQ(host.FileContents(".tmp"), "old");
+  // An open handle follows its file, as on Linux.
+  EXPECT_EQ(ReadText(host, handle, 10), "new");
+  EXPECT_TRUE(host.Rename(".tmp", "demo.hlp").Ok());
+  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"Demo.Hlp"});
+  EXPECT_EQ(host.FileContents("Demo.Hlp"), "old");
+  EXPECT_TRUE(host.Rename("Demo.Hlp", "Other.hlp").Ok());
+  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"Other.hlp"});
+  EXPECT_EQ(host.Rename("none", "x").Error, HostFileNotFound);
+  EXPECT_EQ(host.Exchange("Other.hlp", "none").Error, HostFileNotFound);
+  EXPECT_TRUE(host.Close(handle).Ok());
+}
+
 TEST(MemoryHostFaults, FailCallCountsFromNowAndHasNoEffect) {
   MemoryHost host;
   FileHandle handle = host.Create("C.HLP").Value;
@@ -146,6 +210,11 @@ TEST(MemoryHostFaults, FailCallCountsFromNowAndHasNoEffect) {
   host.FailCall(HostOperation::Delete, 1, HostAccessDenied);
   EXPECT_EQ(host.Delete("C.HLP").Error, HostAccessDenied);
   EXPECT_TRUE(host.HasFile("C.HLP"));
+  host.FailCall(HostOperation::Rename, 1, HostNotSameDevice);
+  EXPECT_EQ(host.Rename("C.HLP", "D.HLP").Error, HostNotSameDevice);
+  host.FailCall(HostOperation::LocateOutput, 1, HostReadFault);
+  EXPECT_EQ(host.LocateOutput("C.HLP").Error, HostReadFault);
+  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"C.HLP"});
 }
 
 TEST(MemoryHostFaults, ShortWriteTakesHalfTheBytes) {

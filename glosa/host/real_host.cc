@@ -4,16 +4,20 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "glosa/host/code_page_850.h"
+#include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/upper_case.h"
 
@@ -39,42 +43,15 @@ HostResult Success(int32_t value) {
   return HostResult{0, value};
 }
 
-// The DOS number for errno; errors DOS has no number for become fallback.
-int HostErrorOf(int error, int fallback) {
-  switch (error) {
-    case ENOENT:
-      return HostFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      return HostPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return HostTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    case ETXTBSY:
-      return HostAccessDenied;
-    case EBADF:
-      return HostInvalidHandle;
-    case ENOSPC:
-      return HostWriteFault;
-    default:
-      return fallback;
-  }
-}
-
-HostResult ErrnoFailure(int fallback) {
-  return Failure(HostErrorOf(errno, fallback));
+HostResult ErrnoFailure(HostOperation call) {
+  return Failure(DosErrorOf(call, errno));
 }
 
 // Linux refuses a write to a handle opened for reading as a bad handle;
 // DOS calls it access denied.
-HostResult WriteFailure(FileHandle handle, int fallback) {
+HostResult WriteFailure(HostOperation call, FileHandle handle) {
   if (errno == EBADF && fcntl(handle, F_GETFD) != -1) return Failure(HostAccessDenied);
-  return ErrnoFailure(fallback);
+  return ErrnoFailure(call);
 }
 
 // A file that cannot take more bytes: DOS reports this as a short count.
@@ -160,14 +137,33 @@ bool IsDirectory(const std::string& path) {
   return stat(path.empty() ? "." : path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// As many links as Linux follows in one path.
+constexpr int MaxSymbolicLinks = 40;
+
+std::optional<std::string> LinkTarget(const std::string& path) {
+  std::string target(PATH_MAX, '\0');
+  ssize_t length = readlink(path.c_str(), target.data(), target.size());
+  if (length < 0) return std::nullopt;
+  target.resize(static_cast<size_t>(length));
+  return target;
+}
+
+// A file that replaces another keeps its permissions.
+void CopyPermissions(int fd, const std::string& model) {
+  struct stat status;
+  if (stat(model.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    fchmod(fd, status.st_mode & 0777);
+  }
+}
+
 // Linux finds no entry where a directory of the path is missing too; DOS
 // tells the two apart.
-HostResult NameFailure(const std::string& path) {
+HostResult NameFailure(HostOperation call, const std::string& path) {
   int error = errno;
   if (error == ENOENT && !IsDirectory(SplitDirectory(path).first)) {
     return Failure(HostPathNotFound);
   }
-  return Failure(HostErrorOf(error, HostAccessDenied));
+  return Failure(DosErrorOf(call, error));
 }
 
 }  // namespace
@@ -193,6 +189,10 @@ std::string ResolveHostPath(std::string_view name) {
 
 RealHost::RealHost() : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 && LocaleIsUtf8()) {}
 
+RealHost::~RealHost() {
+  for (int hold : Holds) close(hold);
+}
+
 void RealHost::InstallSignalHandlers() {
   struct sigaction interrupt = {};
   interrupt.sa_handler = NoteInterrupt;
@@ -215,16 +215,23 @@ HostResult RealHost::Create(std::string_view name) {
   // Read-write: the help file is read back while it is written.
   std::string path = ResolveHostPath(name);
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return NameFailure(path);
+  if (fd < 0) return NameFailure(HostOperation::Create, path);
   return Success(fd);
 }
 
 HostResult RealHost::Open(std::string_view name) {
   std::string path = ResolveHostPath(name);
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return NameFailure(path);
+  if (fd < 0) return NameFailure(HostOperation::Open, path);
   struct stat status;
-  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+  // The file was found: a failing fstat is a fault of the disk, not a
+  // missing file.
+  if (fstat(fd, &status) != 0) {
+    HostResult failure = ErrnoFailure(HostOperation::Read);
+    close(fd);
+    return failure;
+  }
+  if (S_ISDIR(status.st_mode)) {
     close(fd);
     return Failure(HostAccessDenied);
   }
@@ -236,7 +243,7 @@ HostResult RealHost::Read(FileHandle handle, void* buffer, uint16_t count) {
   do {
     got = read(handle, buffer, count);
   } while (got < 0 && errno == EINTR);
-  if (got < 0) return ErrnoFailure(HostReadFault);
+  if (got < 0) return ErrnoFailure(HostOperation::Read);
   return Success(static_cast<int32_t>(got));
 }
 
@@ -249,7 +256,7 @@ HostResult RealHost::Write(FileHandle handle, const void* buffer, uint16_t count
       if (errno == EINTR) continue;
       // Bytes already on disk count: the caller sees a short write.
       if (written > 0 || IsDiskFull(errno)) break;
-      return WriteFailure(handle, HostWriteFault);
+      return WriteFailure(HostOperation::Write, handle);
     }
     if (taken == 0) break;
     written += static_cast<int32_t>(taken);
@@ -259,33 +266,130 @@ HostResult RealHost::Write(FileHandle handle, const void* buffer, uint16_t count
 
 HostResult RealHost::Seek(FileHandle handle, int32_t position) {
   off_t reached = lseek(handle, position, SEEK_SET);
-  if (reached < 0) return ErrnoFailure(HostAccessDenied);
+  if (reached < 0) return ErrnoFailure(HostOperation::Seek);
   return Success(static_cast<int32_t>(reached));
 }
 
 HostResult RealHost::Size(FileHandle handle) {
   struct stat status;
-  if (fstat(handle, &status) != 0) return ErrnoFailure(HostAccessDenied);
-  // A size no 32-bit position can reach.
-  if (status.st_size > INT32_MAX) return Failure(HostAccessDenied);
+  if (fstat(handle, &status) != 0) return ErrnoFailure(HostOperation::Size);
+  // A size no 32-bit position can reach: the file cannot be read as one.
+  if (status.st_size > INT32_MAX) return Failure(HostReadFault);
   return Success(static_cast<int32_t>(status.st_size));
 }
 
 HostResult RealHost::Truncate(FileHandle handle, int32_t size) {
-  if (ftruncate(handle, size) != 0) return WriteFailure(handle, HostAccessDenied);
+  if (ftruncate(handle, size) != 0) return WriteFailure(HostOperation::Truncate, handle);
   return Success(size);
 }
 
 HostResult RealHost::Close(FileHandle handle) {
   // After EINTR the descriptor is closed all the same on Linux.
-  if (close(handle) != 0 && errno != EINTR) return ErrnoFailure(HostWriteFault);
+  if (close(handle) != 0 && errno != EINTR) return ErrnoFailure(HostOperation::Close);
   return Success(0);
 }
 
 HostResult RealHost::Delete(std::string_view name) {
   std::string path = ResolveHostPath(name);
-  if (unlink(path.c_str()) != 0) return NameFailure(path);
+  if (unlink(path.c_str()) != 0) return NameFailure(HostOperation::Delete, path);
   return Success(0);
+}
+
+OutputPlace RealHost::LocateOutput(std::string_view name) {
+  std::string path = ResolveHostPath(name);
+  for (int links = 0;; ++links) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) {
+      // Nothing there yet, or a path that cannot hold it: creating the file
+      // tells which.
+      if (errno == ENOENT || errno == ENOTDIR) return {0, FileKind::Absent, path};
+      return {DosErrorOf(HostOperation::LocateOutput, errno), FileKind::Absent, path};
+    }
+    if (S_ISREG(status.st_mode)) return {0, FileKind::Regular, path};
+    if (!S_ISLNK(status.st_mode)) return {0, FileKind::Other, path};
+    if (links == MaxSymbolicLinks) return {HostPathNotFound, FileKind::Absent, path};
+    std::optional<std::string> target = LinkTarget(path);
+    if (!target) return {DosErrorOf(HostOperation::LocateOutput, errno), FileKind::Absent, path};
+    path = target->starts_with('/') ? *target : SplitDirectory(path).first + *target;
+  }
+}
+
+HostResult RealHost::CreateTemporary(std::string_view path, std::string_view model) {
+  const std::string file(path);
+  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return NameFailure(HostOperation::CreateTemporary, file);
+  // The lock says "in use" to other runs. Taken after the creation, so a
+  // run that removed the file as stale in between holds the lock, or has
+  // left the file without a name.
+  struct stat status;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &status) != 0 || status.st_nlink == 0) {
+    close(fd);
+    return Failure(HostSharingViolation);
+  }
+  // The lock lives as long as one descriptor of the file stays open: the
+  // kept copy outlasts the close of the written file until this host ends.
+  int hold = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (hold < 0) {
+    HostResult failure = ErrnoFailure(HostOperation::CreateTemporary);
+    unlink(file.c_str());
+    close(fd);
+    return failure;
+  }
+  Holds.push_back(hold);
+  Held.push_back(HeldFile{status.st_dev, status.st_ino});
+  CopyPermissions(fd, std::string(model));
+  return Success(fd);
+}
+
+HostResult RealHost::Remove(std::string_view path) {
+  const std::string file(path);
+  int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return Success(0);
+    // A symbolic link is removed itself, never what it names.
+    if (errno != ELOOP) return NameFailure(HostOperation::Remove, file);
+  } else if (!HeldHere(fd) && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return Failure(HostSharingViolation);
+  }
+  // Unlinked while the lock is held, so no run takes the file up meanwhile.
+  HostResult removed = unlink(file.c_str()) == 0 || errno == ENOENT
+                           ? Success(0)
+                           : ErrnoFailure(HostOperation::Remove);
+  if (fd >= 0) close(fd);
+  return removed;
+}
+
+HostResult RealHost::Sync(FileHandle handle) {
+  // A device or a pipe has nothing to bring to a disk.
+  if (fsync(handle) != 0 && errno != EINVAL && errno != EROFS) {
+    return ErrnoFailure(HostOperation::Sync);
+  }
+  return Success(0);
+}
+
+HostResult RealHost::Rename(std::string_view from, std::string_view to) {
+  const std::string source(from);
+  const std::string target(to);
+  if (rename(source.c_str(), target.c_str()) != 0)
+    return NameFailure(HostOperation::Rename, target);
+  return Success(0);
+}
+
+HostResult RealHost::Exchange(std::string_view first, std::string_view second) {
+  const std::string one(first);
+  const std::string other(second);
+  if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) != 0) {
+    return NameFailure(HostOperation::Exchange, other);
+  }
+  return Success(0);
+}
+
+bool RealHost::HeldHere(int fd) const {
+  struct stat status;
+  if (fstat(fd, &status) != 0) return false;
+  const HeldFile file{status.st_dev, status.st_ino};
+  return std::find(Held.begin(), Held.end(), file) != Held.end();
 }
 
 bool RealHost::SameFile(std::string_view first, std::string_view second) {

@@ -1,9 +1,11 @@
 #ifndef GLOSA_HOST_REAL_HOST_H
 #define GLOSA_HOST_REAL_HOST_H
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "glosa/host/host.h"
 
@@ -13,10 +15,15 @@ namespace glosa {
 // component exactly if it exists, else without regard to the case of the
 // letters a to z; '\' and '/' both separate directories. The console is
 // standard output, in the program's bytes, converted from code page 850 to
-// UTF-8 only when it is a terminal with a UTF-8 locale.
+// UTF-8 only when it is a terminal with a UTF-8 locale. Temporaries are
+// locked with flock, which tells the run that made one from a run that was
+// killed.
 class RealHost : public Host {
  public:
   RealHost();
+  ~RealHost() override;
+  RealHost(const RealHost&) = delete;
+  RealHost& operator=(const RealHost&) = delete;
 
   // Ctrl-C, SIGTERM and SIGHUP end the run (exit code 255) at the next
   // console call, or at once during the wait for input; a closed pipe
@@ -34,11 +41,29 @@ class RealHost : public Host {
   HostResult Close(FileHandle handle) override;
   HostResult Delete(std::string_view name) override;
   bool SameFile(std::string_view first, std::string_view second) override;
+  OutputPlace LocateOutput(std::string_view name) override;
+  HostResult CreateTemporary(std::string_view path, std::string_view model) override;
+  HostResult Remove(std::string_view path) override;
+  HostResult Sync(FileHandle handle) override;
+  HostResult Rename(std::string_view from, std::string_view to) override;
+  HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;
   std::optional<std::string> ReadInputLine() override;
 
  private:
+  struct HeldFile {
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    bool operator==(const HeldFile&) const = default;
+  };
+
+  // True when fd is a temporary this host created.
+  bool HeldHere(int fd) const;
+
   bool ConvertToUtf8;
+  // A descriptor of each temporary created, whose lock marks it as in use.
+  std::vector<int> Holds;
+  std::vector<HeldFile> Held;
 };
 
 // The path a name reaches on the file system: separators made '/', and each

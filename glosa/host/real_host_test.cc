@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,18 @@ namespace {
 using testing_support::ChildEnd;
 using testing_support::ChildOptions;
 using testing_support::ChildProcess;
+
+dev_t IdentityDevice(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 ? status.st_dev : 0;
+}
+
+// What one call gave, and the error it should have given.
+struct ErrorCase {
+  const char* What;
+  HostResult Result;
+  int Error;
+};
 
 // A fresh directory for each test, removed afterwards.
 class RealHostFiles : public testing::Test {
@@ -146,11 +160,7 @@ TEST_F(RealHostFiles, FailuresCarryTheDosNumbers) {
   HostResult readOnly = FileHost.Open(At("file.txt"));
   ASSERT_TRUE(readOnly.Ok());
   char byte = 'x';
-  struct Case {
-    const char* What;
-    HostResult Result;
-    int Error;
-  } cases[] = {
+  const ErrorCase cases[] = {
       {"open, missing file", FileHost.Open(At("none.txt")), HostFileNotFound},
       {"open, missing directory", FileHost.Open(At("none/x.txt")), HostPathNotFound},
       {"open through a file", FileHost.Open(At("file.txt/x.txt")), HostPathNotFound},
@@ -160,11 +170,11 @@ TEST_F(RealHostFiles, FailuresCarryTheDosNumbers) {
        HostAccessDenied},
       {"truncate a file opened for reading", FileHost.Truncate(readOnly.Value, 0),
        HostAccessDenied},
-      {"seek before the start", FileHost.Seek(readOnly.Value, -1), HostAccessDenied},
+      {"seek before the start", FileHost.Seek(readOnly.Value, -1), HostSeekError},
       {"read, bad handle", FileHost.Read(-1, &byte, 1), HostInvalidHandle},
       {"close, bad handle", FileHost.Close(-1), HostInvalidHandle},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.Result.Error, c.Error) << c.What;
+  for (const ErrorCase& c : cases) EXPECT_EQ(c.Result.Error, c.Error) << c.What;
   EXPECT_TRUE(FileHost.Close(readOnly.Value).Ok());
 }
 
@@ -189,6 +199,112 @@ TEST_F(RealHostFiles, ReadWriteSeekSizeAndTruncateRoundTrip) {
   EXPECT_EQ(ReadText(opened.Value, 10), "abX");
   EXPECT_EQ(ReadText(opened.Value, 10), "");
   EXPECT_TRUE(FileHost.Close(opened.Value).Ok());
+}
+
+TEST_F(RealHostFiles, FaultsOfAnOpenFileAreNeverAMissingName) {
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  // Read-write, so that opening the FIFO does not wait for a reader.
+  HostResult pipe = FileHost.Create(At("PIPE"));
+  ASSERT_TRUE(pipe.Ok());
+  char byte = 'x';
+  const ErrorCase cases[] = {
+      {"seek on a pipe", FileHost.Seek(pipe.Value, 0), HostSeekError},
+      {"size, bad handle", FileHost.Size(-1), HostInvalidHandle},
+      {"sync, bad handle", FileHost.Sync(-1), HostInvalidHandle},
+      {"write, bad handle", FileHost.Write(-1, &byte, 1), HostInvalidHandle},
+  };
+  for (const ErrorCase& c : cases) EXPECT_EQ(c.Result.Error, c.Error) << c.What;
+  EXPECT_TRUE(FileHost.Sync(pipe.Value).Ok()) << "nothing to bring to a disk";
+  EXPECT_TRUE(FileHost.Close(pipe.Value).Ok());
+}
+
+TEST_F(RealHostFiles, LocateOutputFindsTheFileBehindTheName) {
+  std::filesystem::create_directory(At("Real"));
+  MakeFile("Real/Help.hlp", "old");
+  std::filesystem::create_symlink("Real/Help.hlp", At("link.hlp"));
+  std::filesystem::create_symlink(At("link.hlp"), At("chain.hlp"));
+  std::filesystem::create_symlink("Real/none.hlp", At("dangling.hlp"));
+  std::filesystem::create_symlink("loop.hlp", At("loop.hlp"));
+  std::filesystem::create_symlink("/dev/null", At("null.hlp"));
+  ASSERT_EQ(mkfifo(At("fifo.hlp").c_str(), 0600), 0);
+  struct Case {
+    std::string Name;
+    int Error;
+    FileKind Kind;
+    std::string Path;
+  } cases[] = {
+      {"REAL\\HELP.HLP", 0, FileKind::Regular, At("Real/Help.hlp")},
+      {"Link.hlp", 0, FileKind::Regular, At("Real/Help.hlp")},
+      {"chain.hlp", 0, FileKind::Regular, At("Real/Help.hlp")},
+      {"dangling.hlp", 0, FileKind::Absent, At("Real/none.hlp")},
+      {"new.hlp", 0, FileKind::Absent, At("new.hlp")},
+      {"none/new.hlp", 0, FileKind::Absent, At("none/new.hlp")},
+      {"null.hlp", 0, FileKind::Other, "/dev/null"},
+      {"fifo.hlp", 0, FileKind::Other, At("fifo.hlp")},
+      {"real", 0, FileKind::Other, At("Real")},
+      {"loop.hlp", HostPathNotFound, FileKind::Absent, At("loop.hlp")},
+  };
+  for (const Case& c : cases) {
+    const OutputPlace place = FileHost.LocateOutput(At(c.Name));
+    EXPECT_EQ(place.Error, c.Error) << c.Name;
+    EXPECT_EQ(place.Kind, c.Kind) << c.Name;
+    EXPECT_EQ(place.Path, c.Path) << c.Name;
+  }
+}
+
+TEST_F(RealHostFiles, TemporariesAreNewFilesWithThePermissionsOfTheirModel) {
+  MakeFile("Demo.hlp", "old");
+  std::filesystem::permissions(At("Demo.hlp"), std::filesystem::perms(0640));
+  HostResult created = FileHost.CreateTemporary(At(".Demo.hlp.tmp"), At("Demo.hlp"));
+  ASSERT_TRUE(created.Ok());
+  EXPECT_EQ(WriteText(created.Value, "new").Value, 3);
+  EXPECT_TRUE(FileHost.Sync(created.Value).Ok());
+  EXPECT_TRUE(FileHost.Close(created.Value).Ok());
+  EXPECT_EQ(std::filesystem::status(At(".Demo.hlp.tmp")).permissions(),
+            std::filesystem::perms(0640));
+  EXPECT_EQ(FileHost.CreateTemporary(At(".Demo.hlp.tmp"), At("Demo.hlp")).Error, HostFileExists);
+  EXPECT_EQ(FileHost.CreateTemporary(At("none/.x.tmp"), At("none/x")).Error, HostPathNotFound);
+}
+
+TEST_F(RealHostFiles, RemoveSparesATemporaryOfARunStillGoing) {
+  std::optional<RealHost> otherRun(std::in_place);
+  HostResult created = otherRun->CreateTemporary(At(".A.HLP.tmp"), At("A.HLP"));
+  ASSERT_TRUE(created.Ok());
+  EXPECT_TRUE(otherRun->Close(created.Value).Ok());
+  EXPECT_EQ(FileHost.Remove(At(".A.HLP.tmp")).Error, HostSharingViolation);
+  EXPECT_TRUE(otherRun->Remove(At(".A.HLP.tmp")).Ok()) << "its own";
+  created = otherRun->CreateTemporary(At(".A.HLP.tmp"), At("A.HLP"));
+  ASSERT_TRUE(created.Ok());
+  EXPECT_TRUE(otherRun->Close(created.Value).Ok());
+  // Once that run has ended its temporary is stale.
+  otherRun.reset();
+  EXPECT_TRUE(FileHost.Remove(At(".A.HLP.tmp")).Ok());
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_TRUE(FileHost.Remove(At(".A.HLP.tmp")).Ok()) << "nothing to remove";
+  // A link under a temporary's name goes, and what it names stays.
+  MakeFile("kept", "kept");
+  std::filesystem::create_symlink(At("kept"), At(".B.tmp"));
+  EXPECT_TRUE(FileHost.Remove(At(".B.tmp")).Ok());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"kept"});
+}
+
+TEST_F(RealHostFiles, RenameReplacesAndExchangeSwaps) {
+  MakeFile("a", "first");
+  MakeFile("b", "second");
+  EXPECT_TRUE(FileHost.Exchange(At("a"), At("b")).Ok());
+  EXPECT_EQ(Contents("a"), "second");
+  EXPECT_EQ(Contents("b"), "first");
+  EXPECT_TRUE(FileHost.Rename(At("a"), At("b")).Ok());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"b"});
+  EXPECT_EQ(Contents("b"), "second");
+  EXPECT_EQ(FileHost.Exchange(At("b"), At("none")).Error, HostFileNotFound);
+  EXPECT_EQ(FileHost.Rename(At("none"), At("b")).Error, HostFileNotFound);
+  EXPECT_EQ(FileHost.Rename(At("b"), At("none/b")).Error, HostPathNotFound);
+  std::error_code ignored;
+  if (std::filesystem::is_directory("/dev/shm", ignored) &&
+      IdentityDevice("/dev/shm") != IdentityDevice(At(""))) {
+    EXPECT_EQ(FileHost.Rename(At("b"), "/dev/shm/glosa-host-b").Error, HostNotSameDevice);
+  }
 }
 
 // A full disk is a short count, not an error.
