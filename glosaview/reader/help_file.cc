@@ -1,0 +1,49 @@
+#include "glosaview/reader/help_file.h"
+
+#include <algorithm>
+
+#include "glosa/host/upper_case.h"
+
+namespace glosaview {
+
+std::string TopicText(const Topic& topic) {
+  std::string text;
+  for (const Paragraph& paragraph : topic.Paragraphs) text += paragraph.Text;
+  return text;
+}
+
+std::optional<std::size_t> TopicOfContext(const HelpFile& file, uint16_t context) {
+  if (context >= file.Index.size() || file.Index[context] == NoTopic) return std::nullopt;
+  return TopicAtOffset(file, file.Index[context]);
+}
+
+std::optional<std::size_t> TopicAtOffset(const HelpFile& file, int32_t offset) {
+  auto found = std::lower_bound(file.Topics.begin(), file.Topics.end(), offset,
+                                [](const Topic& topic, int32_t at) { return topic.Offset < at; });
+  if (found == file.Topics.end() || found->Offset != offset) return std::nullopt;
+  return static_cast<std::size_t>(found - file.Topics.begin());
+}
+
+std::vector<std::string> NamesOf(const HelpFile& file, uint16_t context) {
+  std::vector<std::string> names;
+  if (!file.Names) return names;
+  for (const UnitConstant& constant : file.Names->Constants) {
+    if (constant.Value == context) names.push_back(constant.Name);
+  }
+  return names;
+}
+
+std::optional<uint16_t> ContextOfName(const HelpFile& file, std::string_view name) {
+  if (!file.Names) return std::nullopt;
+  auto sameName = [name](const UnitConstant& constant) {
+    return std::equal(
+        constant.Name.begin(), constant.Name.end(), name.begin(), name.end(),
+        [](char a, char b) { return glosa::UpperCaseLetter(a) == glosa::UpperCaseLetter(b); });
+  };
+  const auto& constants = file.Names->Constants;
+  auto found = std::find_if(constants.begin(), constants.end(), sameName);
+  if (found == constants.end()) return std::nullopt;
+  return found->Value;
+}
+
+}  // namespace glosaview

@@ -1,0 +1,45 @@
+#include "glosaview/reader/help_file.h"
+
+#include <gtest/gtest.h>
+
+namespace glosaview {
+namespace {
+
+HelpFile TwoTopics() {
+  HelpFile file;
+  file.Topics = {Topic{12, {{true, "Hello "}, {false, "\rWorld\r"}}, {}, {1}},
+                 Topic{40, {}, {}, {3, 4}}};
+  file.Index = {NoTopic, 12, NoTopic, 40, 40};
+  file.Names = UnitNames{"X.PAS", "X", {{"Both", 4}, {"First", 1}, {"Second", 3}, {"Twin", 4}}};
+  return file;
+}
+
+TEST(HelpFileTest, TopicTextIsItsParagraphsInOrder) {
+  EXPECT_EQ(TopicText(TwoTopics().Topics[0]), "Hello \rWorld\r");
+  EXPECT_EQ(TopicText(TwoTopics().Topics[1]), "");
+}
+
+TEST(HelpFileTest, ContextsLeadToTopicsThroughTheIndex) {
+  const HelpFile file = TwoTopics();
+  EXPECT_EQ(TopicOfContext(file, 1), 0u);
+  EXPECT_EQ(TopicOfContext(file, 4), 1u);
+  EXPECT_EQ(TopicOfContext(file, 2), std::nullopt);
+  EXPECT_EQ(TopicOfContext(file, 5), std::nullopt);
+  EXPECT_EQ(TopicOfContext(file, UnresolvedContext), std::nullopt);
+  EXPECT_EQ(TopicAtOffset(file, 40), 1u);
+  EXPECT_EQ(TopicAtOffset(file, 13), std::nullopt);
+}
+
+TEST(HelpFileTest, NamesComeFromTheUnitAndMatchWithoutRegardToCase) {
+  HelpFile file = TwoTopics();
+  EXPECT_EQ(NamesOf(file, 4), (std::vector<std::string>{"Both", "Twin"}));
+  EXPECT_TRUE(NamesOf(file, 2).empty());
+  EXPECT_EQ(ContextOfName(file, "SECOND"), 3);
+  EXPECT_EQ(ContextOfName(file, "Secon"), std::nullopt);
+  file.Names.reset();
+  EXPECT_TRUE(NamesOf(file, 4).empty());
+  EXPECT_EQ(ContextOfName(file, "Second"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace glosaview

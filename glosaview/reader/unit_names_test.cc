@@ -1,0 +1,136 @@
+#include "glosaview/reader/unit_names.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "glosa/host/memory_host.h"
+#include "glosaview/reader/compiled_help_testing.h"
+#include "glosaview/reader/read_error_testing.h"
+
+namespace glosaview {
+namespace {
+
+using testing_support::CompileWithGlosa;
+using testing_support::DemoSource;
+
+std::vector<std::pair<std::string, uint16_t>> ConstantsOf(const UnitReading& reading) {
+  std::vector<std::pair<std::string, uint16_t>> constants;
+  if (reading.Names) {
+    for (const UnitConstant& constant : reading.Names->Constants) {
+      constants.emplace_back(constant.Name, constant.Value);
+    }
+  }
+  return constants;
+}
+
+TEST(UnitNamesTest, ReadsTheConstantsOfTheUnitGlosaWrote) {
+  const UnitReading reading = ParseUnit("DEMO.PAS", CompileWithGlosa(DemoSource).Unit);
+  ASSERT_TRUE(reading.Names);
+  EXPECT_FALSE(reading.Warning);
+  EXPECT_EQ(reading.Names->UnitName, "DEMO");
+  EXPECT_EQ(ConstantsOf(reading), (std::vector<std::pair<std::string, uint16_t>>{
+                                      {"Contents", 11}, {"Index", 10}, {"Intro", 3}}));
+}
+
+TEST(UnitNamesTest, LongNamesComeOutCutToTwentyCharacters) {
+  const std::string source =
+      ".topic NameOfTwentyCharacters\r\n"
+      ".topic TwentyOneCharactersLongA=0, TwentyOneCharactersLongB\r\n"
+      ".topic $\r\n";
+  const UnitReading reading = ParseUnit("DEMO.PAS", CompileWithGlosa(source).Unit);
+  EXPECT_EQ(ConstantsOf(reading),
+            (std::vector<std::pair<std::string, uint16_t>>{{"$", 2},
+                                                           {"NameOfTwentyCharacte", 3},
+                                                           {"TwentyOneCharactersL", 0},
+                                                           {"TwentyOneCharactersL", 1}}));
+}
+
+TEST(UnitNamesTest, AnEmptyUnitAndLineFeedsAloneAreGlosaLayout) {
+  const std::string empty = CompileWithGlosa("").Unit;
+  EXPECT_TRUE(ParseUnit("E.PAS", empty).Names);
+  std::string lineFeeds = CompileWithGlosa(DemoSource).Unit;
+  std::erase(lineFeeds, '\r');
+  EXPECT_EQ(ConstantsOf(ParseUnit("D.PAS", lineFeeds)).size(), 3u);
+}
+
+TEST(UnitNamesTest, AnythingElseIsAWarningNamingTheLine) {
+  const std::string unit = CompileWithGlosa(DemoSource).Unit;
+  auto replaced = [&unit](std::string_view from, std::string_view to) {
+    std::string edited = unit;
+    edited.replace(edited.find(from), from.size(), to);
+    return edited;
+  };
+  struct Case {
+    std::string Bytes;
+    std::string Warning;
+  };
+  const std::string start = "Avertissement: DEMO.PAS: ligne ";
+  const std::string end = " attendu); les contextes sont montrés par leur numéro";
+  const Case cases[] = {
+      {"", start + "1: pas une unité écrite par GLOSA («unit NOM;»" + end},
+      {"program DEMO;\r\n", start + "1: pas une unité écrite par GLOSA («unit NOM;»" + end},
+      {replaced("interface", "Interface"),
+       start + "3: pas une unité écrite par GLOSA («interface»" + end},
+      {replaced("= 10;", "= ten;"),
+       start + "8: pas une unité écrite par GLOSA (une constante «  hcNOM = NUMÉRO;»" + end},
+      {replaced("= 10;", "= 65536;"),
+       start + "8: pas une unité écrite par GLOSA (une constante «  hcNOM = NUMÉRO;»" + end},
+      {replaced("  hcIndex                = 10;", "  hcIndex = 10;"),
+       start + "8: pas une unité écrite par GLOSA (une constante «  hcNOM = NUMÉRO;»" + end},
+      {replaced("\r\nimplementation", ""),
+       start + "11: pas une unité écrite par GLOSA («implementation»" + end},
+      {unit.substr(0, unit.size() - 6), start + "13: pas une unité écrite par GLOSA («end.»" + end},
+      {unit + "\r\n",
+       start + "14: pas une unité écrite par GLOSA (la fin du fichier après «end.»" + end},
+  };
+  for (const Case& bad : cases) {
+    SCOPED_TRACE(bad.Bytes);
+    const UnitReading reading = ParseUnit("DEMO.PAS", bad.Bytes);
+    EXPECT_FALSE(reading.Names);
+    EXPECT_EQ(reading.Warning.value_or("no warning"), bad.Warning);
+  }
+}
+
+TEST(UnitNamesTest, TheUnitBesideTakesTheHelpFilesNameUpToItsLastDot) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"DEMO.HLP", "DEMO.PAS"},
+      {"my.help.hlp", "my.help.PAS"},
+      {"dir.d/demo", "dir.d/demo.PAS"},
+      {"dir.d\\demo", "dir.d\\demo.PAS"},
+      {"demo.", "demo.PAS"},
+  };
+  for (const auto& [help, unit] : cases) EXPECT_EQ(UnitNameBeside(help), unit) << help;
+}
+
+TEST(UnitNamesTest, TheUnitBesideIsFoundWithoutRegardToCase) {
+  glosa::MemoryHost host;
+  host.AddFile("demo.pas", CompileWithGlosa(DemoSource).Unit);
+  EXPECT_EQ(ConstantsOf(ReadUnitBeside(host, "DEMO.HLP")).size(), 3u);
+  EXPECT_EQ(host.OpenHandles(), 0);
+
+  glosa::MemoryHost none;
+  const UnitReading missing = ReadUnitBeside(none, "DEMO.HLP");
+  EXPECT_FALSE(missing.Names);
+  EXPECT_FALSE(missing.Warning);
+}
+
+TEST(UnitNamesTest, AUnitBesideThatCannotBeReadIsAWarning) {
+  glosa::MemoryHost host;
+  host.AddFile("DEMO.PAS", "unit");
+  host.FailCall(glosa::HostOperation::Read, 1, glosa::HostReadFault);
+  EXPECT_EQ(ReadUnitBeside(host, "DEMO.HLP").Warning.value_or("no warning"),
+            "Avertissement: DEMO.PAS: lecture impossible (erreur 30)");
+  host.AddDirectory("FOLDER.PAS");
+  EXPECT_EQ(ReadUnitBeside(host, "FOLDER.HLP").Warning.value_or("no warning"),
+            "Avertissement: FOLDER.PAS: accès refusé");
+}
+
+TEST(UnitNamesTest, ANamedUnitThatCannotBeOpenedIsAnError) {
+  glosa::MemoryHost host;
+  EXPECT_EQ(testing_support::ReadErrorOf([&host] { ReadNamedUnit(host, "NAMES.PAS"); }),
+            "Erreur: NAMES.PAS: fichier introuvable");
+}
+
+}  // namespace
+}  // namespace glosaview
