@@ -36,19 +36,33 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  //
 };
 
+// The screen font's symbols for the control bytes 0 to 31; 127 is a house.
+constexpr std::array<char16_t, 32> ControlGlyphs = {
+    // blank ☺ ☻ ♥ ♦ ♣ ♠ • ◘ ○ ◙ ♂ ♀ ♪ ♫ ☼
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  //
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  //
+    // ► ◄ ↕ ‼ ¶ § ▬ ↨ ↑ ↓ → ← ∟ ↔ ▲ ▼
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  //
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,  //
+};
+constexpr char32_t House = 0x2302;
+
 }  // namespace
+
+char32_t Cp850CodePoint(unsigned char byte) {
+  return byte < 0x80 ? byte : UpperHalf[byte - 0x80];
+}
+
+char32_t Cp850ScreenGlyph(unsigned char byte) {
+  if (byte < ControlGlyphs.size()) return ControlGlyphs[byte];
+  if (byte == 0x7F) return House;
+  return Cp850CodePoint(byte);
+}
 
 std::string Cp850ToUtf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (char c : bytes) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text += c;
-    } else {
-      common::AppendUtf8(text, UpperHalf[byte - 0x80]);
-    }
-  }
+  for (char c : bytes) common::AppendUtf8(text, Cp850CodePoint(static_cast<unsigned char>(c)));
   return text;
 }
 

@@ -9,6 +9,14 @@ namespace glosa {
 // The same text in UTF-8, for a person at a UTF-8 terminal.
 std::string Cp850ToUtf8(std::string_view bytes);
 
+// The Unicode character of one byte, as Cp850ToUtf8 gives it.
+char32_t Cp850CodePoint(unsigned char byte);
+
+// What a PC's text screen shows for the byte: its character, and for the
+// control bytes (0 to 31, 127) the symbols the screen font draws for them,
+// so that every byte takes one visible cell.
+char32_t Cp850ScreenGlyph(unsigned char byte);
+
 }  // namespace glosa
 
 #endif

@@ -48,5 +48,17 @@ TEST(Cp850ToUtf8, AgreesWithTheSystemCharacterMap) {
   iconv_close(converter);
 }
 
+TEST(Cp850ScreenGlyph, DrawsControlBytesAsTheScreenFontDoes) {
+  EXPECT_EQ(Cp850ScreenGlyph(0), U' ');
+  EXPECT_EQ(Cp850ScreenGlyph(1), U'\u263A');
+  EXPECT_EQ(Cp850ScreenGlyph(9), U'\u25CB');
+  EXPECT_EQ(Cp850ScreenGlyph(13), U'\u266A');
+  EXPECT_EQ(Cp850ScreenGlyph(31), U'\u25BC');
+  EXPECT_EQ(Cp850ScreenGlyph(127), U'\u2302');
+  EXPECT_EQ(Cp850ScreenGlyph('A'), U'A');
+  EXPECT_EQ(Cp850ScreenGlyph(0x82), Cp850CodePoint(0x82));
+  EXPECT_EQ(Cp850ScreenGlyph(0xFF), U'\u00A0');
+}
+
 }  // namespace
 }  // namespace glosa
