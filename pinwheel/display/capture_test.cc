@@ -98,8 +98,12 @@ TEST_F(CaptureTest, InterruptEndsAHeadlessRunWithCode255) {
 
 TEST_F(CaptureTest, BadSettingsAreRefusedWithAMessage) {
   for (const char* setting : {"PINWHEEL_DISPLAY=vga", "PINWHEEL_FRAMES=0", "PINWHEEL_FRAMES=ten"}) {
-    ChildProcess pinwheel({PINWHEEL_BINARY}, ChildOptions::Unattended({setting}));
-    EXPECT_EQ(pinwheel.Wait(10s).ExitCode, 1) << setting;
+    ChildProcess pinwheel({PINWHEEL_BINARY},
+                          ChildOptions().WithEnvironment({setting}).DiscardingOutput().WithErrors(
+                              testing_support::ChildErrors::Captured));
+    const testing_support::ChildEnd end = pinwheel.Wait(10s);
+    EXPECT_EQ(end.ExitCode, 1) << setting;
+    EXPECT_TRUE(end.Errors.starts_with("pinwheel: PINWHEEL_")) << end.Errors;
   }
 }
 

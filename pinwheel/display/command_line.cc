@@ -30,7 +30,9 @@ window. Ctrl-C (and SIGINT, SIGTERM, SIGHUP) breaks the run off, leaving the
 emulated screen in mode 13h.
 
 Exit codes: 0 after a key or the frame count, 255 after a break, 1 for a bad
-argument or setting, or when PINWHEEL_DISPLAY=window cannot open its window.
+argument or setting or any other failure, such as a window that
+PINWHEEL_DISPLAY=window asks for and that cannot be opened (the message says
+which).
 )";
 
 bool Known(const std::string& argument) {

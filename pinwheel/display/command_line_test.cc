@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <regex>
 #include <sstream>
+
+#include "testing/child_process.h"
+#include "testing/find_on_path.h"
 
 namespace pinwheel {
 namespace {
@@ -64,6 +68,23 @@ TEST(CommandLineTest, UsageNamesEverySettingAndExitCodeAndTheVersionIsOneLine) {
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
   EXPECT_TRUE(std::regex_match(VersionText(), std::regex("pinwheel [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << VersionText();
+}
+
+// The manual tells what --help tells, and groff finds nothing to warn of.
+TEST(ManPageTest, RendersCleanlyAndDocumentsTheOptionsAndSettings) {
+  std::ifstream file(PINWHEEL_MAN_PAGE);
+  ASSERT_TRUE(file) << PINWHEEL_MAN_PAGE;
+  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  for (const char* word : {"\\-\\-help", "\\-\\-version", "PINWHEEL_DISPLAY", "PINWHEEL_FRAMES",
+                           "PINWHEEL_CAPTURE", ".SH EXIT STATUS", ".B 255"}) {
+    EXPECT_NE(page.find(word), std::string::npos) << word;
+  }
+  if (!testing_support::FindOnPath("groff")) GTEST_SKIP() << "groff is not installed";
+  const testing_support::ChildEnd end = testing_support::RunProgram(
+      {"groff", "-man", "-ww", "-z", PINWHEEL_MAN_PAGE},
+      testing_support::ChildOptions().WithErrors(testing_support::ChildErrors::Captured));
+  EXPECT_EQ(end.ExitCode, 0);
+  EXPECT_EQ(end.Errors, "");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "pinwheel/display/command_line.h"
+#include "pinwheel/display/window_display.h"
+#include "testing/child_process.h"
 
 namespace pinwheel {
 namespace {
@@ -60,6 +62,56 @@ INSTANTIATE_TEST_SUITE_P(
                     "pinwheel: PINWHEEL_FRAMES must be a whole number from 1 up, not 'ten'\n"},
         ProgramCase{"HeadlessFrames", {}, Headless, 0, "", ""}),
     [](const testing::TestParamInfo<ProgramCase>& info) { return info.param.Name; });
+
+using testing_support::ChildEnd;
+using testing_support::ChildErrors;
+using testing_support::ChildOptions;
+using testing_support::RunProgram;
+
+// The program as its users start it, its errors apart from its output.
+ChildEnd RunBinary(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& settings) {
+  std::vector<std::string> command{PINWHEEL_BINARY};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunProgram(command,
+                    ChildOptions().WithEnvironment(settings).WithErrors(ChildErrors::Captured));
+}
+
+TEST(PinwheelBinaryTest, TakesItsArgumentsFromTheCommandLine) {
+  const ChildEnd usage = RunBinary({"--help"}, {});
+  EXPECT_EQ(usage.ExitCode, 0);
+  EXPECT_EQ(usage.Output, UsageText());
+  EXPECT_EQ(usage.Errors, "");
+  const ChildEnd unknown = RunBinary({"--frames", "3"}, {});
+  EXPECT_EQ(unknown.ExitCode, 1);
+  EXPECT_EQ(unknown.Output, "");
+  EXPECT_EQ(unknown.Errors,
+            "pinwheel: unknown argument '--frames': pinwheel takes --help or --version, or "
+            "nothing\n");
+}
+
+// Xlib, xcb and libwayland have their say on standard error when they find
+// no display (libwayland always, without XDG_RUNTIME_DIR); only pinwheel's
+// own line may show.
+TEST(PinwheelBinaryTest, WindowThatCannotOpenGivesWayWithOneLineOfItsOwn) {
+  if (!WindowDisplayBuilt()) GTEST_SKIP() << "built without SDL2: no window is tried";
+  // The X libraries keep memory to the end, which a leak-checking build would
+  // report as the program's own.
+  const ChildEnd end =
+      RunBinary({}, {"DISPLAY=bogus", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "PINWHEEL_DISPLAY=",
+                     "PINWHEEL_FRAMES=3", "ASAN_OPTIONS=detect_leaks=0"});
+  EXPECT_EQ(end.ExitCode, 0);
+  EXPECT_EQ(end.Output, "");
+  EXPECT_EQ(end.Errors,
+            "pinwheel: cannot open the window: no graphical display is usable at DISPLAY=bogus; "
+            "running without a display instead\n");
+  const ChildEnd asked =
+      RunBinary({}, {"DISPLAY=bogus", "WAYLAND_DISPLAY=", "PINWHEEL_DISPLAY=window",
+                     "ASAN_OPTIONS=detect_leaks=0"});
+  EXPECT_EQ(asked.ExitCode, 1);
+  EXPECT_EQ(asked.Errors,
+            "pinwheel: cannot open the window: no graphical display is usable at DISPLAY=bogus\n");
+}
 
 }  // namespace
 }  // namespace pinwheel

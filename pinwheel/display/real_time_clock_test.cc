@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "pinwheel/display/testing/fake_host_time.h"
 
 namespace pinwheel {
 namespace {
@@ -11,16 +11,7 @@ using std::chrono::microseconds;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-// Host time that stands still unless the test or a sleep moves it.
-struct FakeHostTime final : HostTime {
-  steady_clock::time_point Time{};
-  std::vector<steady_clock::time_point> Sleeps;
-  steady_clock::time_point Now() const override { return Time; }
-  void SleepUntil(steady_clock::time_point when) override {
-    Sleeps.push_back(when);
-    Time = when;
-  }
-};
+using testing::FakeHostTime;
 
 constexpr Ticks TicksPerMillisecond = DotClockHz / 1000;
 

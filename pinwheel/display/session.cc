@@ -50,15 +50,12 @@ OpenDisplay OpenChosen(const Settings& settings, std::ostream& messages) {
   return Open(*settings.Fallback);
 }
 
-// Displays run at the pace of the emulated monitor, and so does a headless
-// run that nothing but a key ends; a headless run of a set number of frames
-// lets every wait pass at once.
-std::unique_ptr<Clock> ClockFor(DisplayKind kind, const Settings& settings, HostTime& host) {
-  if (kind == DisplayKind::Headless && settings.Frames) return std::make_unique<VirtualClock>();
+}  // namespace
+
+std::unique_ptr<Clock> ClockFor(DisplayKind shown, const Settings& settings, HostTime& host) {
+  if (shown == DisplayKind::Headless && settings.Frames) return std::make_unique<VirtualClock>();
   return std::make_unique<RealTimeClock>(host);
 }
-
-}  // namespace
 
 // The capture's directory is made before any display opens, so that a bad
 // one is reported before a window flashes up.
