@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <sstream>
 
 #include "testing/child_process.h"
@@ -66,8 +66,11 @@ TEST(CommandLineTest, UsageNamesEverySettingAndExitCodeAndTheVersionIsOneLine) {
   }
   std::istringstream lines(usage);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
-  EXPECT_TRUE(std::regex_match(VersionText(), std::regex("pinwheel [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-      << VersionText();
+  const std::string version = VersionText();
+  ASSERT_TRUE(version.starts_with("pinwheel ") && version.ends_with("\n")) << version;
+  const std::string number = version.substr(9, version.size() - 10);
+  EXPECT_EQ(number.find_first_not_of("0123456789."), std::string::npos) << version;
+  EXPECT_EQ(std::count(number.begin(), number.end(), '.'), 2) << version;
 }
 
 // The manual tells what --help tells, and groff finds nothing to warn of.

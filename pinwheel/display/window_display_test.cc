@@ -114,10 +114,12 @@ TEST(WindowDisplayTest, ShowsThePointsInThePaletteColourAndEndsOnAKey) {
   ASSERT_NE(screen.Connection(), nullptr) << "Xvfb did not start";
   // The X and GL libraries that SDL loads keep memory to the end, which a
   // leak-checking build would report as the program's own.
-  ChildProcess pinwheel(
-      {PINWHEEL_BINARY},
-      ChildOptions::Unattended(
-          {"DISPLAY=" + screen.Name(), "PINWHEEL_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"}));
+  ChildProcess pinwheel({PINWHEEL_BINARY},
+                        ChildOptions()
+                            .WithEnvironment({"DISPLAY=" + screen.Name(), "PINWHEEL_DISPLAY=window",
+                                              "ASAN_OPTIONS=detect_leaks=0"})
+                            .DiscardingOutput()
+                            .WithErrors(testing_support::ChildErrors::Captured));
   Window window = 0;
   std::vector<Rgb> lit;
   const auto deadline = std::chrono::steady_clock::now() + 30s;
@@ -144,7 +146,9 @@ TEST(WindowDisplayTest, ShowsThePointsInThePaletteColourAndEndsOnAKey) {
   ChildProcess key({"xdotool", "windowfocus", "--sync", std::to_string(window), "key", "space"},
                    ChildOptions::Unattended({"DISPLAY=" + screen.Name()}));
   EXPECT_EQ(key.Wait(10s).ExitCode, 0);
-  EXPECT_EQ(pinwheel.Wait(10s).ExitCode, 0);
+  const testing_support::ChildEnd end = pinwheel.Wait(10s);
+  EXPECT_EQ(end.ExitCode, 0);
+  EXPECT_EQ(end.Errors, "") << "SDL or the libraries below it spoke";
 }
 
 #else
