@@ -40,6 +40,8 @@ const char* InsteadText(DisplayKind kind) {
                                        : "running without a display instead";
 }
 
+// A display that the user did not ask for by name and that cannot be opened
+// gives way to the fallback, with one line that says why.
 OpenDisplay OpenChosen(const Settings& settings, std::ostream& messages) {
   if (!settings.Fallback) return Open(settings.Display);
   try {
