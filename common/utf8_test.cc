@@ -30,5 +30,56 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{0xFFFF, "\xEF\xBF\xBF"}, Utf8Case{0x10000, "\xF0\x90\x80\x80"},
                       Utf8Case{0x10FFFF, "\xF4\x8F\xBF\xBF"}));
 
+TEST(DecodeUtf8Test, ReadsOneCharacterOrRefusesAnIllFormedSequence) {
+  const struct {
+    std::string Bytes;
+    char32_t CodePoint;
+    std::size_t Length;
+  } cases[] = {
+      {"A rest", U'A', 1},
+      {std::string(1, '\0'), 0, 1},
+      {"\xC3\xA9t\xC3\xA9", 0xE9, 2},
+      {"\xE2\x95\x90", 0x2550, 3},
+      {"\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"\xEF\xBB\xBF", 0xFEFF, 3},
+      // Overlong forms, a surrogate, beyond U+10FFFF, bytes that begin
+      // nothing, sequences cut short or broken.
+      {"\xC0\x80", 0, 0},
+      {"\xC1\xBF", 0, 0},
+      {"\xE0\x80\x80", 0, 0},
+      {"\xF0\x8F\xBF\xBF", 0, 0},
+      {"\xED\xA0\x80", 0, 0},
+      {"\xF4\x90\x80\x80", 0, 0},
+      {"\xF5\x80\x80\x80", 0, 0},
+      {"\xFF", 0, 0},
+      {"\x80", 0, 0},
+      {"\xE2\x95", 0, 0},
+      {"\xC3"
+       "A",
+       0, 0},
+      {"\xE2\x95"
+       "A",
+       0, 0},
+      {"", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const Utf8Character decoded = DecodeUtf8(c.Bytes);
+    EXPECT_EQ(decoded.Length, c.Length) << testing::PrintToString(c.Bytes);
+    EXPECT_EQ(static_cast<uint32_t>(decoded.CodePoint), static_cast<uint32_t>(c.CodePoint))
+        << testing::PrintToString(c.Bytes);
+  }
+}
+
+TEST(DecodeUtf8Test, TheLeadByteTellsTheLength) {
+  EXPECT_EQ(Utf8SequenceLength(0x41), 1u);
+  EXPECT_EQ(Utf8SequenceLength(0xC3), 2u);
+  EXPECT_EQ(Utf8SequenceLength(0xE2), 3u);
+  EXPECT_EQ(Utf8SequenceLength(0xF0), 4u);
+  for (unsigned char refused : {0x80, 0xBF, 0xC0, 0xC1, 0xF5, 0xFF}) {
+    EXPECT_EQ(Utf8SequenceLength(refused), 0u) << int(refused);
+  }
+}
+
 }  // namespace
 }  // namespace common

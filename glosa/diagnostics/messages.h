@@ -70,6 +70,9 @@ inline constexpr std::string_view UnresolvedReference =
 
 // Limits of the source, and command lines that would destroy a file.
 inline constexpr std::string_view LineTooLong = "Ligne de plus de 253 caract\x8Ares.";
+// A source read as UTF-8 with what code page 850 cannot hold.
+inline constexpr std::string_view MissingCharacter = "Caract\x8Are absent de la page de code 850.";
+inline constexpr std::string_view IllFormedUtf8 = "S\x82quence UTF-8 invalide.";
 inline constexpr std::string_view ParagraphTooLong = "Paragraphe de plus de 32760 octets.";
 // "Fichier de sortie " + name + " identique au fichier source."
 inline constexpr std::string_view OutputIsSourceBefore = "Fichier de sortie ";

@@ -1,6 +1,8 @@
 #ifndef GLOSA_DRIVER_DEMO_FILES_H
 #define GLOSA_DRIVER_DEMO_FILES_H
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 // The five-line demonstration source and the two files it compiles to, for
@@ -56,6 +58,14 @@ inline const std::string SymbolUnit =
 
 inline const std::string EmptyHelpFile =
     "ZKQW" + Bytes({0x0E, 0, 0, 0, 0x12, 0, 0, 0, 0x10, 0x27, 0, 0, 0, 0, 0x11, 0x27, 0, 0});
+
+// The bundled example source, tinyed.txt.
+inline std::string ExampleSource() {
+  std::ifstream file(std::string(GLOSA_EXAMPLES_DIR) + "/tinyed.txt", std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
 
 inline const std::string Banner = "Compilateur d'Aide Version 1.0  GLOSA pour Linux\r\n";
 inline const std::string Prompt =

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,13 +69,6 @@ struct Failure {
   std::string FileName;
 };
 
-std::string ExampleSource() {
-  std::ifstream file(std::string(GLOSA_EXAMPLES_DIR) + "/tinyed.txt", std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
-
 std::string ExpectedMessage(const Failure& failure) {
   if (failure.ShortWrite)
     return "D\x82"
@@ -125,7 +116,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST(FailureSweepTest, EveryFailingFileOperationEndsTheRunCleanly) {
-  const std::string source = ExampleSource();
+  const std::string source = demo::ExampleSource();
   ASSERT_FALSE(source.empty());
   TracingHost good;
   good.AddFile("tinyed.txt", source);

@@ -1,6 +1,8 @@
 #include "glosa/host/code_page_850.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "common/utf8.h"
 
@@ -47,6 +49,16 @@ constexpr std::array<char16_t, 32> ControlGlyphs = {
 };
 constexpr char32_t House = 0x2302;
 
+// The upper half sorted by code point, for the way back.
+constexpr std::array<std::pair<char16_t, unsigned char>, 128> ByCodePoint = [] {
+  std::array<std::pair<char16_t, unsigned char>, 128> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    pairs[i] = {UpperHalf[i], static_cast<unsigned char>(0x80 + i)};
+  }
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}();
+
 }  // namespace
 
 char32_t Cp850CodePoint(unsigned char byte) {
@@ -64,6 +76,17 @@ std::string Cp850ToUtf8(std::string_view bytes) {
   text.reserve(bytes.size());
   for (char c : bytes) common::AppendUtf8(text, Cp850CodePoint(static_cast<unsigned char>(c)));
   return text;
+}
+
+std::optional<char> Cp850FromCodePoint(char32_t codePoint) {
+  if (codePoint < 0x80) return static_cast<char>(codePoint);
+  if (codePoint > 0xFFFF) return std::nullopt;
+  const auto key = static_cast<char16_t>(codePoint);
+  const auto found = std::lower_bound(ByCodePoint.begin(), ByCodePoint.end(), key,
+                                      [](const std::pair<char16_t, unsigned char>& entry,
+                                         char16_t wanted) { return entry.first < wanted; });
+  if (found == ByCodePoint.end() || found->first != key) return std::nullopt;
+  return static_cast<char>(found->second);
 }
 
 }  // namespace glosa

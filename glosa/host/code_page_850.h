@@ -1,6 +1,7 @@
 #ifndef GLOSA_HOST_CODE_PAGE_850_H
 #define GLOSA_HOST_CODE_PAGE_850_H
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ char32_t Cp850CodePoint(unsigned char byte);
 // control bytes (0 to 31, 127) the symbols the screen font draws for them,
 // so that every byte takes one visible cell.
 char32_t Cp850ScreenGlyph(unsigned char byte);
+
+// The byte of code page 850 that stands for a Unicode code point, if the
+// code page has that character.
+std::optional<char> Cp850FromCodePoint(char32_t codePoint);
 
 }  // namespace glosa
 

@@ -60,5 +60,20 @@ TEST(Cp850ScreenGlyph, DrawsControlBytesAsTheScreenFontDoes) {
   EXPECT_EQ(Cp850ScreenGlyph(0xFF), U'\u00A0');
 }
 
+TEST(Cp850FromCodePoint, FindsEveryByteOfTheCodePageAgain) {
+  for (int byte = 0; byte <= 0xFF; ++byte) {
+    EXPECT_EQ(Cp850FromCodePoint(Cp850CodePoint(static_cast<unsigned char>(byte))),
+              static_cast<char>(byte))
+        << "byte " << byte;
+  }
+}
+
+TEST(Cp850FromCodePoint, HasNothingForCharactersTheCodePageLacks) {
+  for (char32_t missing : {0x80, 0x9F, 0x100, 0x20AC, 0x2594, 0xFEFF, 0xFFFF, 0x1F600}) {
+    EXPECT_EQ(Cp850FromCodePoint(missing), std::nullopt)
+        << "U+" << std::hex << static_cast<uint32_t>(missing);
+  }
+}
+
 }  // namespace
 }  // namespace glosa

@@ -1,24 +1,35 @@
 #include "glosa/source/line_reader.h"
 
+#include <algorithm>
+
 #include "glosa/diagnostics/messages.h"
 
 namespace glosa {
 
 namespace {
-constexpr char LineEnd = '\r';
+
+// A character of code page 850 takes at most 4 bytes in UTF-8: a line with
+// more bytes than this has too many characters, or one the code page lacks.
+constexpr std::size_t MaxUtf8Line = 4 * (MaxSourceLine + 1);
+
+bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+}  // namespace
+
 LineReader::LineReader(Diagnostics& diagnostics) : Report(diagnostics) {
-  // Room for the longest line and the byte that ends it, so that no byte
-  // read ever allocates.
+  // Room for the longest line, so that reading allocates nothing.
   LineBuffer.reserve(MaxSourceLine + 1);
 }
 
-// line -> { byte } CR byte    (at most 253 bytes before the CR; once the
-// source has failed or ended, every line is the lone byte 26)
-std::string LineReader::ReadLine(Stream& source) {
+// line -> { byte } ( CR [ character ] | LF | end )    (at most 253
+// characters, counted in code page 850; once the source has failed or
+// ended, every line is the lone byte 26)
+const std::string& LineReader::ReadLine(Stream& source) {
   // Once the source has failed, even a line put back is gone.
-  if (source.Status != StatusOk) return std::string(EndOfSourceLine);
+  if (source.Status != StatusOk) return EndLine;
+  if (!Encoding) Encoding = DetectSourceEncoding(source);
   if (!LinePushedBack) ReadPhysicalLine(source);
   ++Count;
   LinePushedBack = false;
@@ -38,23 +49,73 @@ void LineReader::SkipEmptyLines(Stream& source) {
   UnreadLine(line);
 }
 
+// The end of the source shows as one last empty line, counted, after which
+// the stream has failed: so after a last line with or without a line end.
 void LineReader::ReadPhysicalLine(Stream& source) {
-  LineBuffer.clear();
-  char byte = 0;
-  do {
+  const bool utf8 = Encoding == SourceEncoding::Utf8;
+  std::string& text = utf8 ? Utf8Line : LineBuffer;
+  text.clear();
+  const LineEnd end = TakeLine(source, text, utf8 ? MaxUtf8Line : MaxSourceLine);
+  if (end == LineEnd::CarriageReturn) DropCharacter(source);
+  if (end == LineEnd::None && text.empty() && source.Status == StatusOk) {
+    // The read past the end, which the stream records in its status.
+    char byte = 0;
     source.Read(&byte, 1);
-    LineBuffer.push_back(byte);
-    if (LineBuffer.size() > MaxSourceLine && byte != LineEnd && source.Status == StatusOk) {
-      // The report names the line that is too long.
-      ++Count;
-      Report.FatalError(messages::LineTooLong);
+  }
+  if (utf8) ConvertFromUtf8();
+}
+
+LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string& text, std::size_t limit) {
+  for (std::string_view bytes = source.Peek(); !bytes.empty(); bytes = source.Peek()) {
+    // One byte past the limit shows that the line is too long.
+    const std::string_view scanned = bytes.substr(0, limit + 1 - text.size());
+    const auto end = std::find_if(scanned.begin(), scanned.end(),
+                                  [](char byte) { return byte == '\r' || byte == '\n'; });
+    const auto taken = static_cast<std::size_t>(end - scanned.begin());
+    text.append(scanned.substr(0, taken));
+    if (end != scanned.end()) {
+      source.Skip(taken + 1);
+      return *end == '\r' ? LineEnd::CarriageReturn : LineEnd::LineFeed;
     }
-  } while (byte != LineEnd && source.Status == StatusOk);
-  // Drop the CR, or the zero a failed read delivered.
-  LineBuffer.pop_back();
-  // The byte after the CR, normally LF; after a failed read this fails
-  // again and changes nothing.
-  source.Read(&byte, 1);
+    source.Skip(taken);
+    if (text.size() > limit) {
+      if (Encoding == SourceEncoding::Utf8) ConvertFromUtf8();
+      Refuse(messages::LineTooLong);
+    }
+  }
+  return LineEnd::None;
+}
+
+// The character after a lone CR is lost, whatever it is; in UTF-8 that is
+// all the bytes of the character.
+void LineReader::DropCharacter(Stream& source) {
+  std::string_view bytes = source.Peek();
+  if (bytes.empty()) return;
+  source.Skip(1);
+  if (Encoding != SourceEncoding::Utf8) return;
+  for (bytes = source.Peek(); !bytes.empty() && IsUtf8Continuation(bytes[0]);
+       bytes = source.Peek()) {
+    source.Skip(1);
+  }
+}
+
+void LineReader::ConvertFromUtf8() {
+  switch (Utf8LineToCp850(Utf8Line, LineBuffer, MaxSourceLine)) {
+    case LineConversion::Done:
+      return;
+    case LineConversion::MissingCharacter:
+      Refuse(messages::MissingCharacter);
+    case LineConversion::IllFormed:
+      Refuse(messages::IllFormedUtf8);
+    case LineConversion::TooLong:
+      Refuse(messages::LineTooLong);
+  }
+}
+
+void LineReader::Refuse(std::string_view message) {
+  // The report names the line being read, which is not counted yet.
+  ++Count;
+  Report.FatalError(message);
 }
 
 }  // namespace glosa

@@ -2,10 +2,12 @@
 #define GLOSA_SOURCE_LINE_READER_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "glosa/diagnostics/diagnostics.h"
+#include "glosa/source/source_encoding.h"
 #include "glosa/streams/stream.h"
 
 namespace glosa {
@@ -14,13 +16,17 @@ namespace glosa {
 inline constexpr std::string_view EndOfSourceLine = "\x1A";
 inline constexpr std::size_t MaxSourceLine = 253;
 
-// Turns the source's bytes into lines ended by CR (the byte after the CR is
-// dropped), with one line of push-back and the number of the current line.
+// Turns the source's bytes into lines, with one line of push-back and the
+// number of the current line. A line ends at LF, at CR LF, or at a lone CR,
+// which takes the next character with it; a last line without a line end
+// reads as if it had one. A UTF-8 source is converted to code page 850
+// first, so lengths count its characters.
 class LineReader {
  public:
   explicit LineReader(Diagnostics& diagnostics);
 
-  std::string ReadLine(Stream& source);
+  // The line stays valid until the next call on the reader.
+  const std::string& ReadLine(Stream& source);
   void UnreadLine(std::string_view line);
   void SkipEmptyLines(Stream& source);
 
@@ -28,10 +34,22 @@ class LineReader {
   const LineNumber& LineCount() const { return Count; }
 
  private:
+  enum class LineEnd { CarriageReturn, LineFeed, None };
+
   void ReadPhysicalLine(Stream& source);
+  // Appends the line's bytes to text, up to its end or past limit bytes.
+  LineEnd TakeLine(Stream& source, std::string& text, std::size_t limit);
+  void DropCharacter(Stream& source);
+  void ConvertFromUtf8();
+  // Reports at the line being read.
+  [[noreturn]] void Refuse(std::string_view message);
 
   Diagnostics& Report;
+  std::optional<SourceEncoding> Encoding;
   std::string LineBuffer;
+  // The line as the source has it, before its conversion from UTF-8.
+  std::string Utf8Line;
+  const std::string EndLine{EndOfSourceLine};
   bool LinePushedBack = false;
   LineNumber Count = 0;
 };

@@ -10,6 +10,7 @@
 #include "glosa/diagnostics/messages.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
+#include "glosa/source/source_encoding.h"
 #include "glosa/streams/buffered_file_stream.h"
 #include "testing/expect_run_ends.h"
 
@@ -48,24 +49,59 @@ class LineReaderTest : public ::testing::Test {
   std::unique_ptr<Stream> source;
 };
 
-TEST_F(LineReaderTest, SplitsTheSourceAtEveryCrAndDropsTheByteAfterIt) {
+// Each source is read with buffers of several sizes, so that line ends and
+// UTF-8 sequences also fall across two refills.
+std::vector<CountedLine> ReadAll(const std::string& source, std::size_t count,
+                                 uint16_t bufferSize) {
+  MemoryHost host;
+  const std::string name = "T.TXT";
+  Diagnostics report(host, name);
+  LineReader reader(report);
+  host.AddFile(name, source);
+  BufferedFileStream stream(host, name, ReadMode, bufferSize);
+  std::vector<CountedLine> lines;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string line = reader.ReadLine(stream);
+    lines.emplace_back(line, reader.LineCount());
+  }
+  stream.Close();
+  return lines;
+}
+
+struct LinesCase {
+  std::string Source;
+  std::vector<CountedLine> Lines;
+};
+
+void ExpectLines(const std::vector<LinesCase>& cases) {
+  for (const LinesCase& c : cases) {
+    for (uint16_t bufferSize : {1, 2, 3, 7, 1024}) {
+      EXPECT_EQ(ReadAll(c.Source, c.Lines.size(), bufferSize), c.Lines)
+          << "source " << testing::PrintToString(c.Source) << ", buffer of " << bufferSize;
+    }
+  }
+}
+
+TEST(LineReaderLinesTest, SplitsTheSourceAtLineEnds) {
   const std::string longest(MaxSourceLine, 'x');
-  const struct {
-    std::string Source;
-    std::vector<CountedLine> Lines;
-  } cases[] = {
-      // After the last CR LF comes one empty line, then only the end.
+  ExpectLines({
+      // After the last line end comes one empty line, then only the end.
       {"a\r\nbc\r\n", {{"a", 1}, {"bc", 2}, {"", 3}, {End, 3}, {End, 3}}},
-      {"a\r\nlast", {{"a", 1}, {"last", 2}, {End, 2}, {End, 2}}},
+      // A last line without a line end reads as if it had one.
+      {"a\r\nlast", {{"a", 1}, {"last", 2}, {"", 3}, {End, 3}}},
       {"", {{"", 1}, {End, 1}, {End, 1}}},
       {"\r\n\r\n", {{"", 1}, {"", 2}, {"", 3}, {End, 3}}},
-      // A lone CR takes the next line's first character with it.
-      {"ab\rcd\ref\r", {{"ab", 1}, {"d", 2}, {"f", 3}, {End, 3}}},
-      {"a\nb\nc", {{"a\nb\nc", 1}, {End, 1}}},
+      // LF ends a line as CR LF does, also mixed with it.
+      {"a\nb\r\nc\n\nd", {{"a", 1}, {"b", 2}, {"c", 3}, {"", 4}, {"d", 5}, {"", 6}, {End, 6}}},
+      {"\n\r\n\n", {{"", 1}, {"", 2}, {"", 3}, {"", 4}, {End, 4}}},
+      // A lone CR takes the next line's first character with it; the last
+      // one has none to take.
+      {"ab\rcd\ref\r", {{"ab", 1}, {"d", 2}, {"f", 3}, {"", 4}, {End, 4}}},
       {"x\rZy\r\n", {{"x", 1}, {"y", 2}, {"", 3}, {End, 3}}},
-      // Only a failed read's zero is dropped, not a zero of the source.
+      {"x\r\r\ny", {{"x", 1}, {"", 2}, {"y", 3}, {"", 4}, {End, 4}}},
+      // A zero of the source is an ordinary byte.
       {std::string("a\0b\r\n\0", 6),
-       {{std::string("a\0b", 3), 1}, {std::string(1, '\0'), 2}, {End, 2}}},
+       {{std::string("a\0b", 3), 1}, {std::string(1, '\0'), 2}, {"", 3}, {End, 3}}},
       // Byte 26 is an ordinary character; a line of it alone still counts.
       {"a\x1A"
        "b\r\n\x1A\r\nc\r\n",
@@ -76,21 +112,37 @@ TEST_F(LineReaderTest, SplitsTheSourceAtEveryCrAndDropsTheByteAfterIt) {
         {"c", 3},
         {"", 4},
         {End, 4}}},
-      {longest + "\r\n" + longest, {{longest, 1}, {longest, 2}, {End, 2}}},
-      {longest + "\r", {{longest, 1}, {End, 1}}},
-  };
-  for (const auto& c : cases) {
-    LineReader fresh(diagnostics);
-    host.AddFile(sourceName, c.Source);
-    BufferedFileStream stream(host, sourceName, ReadMode, 1024);
-    std::vector<CountedLine> lines;
-    for (std::size_t i = 0; i < c.Lines.size(); ++i) {
-      std::string line = fresh.ReadLine(stream);
-      lines.emplace_back(line, fresh.LineCount());
-    }
-    EXPECT_EQ(lines, c.Lines) << "source '" << c.Source << "'";
-    stream.Close();
-  }
+      {longest + "\r\n" + longest, {{longest, 1}, {longest, 2}, {"", 3}, {End, 3}}},
+      {longest + "\n" + longest + "\r", {{longest, 1}, {longest, 2}, {"", 3}, {End, 3}}},
+  });
+}
+
+// Written here in UTF-8, as the sources are.
+TEST(LineReaderLinesTest, ReadsAUtf8SourceInCodePage850) {
+  const std::string mark(Utf8ByteOrderMark);
+  std::string longest;
+  for (std::size_t i = 0; i < MaxSourceLine; ++i) longest += "é";
+  ExpectLines({
+      {mark + ".topic Entrée\r\nà\n",
+       {{".topic Entr\x82"
+         "e",
+         1},
+        {"\x85", 2},
+        {"", 3}}},
+      {"Noël ═╗\r\n", {{"No\x89l \xCD\xBB", 1}, {"", 2}, {End, 2}}},
+      // The mark alone is enough, and it is dropped.
+      {mark + "plain", {{"plain", 1}, {"", 2}, {End, 2}}},
+      {mark, {{"", 1}, {End, 1}}},
+      // The character after a lone CR is lost whole.
+      {"a\ré b\rà", {{"a", 1}, {" b", 2}, {"", 3}, {End, 3}}},
+      {longest + "\r\n", {{std::string(MaxSourceLine, '\x82'), 1}, {"", 2}}},
+      // Code page 850 that is no UTF-8 stays as it is, even after a part
+      // that could be.
+      {"caf\x82\r\n", {{"caf\x82", 1}, {"", 2}}},
+      {"é\r\n\x82", {{"\xC3\xA9", 1}, {"\x82", 2}}},
+      {"é\xC3", {{"\xC3\xA9\xC3", 1}, {"", 2}}},
+      {"\xEF\xBB", {{"\xEF\xBB", 1}, {"", 2}}},
+  });
 }
 
 TEST_F(LineReaderTest, AnUnreadLineComesBackWithoutReading) {
@@ -114,9 +166,10 @@ TEST_F(LineReaderTest, ASecondUnreadReplacesTheFirstAndLowersTheCountAgain) {
 }
 
 TEST_F(LineReaderTest, OnceTheSourceHasFailedALinePutBackIsLost) {
-  OpenSource("a\r\nlast");
-  EXPECT_EQ(Read(2), (std::vector<CountedLine>{{"a", 1}, {"last", 2}}));
-  reader.UnreadLine("last");
+  OpenSource("a\r\n");
+  // The empty line after the last line end is the read past the end.
+  EXPECT_EQ(Read(2), (std::vector<CountedLine>{{"a", 1}, {"", 2}}));
+  reader.UnreadLine("");
   // The count still goes down, but no longer up.
   EXPECT_EQ(Read(), (CountedLine{End, 1}));
   reader.UnreadLine(End);
@@ -142,21 +195,40 @@ TEST_F(LineReaderTest, SkipEmptyLinesStopsAtTheEndOfTheSource) {
   EXPECT_EQ(Read(), (CountedLine{End, 3}));
 }
 
-TEST_F(LineReaderTest, ALineLongerThanTheLimitEndsTheRunAtThatLine) {
+TEST_F(LineReaderTest, ALineTheCompilerCannotTakeEndsTheRunAtThatLine) {
   const std::string tooLong(MaxSourceLine + 1, 'x');
-  for (const std::string& rest : {tooLong + "\r\n", tooLong}) {
+  std::string tooManyAccents;
+  for (std::size_t i = 0; i <= MaxSourceLine; ++i) tooManyAccents += "\xC3\xA9";
+  const std::string mark(Utf8ByteOrderMark);
+  const struct {
+    std::string Rest;
+    std::string_view Message;
+  } cases[] = {
+      {tooLong + "\r\n", messages::LineTooLong},
+      {tooLong, messages::LineTooLong},
+      {tooLong + "\xC3\xA9", messages::LineTooLong},
+      {tooManyAccents + "\r\n", messages::LineTooLong},
+      // The euro sign, and a character beyond the 16 bits.
+      {"\xC3\xA9 5 \xE2\x82\xAC\r\n", messages::MissingCharacter},
+      {"\xF0\x9F\x98\x80", messages::MissingCharacter},
+      // Only a source with the byte-order mark can be UTF-8 and ill-formed.
+      {"\xFF\r\n", messages::IllFormedUtf8},
+  };
+  for (const auto& c : cases) {
     MemoryHost console;
     Diagnostics report(console, sourceName);
     LineReader fresh(report);
     report.FollowLineCount(fresh.LineCount());
-    console.AddFile(sourceName, "ok\r\n" + rest);
+    const std::string start = c.Message == messages::IllFormedUtf8 ? mark + "ok\r\n" : "ok\r\n";
+    console.AddFile(sourceName, start + c.Rest);
     BufferedFileStream stream(console, sourceName, ReadMode, 1024);
     EXPECT_EQ(fresh.ReadLine(stream), "ok");
     testing_support::ExpectFatalError([&] { fresh.ReadLine(stream); });
-    EXPECT_EQ(console.Output(), "Erreur: T.TXT(2): " + std::string(messages::LineTooLong) +
+    EXPECT_EQ(console.Output(), "Erreur: T.TXT(2): " + std::string(c.Message) +
                                     "\r\n\r\n"
                                     "Appuyer sur Entr\x82"
-                                    "e...\r\n");
+                                    "e...\r\n")
+        << testing::PrintToString(c.Rest);
     stream.Close();
   }
 }

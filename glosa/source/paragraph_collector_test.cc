@@ -150,8 +150,8 @@ TEST_F(ParagraphCollectorTest, SplitsTheTextIntoWrappingAndFixedParagraphs) {
       {"\r\n\r\n.topic X\r\n", {}, ".topic X"},
       {"", {}, end},
       {"last line", {{1, "last line "}}, end},
-      // A last line without CR that ends the paragraph is lost with the source.
-      {"para\r\n.topic X", {{1, "para "}}, end},
+      // A last line without a line end ends the paragraph as any other.
+      {"para\r\n.topic X", {{1, "para "}}, ".topic X"},
   };
   for (const auto& c : cases) {
     MemoryHost files;

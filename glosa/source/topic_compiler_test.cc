@@ -131,11 +131,12 @@ TEST_F(TopicCompilerTest, BlankLinesBetweenAndAfterTopicsGiveNoExtraTopics) {
   EXPECT_EQ(Records().size(), 2u);
 }
 
-TEST_F(TopicCompilerTest, HeaderOnTheLastLineWithoutLineEndIsLost) {
+TEST_F(TopicCompilerTest, HeaderOnTheLastLineWithoutLineEndIsATopic) {
   Compile(".topic A\r\nSee {B}.\r\n.topic B");
-  EXPECT_EQ(Records().size(), 1u);
-  EXPECT_EQ(FirstRefOf(12), PlaceholderContext);
+  EXPECT_EQ(Records().size(), 2u);
+  EXPECT_EQ(FirstRefOf(12), 4);
   EXPECT_EQ(IndexEntries(), 10);
+  EXPECT_EQ(Host.Output(), "");
 }
 
 TEST_F(TopicCompilerTest, SameExplicitNumberTwiceKeepsTheLaterTopic) {

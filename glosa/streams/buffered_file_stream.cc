@@ -103,6 +103,20 @@ void BufferedFileStream::Write(const void* buffer, uint16_t count) {
   }
 }
 
+std::string_view BufferedFileStream::Peek() {
+  if (!Usable() || !WriteOutPending()) return {};
+  if (Use != BufferUse::Reading || Cursor == Filled) {
+    if (!ReadAhead()) return {};
+  }
+  return {reinterpret_cast<const char*>(Buffer.get()) + Cursor,
+          static_cast<std::size_t>(Filled - Cursor)};
+}
+
+void BufferedFileStream::Skip(std::size_t count) {
+  if (Use == BufferUse::Reading)
+    Cursor += static_cast<uint16_t>(std::min<std::size_t>(count, Filled - Cursor));
+}
+
 bool BufferedFileStream::Usable() {
   if (Status != StatusOk) return false;
   if (IsOpen()) return true;
@@ -151,16 +165,19 @@ bool BufferedFileStream::WriteOutBuffer() {
 }
 
 bool BufferedFileStream::Refill() {
+  if (ReadAhead()) return true;
+  if (Status == StatusOk) Error(StatusEndReached, 0);
+  return false;
+}
+
+bool BufferedFileStream::ReadAhead() {
   EmptyBufferAt(BufferStart + Cursor);
   const HostResult read = FileHost.Read(Handle, Buffer.get(), BufferSize);
   if (!read.Ok()) {
     FailIo(read.Error);
     return false;
   }
-  if (read.Value == 0) {
-    Error(StatusEndReached, 0);
-    return false;
-  }
+  if (read.Value == 0) return false;
   Use = BufferUse::Reading;
   Filled = static_cast<uint16_t>(read.Value);
   return true;

@@ -39,6 +39,9 @@ class BufferedFileStream : public Stream {
   // Cuts the file at the logical position.
   void Truncate() override;
   void Write(const void* buffer, uint16_t count) override;
+  // The read-ahead buffer, refilled when it has nothing left.
+  std::string_view Peek() override;
+  void Skip(std::size_t count) override;
 
   bool IsOpen() const { return Handle >= 0; }
 
@@ -64,7 +67,10 @@ class BufferedFileStream : public Stream {
   bool ReadAll(uint8_t* bytes, uint16_t count);
   bool WriteOutPending();
   bool WriteOutBuffer();
+  // Refill raises StatusEndReached when no byte comes; ReadAhead returns
+  // false at the end of the file without a failure.
   bool Refill();
+  bool ReadAhead();
   bool DiscardReadAhead();
   bool MoveFilePointer(int32_t position);
   void EmptyBufferAt(int32_t position);

@@ -12,6 +12,20 @@ void Stream::Error(int16_t code, int16_t info) {
   ErrorDetail = info;
 }
 
+std::string_view Stream::Peek() {
+  const int32_t position = GetPosition();
+  // A failing GetSize gives -1, which ends the peek too.
+  if (Status != StatusOk || position >= GetSize()) return {};
+  Read(&PeekedByte, 1);
+  Seek(position);
+  if (Status != StatusOk) return {};
+  return {&PeekedByte, 1};
+}
+
+void Stream::Skip(std::size_t count) {
+  Seek(GetPosition() + static_cast<int32_t>(count));
+}
+
 void Stream::PutObject(const StreamRegistry& registry, const Streamable* object) {
   if (Status != StatusOk) return;
   if (object == nullptr) {

@@ -1,8 +1,10 @@
 #ifndef GLOSA_STREAMS_STREAM_H
 #define GLOSA_STREAMS_STREAM_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace glosa {
 
@@ -51,6 +53,15 @@ class Stream {
   virtual void Truncate() = 0;
   virtual void Write(const void* buffer, uint16_t count) = 0;
 
+  // The bytes that follow the position, as many as are at hand without
+  // waiting for more (at least one while any is left), valid until the next
+  // call on the stream. Empty at the end, which is no failure here, and
+  // after a failure. The position does not move: Skip moves it. This base
+  // shows one byte at a time; buffered streams show their buffer.
+  virtual std::string_view Peek();
+  // Moves the position past count of the bytes Peek has shown.
+  virtual void Skip(std::size_t count);
+
   // Writes the object's type id and stored form; a null object is a 16-bit 0.
   void PutObject(const StreamRegistry& registry, const Streamable* object);
   // Reads a type id and builds the object it names; null for id 0 or on
@@ -59,6 +70,9 @@ class Stream {
 
   int16_t Status = StatusOk;
   int16_t ErrorDetail = 0;
+
+ private:
+  char PeekedByte = 0;
 };
 
 }  // namespace glosa

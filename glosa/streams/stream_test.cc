@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "glosa/host/memory_host.h"
@@ -118,6 +119,79 @@ TEST_F(StreamObjectTest, AFailedStreamNeitherReadsNorBuildsObjects) {
   EXPECT_EQ(Host.Calls(HostOperation::Read), 0);
   EXPECT_EQ(in.Status, StatusIoFailed);
   EXPECT_EQ(in.ErrorDetail, 5);
+}
+
+// A stream with nothing but the basic operations, over bytes in memory.
+class BytesStream : public Stream {
+ public:
+  explicit BytesStream(std::string bytes) : Bytes(std::move(bytes)) {}
+
+  int32_t GetPosition() override { return Status == StatusOk ? Position : -1; }
+  int32_t GetSize() override {
+    return Status == StatusOk ? static_cast<int32_t>(Bytes.size()) : -1;
+  }
+  void Read(void* buffer, uint16_t count) override {
+    if (Status != StatusOk || Position + count > GetSize()) {
+      std::memset(buffer, 0, count);
+      if (Status == StatusOk) Error(StatusEndReached, 0);
+      return;
+    }
+    Bytes.copy(static_cast<char*>(buffer), count, static_cast<std::size_t>(Position));
+    Position += count;
+  }
+  void Seek(int32_t position) override {
+    if (Status == StatusOk) Position = position;
+  }
+  void Truncate() override {}
+  void Write(const void*, uint16_t) override {}
+
+ private:
+  std::string Bytes;
+  int32_t Position = 0;
+};
+
+TEST(StreamPeekTest, AStreamOfTheBasicOperationsShowsOneByteAtATime) {
+  BytesStream stream("abc");
+  std::string seen;
+  for (std::string_view bytes = stream.Peek(); !bytes.empty(); bytes = stream.Peek()) {
+    EXPECT_EQ(bytes.size(), 1u);
+    EXPECT_EQ(stream.GetPosition(), static_cast<int32_t>(seen.size()));
+    seen += bytes;
+    stream.Skip(bytes.size());
+  }
+  EXPECT_EQ(seen, "abc");
+  // The end is no failure for Peek; a read past it is.
+  EXPECT_EQ(stream.Status, StatusOk);
+  char byte = 'x';
+  stream.Read(&byte, 1);
+  EXPECT_EQ(stream.Status, StatusEndReached);
+  stream.Seek(0);
+  EXPECT_EQ(stream.Peek(), "");
+}
+
+TEST(StreamPeekTest, ABufferedStreamShowsItsBufferAndRefillsItWhenItIsSkipped) {
+  MemoryHost host;
+  host.AddFile("S.TXT", "0123456789");
+  BufferedFileStream stream(host, "S.TXT", ReadMode, 4);
+  EXPECT_EQ(stream.Peek(), "0123");
+  stream.Skip(3);
+  EXPECT_EQ(stream.GetPosition(), 3);
+  EXPECT_EQ(stream.Peek(), "3");
+  stream.Skip(1);
+  EXPECT_EQ(stream.Peek(), "4567");
+  EXPECT_EQ(ReadNumber(stream), 0x3534);
+  EXPECT_EQ(stream.Peek(), "67");
+  stream.Skip(2);
+  EXPECT_EQ(stream.Peek(), "89");
+  stream.Skip(2);
+  EXPECT_EQ(stream.Peek(), "");
+  EXPECT_EQ(stream.Status, StatusOk);
+  EXPECT_EQ(host.Calls(HostOperation::Read), 4);
+
+  host.FailCall(HostOperation::Read, 1, HostReadFault);
+  EXPECT_EQ(stream.Peek(), "");
+  EXPECT_EQ(stream.Status, StatusIoFailed);
+  EXPECT_EQ(stream.ErrorDetail, HostReadFault);
 }
 
 }  // namespace
