@@ -25,6 +25,8 @@ LAYERS = {
     "glosa/symbols": ["glosa/diagnostics"],
     "glosa/source": ["glosa/symbols", "glosa/helpfile"],
     "glosa/driver": ["glosa/source"],
+    # The benchmark and its generator of sources, which tests of whole runs use.
+    "bench": ["glosa/driver"],
     "glosaview/reader": ["glosa/helpfile"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],
