@@ -206,17 +206,17 @@ TEST_F(RunTest, EmptySourceGivesOneUnnamedTopicAndAnEmptyUnit) {
             "unit EMPTY;\r\n\r\ninterface\r\n\r\nconst\r\n\r\n\r\nimplementation\r\n\r\nend.\r\n");
 }
 
-// The lines put back at the end of so short a source bring the line count
-// down to 0: the warnings then have no line number and share one line, which
-// the empty line before the prompt ends.
-TEST_F(RunTest, WarningsLeaveTheExitCodeAtZero) {
-  Host.AddFile("W.TXT", ".topic A\r\nSee {B} and {c}.\r\n");
+// Each unresolved name is reported at the end, in table order, at the line
+// of its first reference.
+TEST_F(RunTest, WarningsNameTheFirstReferenceAndLeaveTheExitCodeAtZero) {
+  Host.AddFile("W.TXT", ".topic A\r\nSee {c}.\r\n\r\nSee {B}, {c}.\r\n\r\n.topic D\r\n{b}\r\n");
   EXPECT_EQ(Run({"W"}), 0);
   const std::string unresolved =
       "R\x82"
       "f\x82rence aval non r\x82solue ";
-  EXPECT_EQ(Host.Output(), Banner + "Attention: W.TXT " + unresolved + "\"B\"" +
-                               "Attention: W.TXT " + unresolved + "\"c\"" + "\r\n" + Prompt);
+  EXPECT_EQ(Host.Output(), Banner + "Attention: W.TXT(4): " + unresolved + "\"B\"\r\n" +
+                               "Attention: W.TXT(2): " + unresolved + "\"c\"\r\n" + "\r\n" +
+                               Prompt);
   EXPECT_TRUE(Host.HasFile("W.PAS"));
 }
 

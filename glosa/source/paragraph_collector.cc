@@ -134,6 +134,7 @@ void ParagraphCollector::AddParsedRef(TopicRefs& refs, std::string_view name, st
   ref.Name = NewHeapString(name);
   ref.Offset = CheckedNarrow<uint16_t>(offset, "AddParsedRef");
   ref.Length = CheckedNarrow<uint8_t>(length, "AddParsedRef");
+  ref.Line = Lines.LineCount();
   refs.push_back(std::move(ref));
 }
 

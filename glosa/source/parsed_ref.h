@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/streams/heap_string.h"
 
 namespace glosa {
@@ -16,6 +17,8 @@ struct ParsedRef {
   uint16_t Offset = 0;
   // Characters of the display text.
   uint8_t Length = 0;
+  // The source line it stands on.
+  LineNumber Line = 0;
 };
 
 // The references of one topic, in source order.

@@ -65,7 +65,8 @@ void TopicCompiler::DefineTopicNames(const TopicDefList& defs, HelpContainer& he
 }
 
 void TopicCompiler::CompilerRefWriter(Stream& stream, uint16_t refValue) {
-  Table.WriteContextRef(CurrentRefs.at(refValue - 1).Name.View(), stream);
+  const ParsedRef& ref = CurrentRefs.at(refValue - 1);
+  Table.WriteContextRef(ref.Name.View(), stream, ref.Line);
 }
 
 void TopicCompiler::DisposeTopicRefs() {

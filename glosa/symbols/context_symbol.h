@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "glosa/diagnostics/diagnostics.h"
 #include "glosa/streams/heap_string.h"
 
 namespace glosa {
@@ -23,6 +24,9 @@ struct ContextSymbol {
   bool Resolved = false;
   // While not Resolved: one per reference written, oldest first.
   std::vector<PendingPatch> PendingPatches;
+  // The source line of the first reference, 0 before any: a name never
+  // defined is reported there.
+  LineNumber FirstReferenceLine = 0;
   // Once Resolved.
   uint16_t Value = 0;
 };

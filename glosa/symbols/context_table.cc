@@ -30,8 +30,11 @@ ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
   return Table->Insert(std::move(entry));
 }
 
-void ContextTable::WriteContextRef(std::string_view name, Stream& stream) {
+void ContextTable::WriteContextRef(std::string_view name, Stream& stream, LineNumber line) {
   ContextSymbol& entry = LookUpContext(name);
+  // References are written in source order: the first one written is the
+  // first in the source.
+  if (entry.FirstReferenceLine == 0) entry.FirstReferenceLine = line;
   if (entry.Resolved) {
     WriteLittleEndian<uint16_t>(stream, entry.Value);
     return;

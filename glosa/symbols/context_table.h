@@ -24,8 +24,9 @@ class ContextTable {
   explicit ContextTable(Diagnostics& diagnostics) : Report(diagnostics) {}
 
   ContextSymbol& LookUpContext(std::string_view name);
-  // Writes the name's number, or FF FF and a PendingPatch: 2 bytes either way.
-  void WriteContextRef(std::string_view name, Stream& stream);
+  // Writes the name's number, or FF FF and a PendingPatch: 2 bytes either
+  // way. line is the source line of the reference.
+  void WriteContextRef(std::string_view name, Stream& stream, LineNumber line);
   // Defines the name and patches its placeholders; the stream's position is
   // unchanged afterwards. A second definition ends the run.
   void DefineContext(std::string_view name, uint16_t value, Stream& stream);

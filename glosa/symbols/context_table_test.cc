@@ -95,8 +95,8 @@ class ContextTableTest : public ::testing::Test {
 TEST_F(ContextTableTest, ReferenceToADefinedNameIsWrittenAtOnce) {
   table.DefineContext("Intro", 0x0103, help);
   WriteBytes("ab");
-  table.WriteContextRef("INTRO", help);
-  table.WriteContextRef("intro", help);
+  table.WriteContextRef("INTRO", help, 1);
+  table.WriteContextRef("intro", help, 1);
 
   EXPECT_TRUE(table.LookUpContext("Intro").PendingPatches.empty());
   EXPECT_EQ(help.GetPosition(), 6);
@@ -105,11 +105,11 @@ TEST_F(ContextTableTest, ReferenceToADefinedNameIsWrittenAtOnce) {
 
 TEST_F(ContextTableTest, ForwardReferencesArePatchedMostRecentFirstInPlace) {
   WriteBytes("<");
-  table.WriteContextRef("Later", help);
+  table.WriteContextRef("Later", help, 1);
   WriteBytes("-");
-  table.WriteContextRef("later", help);
-  table.WriteContextRef("Other", help);
-  table.WriteContextRef("LATER", help);
+  table.WriteContextRef("later", help, 1);
+  table.WriteContextRef("Other", help, 1);
+  table.WriteContextRef("LATER", help, 1);
   WriteBytes(">");
 
   const std::vector<PendingPatch>& patches = table.LookUpContext("Later").PendingPatches;
@@ -143,16 +143,16 @@ TEST_F(ContextTableTest, DefinitionWithoutReferencesStillLeavesThePositionAlone)
 }
 
 TEST_F(ContextTableTest, ValueZeroIsPatchedLikeAnyOther) {
-  table.WriteContextRef("Zero", help);
+  table.WriteContextRef("Zero", help, 1);
   table.DefineContext("Zero", 0, help);
 
   EXPECT_EQ(HelpBytes(), "\0\0"s);
 }
 
 TEST_F(ContextTableTest, NameNeverDefinedKeepsItsPlaceholders) {
-  table.WriteContextRef("Missing", help);
-  table.WriteContextRef("Defined", help);
-  table.WriteContextRef("MISSING", help);
+  table.WriteContextRef("Missing", help, 1);
+  table.WriteContextRef("Defined", help, 1);
+  table.WriteContextRef("MISSING", help, 1);
   table.DefineContext("Defined", 2, help);
 
   const ContextSymbol& missing = table.LookUpContext("missing");
@@ -162,9 +162,9 @@ TEST_F(ContextTableTest, NameNeverDefinedKeepsItsPlaceholders) {
 }
 
 TEST_F(ContextTableTest, EntryKeepsTheSpellingOfItsFirstOccurrence) {
-  table.WriteContextRef("index", help);
+  table.WriteContextRef("index", help, 1);
   table.DefineContext("Index", 10, help);
-  table.WriteContextRef("INDEX", help);
+  table.WriteContextRef("INDEX", help, 1);
 
   EXPECT_EQ(StoredNames(), std::vector<std::string>{"index"});
   EXPECT_EQ(table.LookUpContext("Index").Name.View(), "index");
@@ -174,8 +174,8 @@ TEST_F(ContextTableTest, EntryKeepsTheSpellingOfItsFirstOccurrence) {
 TEST_F(ContextTableTest, AccentedLettersOfOtherCaseAreOtherNames) {
   table.DefineContext("caf\x82", 1, help);
   table.DefineContext("CAF\x90", 2, help);
-  table.WriteContextRef("Caf\x82", help);
-  table.WriteContextRef("caf\x90", help);
+  table.WriteContextRef("Caf\x82", help, 1);
+  table.WriteContextRef("caf\x90", help, 1);
 
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"caf\x82", "CAF\x90"}));
   EXPECT_EQ(HelpBytes(), "\x01\x00\x02\x00"s);
@@ -191,8 +191,8 @@ TEST_F(ContextTableTest, EntriesStandInNameOrderPastTheFirstCapacity) {
 }
 
 TEST_F(ContextTableTest, EmptyNameSortsFirstAndStaysUnresolved) {
-  table.WriteContextRef("A", help);
-  table.WriteContextRef("", help);
+  table.WriteContextRef("A", help, 1);
+  table.WriteContextRef("", help, 1);
   table.DefineContext("A", 1, help);
 
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"", "A"}));
@@ -204,7 +204,7 @@ TEST_F(ContextTableTest, EmptyNameSortsFirstAndStaysUnresolved) {
 }
 
 TEST_F(ContextTableTest, RedefinitionNamesTheStoredForm) {
-  table.WriteContextRef("intro", help);
+  table.WriteContextRef("intro", help, 1);
   table.DefineContext("Intro", 3, help);
   testing_support::ExpectFatalError([&] { table.DefineContext("INTRO", 4, help); });
   EXPECT_EQ(host.Output(),

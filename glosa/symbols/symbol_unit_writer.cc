@@ -19,13 +19,15 @@ void WriteText(Stream& stream, std::string_view text) {
   stream.Write(text.data(), static_cast<uint16_t>(text.size()));
 }
 
-// Declares a defined name; a name never defined is only warned about.
+// Declares a defined name; a name never defined is only warned about, at
+// its first reference.
 void WriteSymbolConst(Stream& stream, const ContextSymbol& entry, Diagnostics& diagnostics) {
   if (entry.Resolved) {
     WriteText(stream, FormatMessage(ConstantLine, {entry.Name.View(), int32_t{entry.Value}}));
     return;
   }
-  diagnostics.Warning(std::string(messages::UnresolvedReference) + '"' + entry.Name.Str() + '"');
+  diagnostics.WarningAt(entry.FirstReferenceLine,
+                        std::string(messages::UnresolvedReference) + '"' + entry.Name.Str() + '"');
 }
 
 }  // namespace

@@ -47,13 +47,13 @@ TEST_F(SymbolUnitWriterTest, DemoUnitAfterTopicsWithAForwardReference) {
   // First topic: Intro is defined, then written with a reference to the later Index.
   table.DefineContext("Intro", 3, help);
   help.Write(filler.data(), 52);
-  table.WriteContextRef("Index", help);
+  table.WriteContextRef("Index", help, 1);
   help.Write(filler.data(), 3);
   // Second topic: Index=10, Contents, defined from the last name; it refers back to Intro.
   table.DefineContext("Contents", 11, help);
   table.DefineContext("Index", 10, help);
   help.Write(filler.data(), 24);
-  table.WriteContextRef("Intro", help);
+  table.WriteContextRef("Intro", help, 1);
 
   const std::string unit = WriteUnit();
 
@@ -84,47 +84,31 @@ TEST_F(SymbolUnitWriterTest, WithoutAnyNameTheUnitHasNoConstants) {
   EXPECT_EQ(host.Output(), "");
 }
 
-struct WarningLayout {
-  int16_t LineCount;
-  std::string Console;
-};
-
-class UnresolvedNamesTest : public SymbolUnitWriterTest,
-                            public ::testing::WithParamInterface<WarningLayout> {};
-
-TEST_P(UnresolvedNamesTest, WarnInTableOrderAndDeclareNothing) {
-  table.WriteContextRef("Zeta", help);
-  table.WriteContextRef("alpha", help);
-  table.WriteContextRef("", help);
-  table.WriteContextRef("ALPHA", help);
-  line = GetParam().LineCount;
+// Each name is reported at its first reference, whatever the current line.
+TEST_F(SymbolUnitWriterTest, UnresolvedNamesWarnInTableOrderAtTheirFirstReference) {
+  table.WriteContextRef("Zeta", help, 4);
+  table.WriteContextRef("alpha", help, 7);
+  table.WriteContextRef("", help, 9);
+  table.WriteContextRef("ALPHA", help, 12);
+  line = 130;
 
   EXPECT_EQ(WriteUnit(), UnitText("DEMO", ""));
-  EXPECT_EQ(host.Output(), GetParam().Console);
+  EXPECT_EQ(host.Output(),
+            "Attention: DEMO.TXT(9): " + std::string(Unresolved) + "\"\"\r\n" +
+                "Attention: DEMO.TXT(7): " + std::string(Unresolved) + "\"alpha\"\r\n" +
+                "Attention: DEMO.TXT(4): " + std::string(Unresolved) + "\"Zeta\"\r\n");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    LineCounts, UnresolvedNamesTest,
-    ::testing::Values(
-        WarningLayout{130,
-                      "Attention: DEMO.TXT(130): " + std::string(Unresolved) + "\"\"\r\n" +
-                          "Attention: DEMO.TXT(130): " + std::string(Unresolved) + "\"alpha\"\r\n" +
-                          "Attention: DEMO.TXT(130): " + std::string(Unresolved) + "\"Zeta\"\r\n"},
-        // Without a line number the reports have no line end either.
-        WarningLayout{0, "Attention: DEMO.TXT " + std::string(Unresolved) + "\"\"" +
-                             "Attention: DEMO.TXT " + std::string(Unresolved) + "\"alpha\"" +
-                             "Attention: DEMO.TXT " + std::string(Unresolved) + "\"Zeta\""}));
 
 TEST_F(SymbolUnitWriterTest, OnlyResolvedNamesAreDeclaredZeroIncluded) {
   table.DefineContext("Zero", 0, help);
-  table.WriteContextRef("Missing", help);
+  table.WriteContextRef("Missing", help, 4);
   table.DefineContext("Last", 32767, help);
 
   EXPECT_EQ(WriteUnit(), UnitText("DEMO",
                                   "  hcLast                 = 32767;\r\n"
                                   "  hcZero                 = 0;\r\n"));
   EXPECT_EQ(host.Output(),
-            "Attention: DEMO.TXT(6): " + std::string(Unresolved) + "\"Missing\"\r\n");
+            "Attention: DEMO.TXT(4): " + std::string(Unresolved) + "\"Missing\"\r\n");
 }
 
 TEST_F(SymbolUnitWriterTest, NamesAreCutToTwentyCharacters) {
@@ -140,9 +124,9 @@ TEST_F(SymbolUnitWriterTest, NamesAreCutToTwentyCharacters) {
 }
 
 TEST_F(SymbolUnitWriterTest, NamesOfOtherCaseAreOneConstantInTheFirstSpelling) {
-  table.WriteContextRef("index", help);
+  table.WriteContextRef("index", help, 1);
   table.DefineContext("Index", 10, help);
-  table.WriteContextRef("INDEX", help);
+  table.WriteContextRef("INDEX", help, 1);
   table.DefineContext("caf\x82", 1, help);
   table.DefineContext("CAF\x90", 2, help);
 
