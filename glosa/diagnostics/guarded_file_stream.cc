@@ -7,16 +7,19 @@
 
 namespace glosa {
 
-GuardedFileStream::GuardedFileStream(Host& host, Diagnostics& diagnostics, const int& runExitCode,
-                                     std::string_view name, uint16_t mode, uint16_t bufferSize)
-    : BufferedFileStream(host),
-      FileName(name),
-      Mode(mode),
-      Report(diagnostics),
-      RunExitCode(runExitCode) {
-  // Opened only now, so that a failure reaches this class's Error with the
-  // name and the mode already known.
+// Opened only in the constructor's body, so that a failure reaches this
+// class's Error with the name and the mode already known.
+GuardedFileStream::GuardedFileStream(Host& host, Diagnostics& diagnostics, std::string_view name,
+                                     uint16_t mode, uint16_t bufferSize)
+    : BufferedFileStream(host), FileName(name), Mode(mode), Report(diagnostics) {
   Open(FileName, mode, bufferSize);
+}
+
+GuardedFileStream::GuardedFileStream(Host& host, Diagnostics& diagnostics, std::string_view name,
+                                     uint16_t bufferSize,
+                                     const std::function<HostResult()>& createFile)
+    : BufferedFileStream(host), FileName(name), Mode(CreateMode), Report(diagnostics) {
+  OpenWith(createFile, bufferSize);
 }
 
 void GuardedFileStream::Error(int16_t code, int16_t info) {
@@ -29,9 +32,7 @@ void GuardedFileStream::Error(int16_t code, int16_t info) {
     case StatusIoFailed:
       Report.FatalError(std::string(messages::FileError) + FileName);
     case StatusOpenFailed:
-      Report.FatalError(
-          std::string(Mode == CreateMode ? messages::CreateFailed : messages::OpenFailed) +
-          FileName);
+      ReportOpenFailure(info);
     case StatusDiskFull:
       Report.FatalError(std::string(messages::DiskFull) + FileName);
     default:
@@ -39,30 +40,26 @@ void GuardedFileStream::Error(int16_t code, int16_t info) {
   }
 }
 
+// A file that could not be found, or not opened as a file, is "not found";
+// one that was found but failed while it was opened (a read fault of the
+// disk, too many open files) is an error in the file.
+void GuardedFileStream::ReportOpenFailure(int16_t error) {
+  if (Mode == CreateMode) Report.FatalError(std::string(messages::CreateFailed) + FileName);
+  const bool notFound = error == 0 || error == HostFileNotFound || error == HostPathNotFound ||
+                        error == HostAccessDenied;
+  Report.FatalError(std::string(notFound ? messages::OpenFailed : messages::FileError) + FileName);
+}
+
 void GuardedFileStream::Close() {
   if (!IsOpen()) return;
   try {
+    if (Mode == CreateMode) Sync();
     BufferedFileStream::Close();
   } catch (const RunTermination&) {
-    // The failure has been reported; still leave neither a handle nor an
-    // incomplete file behind.
+    // The failure has been reported; the handle goes without another word.
     CloseHandle();
-    DeleteIfIncomplete();
     throw;
   }
-  DeleteIfIncomplete();
-}
-
-void GuardedFileStream::Discard() {
-  if (!IsOpen()) return;
-  CloseHandle();
-  if (Mode == CreateMode) FileHost.Delete(FileName);
-}
-
-void GuardedFileStream::DeleteIfIncomplete() {
-  if (Mode != CreateMode || (Status == StatusOk && RunExitCode == 0)) return;
-  const HostResult deleted = FileHost.Delete(FileName);
-  if (!deleted.Ok()) RunError(deleted.Error, "GuardedFileStream.Close");
 }
 
 }  // namespace glosa

@@ -2,6 +2,7 @@
 #define GLOSA_DIAGNOSTICS_GUARDED_FILE_STREAM_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,30 +13,30 @@
 namespace glosa {
 
 // The compiler's only file stream: every failure but the end of the file
-// becomes a fatal error naming the file, and a created file is deleted
-// when it closes after a failure.
+// becomes a fatal error naming the file. It never deletes anything: what
+// becomes of a file the run could not finish is the run's to decide.
 class GuardedFileStream : public BufferedFileStream {
  public:
-  // runExitCode is read when the stream closes: a created file closed while
-  // it is not 0 is deleted.
-  GuardedFileStream(Host& host, Diagnostics& diagnostics, const int& runExitCode,
-                    std::string_view name, uint16_t mode, uint16_t bufferSize);
+  // Opens (ReadMode) or creates (CreateMode) the file called name.
+  GuardedFileStream(Host& host, Diagnostics& diagnostics, std::string_view name, uint16_t mode,
+                    uint16_t bufferSize);
+  // Writes a file that createFile makes in place of the one called name, such
+  // as a temporary beside it; reports still name the file called name.
+  GuardedFileStream(Host& host, Diagnostics& diagnostics, std::string_view name,
+                    uint16_t bufferSize, const std::function<HostResult()>& createFile);
 
+  // Writes out what is pending and, for a created file, brings it to the
+  // disk, then closes; after a failure the handle is closed all the same.
   void Close() override;
-  // Closes without writing anything out; a created file is deleted.
-  void Discard();
   void Error(int16_t code, int16_t info) override;
 
   const std::string FileName;
   const uint16_t Mode;
 
  private:
-  // A created file that failed, or that closes while the run is failing,
-  // is incomplete.
-  void DeleteIfIncomplete();
+  [[noreturn]] void ReportOpenFailure(int16_t error);
 
   Diagnostics& Report;
-  const int& RunExitCode;
 };
 
 }  // namespace glosa

@@ -32,19 +32,18 @@ class GuardedFileStreamTest : public testing::Test {
   }
 
   GuardedFileStream Create(std::string_view name) {
-    return GuardedFileStream(Host, Report, ExitCode, name, CreateMode, 1024);
+    return GuardedFileStream(Host, Report, name, CreateMode, 1024);
   }
 
   MemoryHost Host;
   std::string SourceName = "DEMO.TXT";
   LineNumber Line = 0;
-  int ExitCode = 0;
   Diagnostics Report{Host, SourceName};
 };
 
 TEST_F(GuardedFileStreamTest, OpenFailuresNameTheFileAndTellCreationFromOpening) {
   Host.AddDirectory("DOCS");
-  EXPECT_EQ(EndCode([&] { GuardedFileStream(Host, Report, ExitCode, "DOCS", ReadMode, 1024); }), 1);
+  EXPECT_EQ(EndCode([&] { GuardedFileStream(Host, Report, "DOCS", ReadMode, 1024); }), 1);
   Host.FailCall(HostOperation::Create, 1, HostAccessDenied);
   EXPECT_EQ(EndCode([&] { Create("A:\\OUT.PAS"); }), 1);
   EXPECT_EQ(Host.Output(), "Erreur: DEMO.TXT Fichier introuvable DOCS\r\n" + Prompt +
@@ -64,7 +63,7 @@ TEST_F(GuardedFileStreamTest, KeepsTheWholeName) {
 
 TEST_F(GuardedFileStreamTest, EndOfFileIsSilent) {
   Host.AddFile("DEMO.TXT", "a");
-  GuardedFileStream source(Host, Report, ExitCode, "DEMO.TXT", ReadMode, 1024);
+  GuardedFileStream source(Host, Report, "DEMO.TXT", ReadMode, 1024);
   char bytes[2] = {'?', '?'};
   source.Read(bytes, 2);
   EXPECT_EQ(source.Status, StatusEndReached);
@@ -76,7 +75,7 @@ TEST_F(GuardedFileStreamTest, EndOfFileIsSilent) {
 
 TEST_F(GuardedFileStreamTest, ReadFailureNamesTheFile) {
   Host.AddFile("DEMO.TXT", "abc");
-  GuardedFileStream source(Host, Report, ExitCode, "DEMO.TXT", ReadMode, 1024);
+  GuardedFileStream source(Host, Report, "DEMO.TXT", ReadMode, 1024);
   Line = 7;
   Host.FailCall(HostOperation::Read, 1, HostReadFault);
   char byte;
@@ -84,59 +83,84 @@ TEST_F(GuardedFileStreamTest, ReadFailureNamesTheFile) {
   EXPECT_EQ(Host.Output(), "Erreur: DEMO.TXT(7): Erreur dans le fichier DEMO.TXT\r\n\r\n" + Prompt);
 }
 
-TEST_F(GuardedFileStreamTest, FullDiskIsReportedOnceAndThePartialFileDeleted) {
+TEST_F(GuardedFileStreamTest, OpenFailuresTellAMissingFileFromAFaultyOne) {
+  struct Case {
+    int Error;
+    std::string Message;
+  } cases[] = {
+      {HostFileNotFound, "Fichier introuvable DEMO.TXT"},
+      {HostPathNotFound, "Fichier introuvable DEMO.TXT"},
+      {HostAccessDenied, "Fichier introuvable DEMO.TXT"},
+      {HostReadFault, "Erreur dans le fichier DEMO.TXT"},
+      {HostTooManyOpenFiles, "Erreur dans le fichier DEMO.TXT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Error);
+    MemoryHost host;
+    Diagnostics report(host, SourceName);
+    host.FailCall(HostOperation::Open, 1, c.Error);
+    EXPECT_EQ(EndCode([&] { GuardedFileStream(host, report, "DEMO.TXT", ReadMode, 1024); }), 1);
+    EXPECT_EQ(host.Output(), "Erreur: DEMO.TXT " + c.Message + "\r\n" + Prompt);
+  }
+}
+
+TEST_F(GuardedFileStreamTest, FullDiskIsReportedOnceAndNothingMoreIsWritten) {
   GuardedFileStream unit = Create("DEMO.PAS");
   const std::string text(1500, 'u');
   Host.ShortWriteAt(1);
   EXPECT_EQ(EndCode([&] { unit.Write(text.data(), static_cast<uint16_t>(text.size())); }), 1);
-  ExitCode = 1;
+  const int writes = Host.Calls(HostOperation::Write);
   unit.Close();
+  EXPECT_EQ(Host.Calls(HostOperation::Write), writes);
   EXPECT_EQ(Host.Output(), DiskFullReport + Prompt);
-  EXPECT_FALSE(Host.HasFile("DEMO.PAS"));
   EXPECT_EQ(Host.OpenHandles(), 0);
 }
 
-TEST_F(GuardedFileStreamTest, FullDiskAtTheLastWriteOutIsReportedOnceAndTheFileDeleted) {
+TEST_F(GuardedFileStreamTest, FullDiskAtTheLastWriteOutIsReportedOnce) {
   GuardedFileStream unit = Create("DEMO.PAS");
   unit.Write("unit", 4);
   Host.ShortWriteAt(1);
   EXPECT_EQ(EndCode([&] { unit.Close(); }), 1);
-  EXPECT_FALSE(Host.HasFile("DEMO.PAS"));
   EXPECT_EQ(Host.OpenHandles(), 0);
   unit.Close();
   EXPECT_EQ(Host.Output(), DiskFullReport + Prompt);
 }
 
-TEST_F(GuardedFileStreamTest, CreatedFileIsKeptOnSuccessAndDeletedWhenTheRunFails) {
-  {
-    GuardedFileStream kept = Create("KEPT.PAS");
-    kept.Write("unit", 4);
-    kept.Close();
-  }
-  EXPECT_EQ(Host.FileContents("KEPT.PAS"), "unit");
+TEST_F(GuardedFileStreamTest, ACreatedFileIsBroughtToTheDiskBeforeItCloses) {
+  GuardedFileStream unit = Create("DEMO.PAS");
+  unit.Write("unit", 4);
+  unit.Close();
+  EXPECT_EQ(Host.Calls(HostOperation::Sync), 1);
+  EXPECT_EQ(Host.FileContents("DEMO.PAS"), "unit");
   Host.AddFile("DEMO.TXT", "text");
-  GuardedFileStream source(Host, Report, ExitCode, "DEMO.TXT", ReadMode, 1024);
-  GuardedFileStream dropped = Create("DROPPED.PAS");
-  ExitCode = 1;
+  GuardedFileStream source(Host, Report, "DEMO.TXT", ReadMode, 1024);
   source.Close();
-  dropped.Close();
-  EXPECT_FALSE(Host.HasFile("DROPPED.PAS"));
-  EXPECT_TRUE(Host.HasFile("DEMO.TXT"));
+  EXPECT_EQ(Host.Calls(HostOperation::Sync), 1);
 }
 
-TEST_F(GuardedFileStreamTest, FailedCloseIsReportedAndLeavesNoFile) {
+TEST_F(GuardedFileStreamTest, AFileMadeElsewhereIsReportedUnderItsOwnName) {
+  const auto createTemporary = [&] { return Host.CreateTemporary(".DEMO.HLP.tmp", "DEMO.HLP"); };
+  GuardedFileStream help(Host, Report, "DEMO.HLP", 1024, createTemporary);
+  EXPECT_EQ(help.Mode, CreateMode);
+  help.Write("help", 4);
+  Host.FailCall(HostOperation::Sync, 1, HostWriteFault);
+  EXPECT_EQ(EndCode([&] { help.Close(); }), 1);
+  EXPECT_EQ(Host.FileContents(".DEMO.HLP.tmp"), "help");
+  EXPECT_EQ(Host.OpenHandles(), 0);
+  EXPECT_EQ(EndCode([&] { GuardedFileStream(Host, Report, "DEMO.HLP", 1024, createTemporary); }),
+            1);
+  EXPECT_EQ(Host.Output(), "Erreur: DEMO.TXT Erreur dans le fichier DEMO.HLP\r\n" + Prompt +
+                               "Erreur: DEMO.TXT Cr\x82"
+                               "ation impossible DEMO.HLP\r\n" +
+                               Prompt);
+}
+
+TEST_F(GuardedFileStreamTest, FailedCloseIsReportedOnce) {
   GuardedFileStream unit = Create("DEMO.PAS");
   Host.FailCall(HostOperation::Close, 1, HostInvalidHandle);
   EXPECT_EQ(EndCode([&] { unit.Close(); }), 1);
+  unit.Close();
   EXPECT_EQ(Host.Output(), "Erreur: DEMO.TXT Erreur dans le fichier DEMO.PAS\r\n" + Prompt);
-  EXPECT_FALSE(Host.HasFile("DEMO.PAS"));
-}
-
-TEST_F(GuardedFileStreamTest, FailedDeletionIsARuntimeFailureWithTheSystemsCode) {
-  GuardedFileStream unit = Create("DEMO.PAS");
-  ExitCode = 1;
-  Host.FailCall(HostOperation::Delete, 1, HostAccessDenied);
-  testing_support::ExpectRunError(HostAccessDenied, [&] { unit.Close(); });
 }
 
 TEST_F(GuardedFileStreamTest, UnregisteredObjectTypeIsAnInternalError) {

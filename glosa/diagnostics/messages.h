@@ -81,6 +81,12 @@ inline constexpr std::string_view OutputIsSourceAfter = " identique au fichier s
 inline constexpr std::string_view SameOutputsBefore = "Fichiers de sortie ";
 inline constexpr std::string_view SameOutputsBetween = " et ";
 inline constexpr std::string_view SameOutputsAfter = " identiques.";
+// "Nom " + name + " r\x82serv\x82 au fichier temporaire de " + output + "."
+inline constexpr std::string_view ReservedNameBefore = "Nom ";
+inline constexpr std::string_view ReservedNameBetween = " r\x82serv\x82 au fichier temporaire de ";
+inline constexpr std::string_view ReservedNameAfter = ".";
+// A warning: the file an output replaced is left under its temporary name.
+inline constexpr std::string_view TemporaryLeft = "Fichier temporaire non supprim\x82 ";
 
 }  // namespace glosa::messages
 

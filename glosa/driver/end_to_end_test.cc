@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "glosa/driver/demo_files.h"
 #include "testing/child_process.h"
@@ -59,6 +62,38 @@ TEST(EndToEndTest, NamesAreTakenWholeAndTheSystemSaysWhatIsTooLong) {
                                 tooLong + ".pas\r\n" + demo::Prompt);
 }
 
+std::vector<std::string> Entries(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A link is followed to the file it names, which is replaced with its
+// permissions; a device is written in place; what a killed run left goes.
+TEST(EndToEndTest, OutputsReplaceTheFilesTheirNamesLeadTo) {
+  TemporaryDirectory directory;
+  directory.Write("DEMO.TXT", demo::Source);
+  std::filesystem::create_directory(directory.Path() / "real");
+  directory.Write("real/help.hlp", "old");
+  std::filesystem::permissions(directory.At("real/help.hlp"), std::filesystem::perms(0640));
+  directory.Write("real/.help.hlp.glosa-tmp", "left by a killed run");
+  std::filesystem::create_symlink("real/help.hlp", directory.At("DEMO.HLP"));
+  std::filesystem::create_symlink("/dev/null", directory.At("DEMO.PAS"));
+  const ChildEnd result = Glosa(directory, {"DEMO"});
+  EXPECT_EQ(result.ExitCode, 0) << result.Output;
+  EXPECT_EQ(directory.Read("real/help.hlp"), demo::HelpFile);
+  EXPECT_EQ(std::filesystem::status(directory.At("real/help.hlp")).permissions(),
+            std::filesystem::perms(0640));
+  EXPECT_EQ(std::filesystem::read_symlink(directory.At("DEMO.HLP")), "real/help.hlp");
+  EXPECT_EQ(std::filesystem::read_symlink(directory.At("DEMO.PAS")), "/dev/null");
+  EXPECT_EQ(Entries(directory.Path()),
+            (std::vector<std::string>{"DEMO.HLP", "DEMO.PAS", "DEMO.TXT", "real"}));
+  EXPECT_EQ(Entries(directory.Path() / "real"), std::vector<std::string>{"help.hlp"});
+}
+
 TEST(EndToEndTest, EmptySourceGivesThe22ByteHelpFile) {
   TemporaryDirectory directory;
   directory.Write("EMPTY.TXT", "");
@@ -110,7 +145,7 @@ TEST_P(InterruptTest, SignalDuringTheFinalWaitEndsWith255) {
   EXPECT_EQ(end.ExitCode, 255);
   EXPECT_EQ(seen + end.Output, shown);
   EXPECT_EQ(directory.Read("DEMO.HLP"), demo::HelpFile);
-  EXPECT_FALSE(directory.Has("DEMO.PAS"));
+  EXPECT_EQ(directory.Read("DEMO.PAS"), demo::SymbolUnit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest, testing::Values(SIGINT, SIGTERM, SIGHUP));

@@ -1,5 +1,6 @@
-// The bundled example compiled once for every file operation of a good run,
-// with that one operation failing.
+// The bundled example compiled once for every file call of a good run, with
+// that one call failing: each failure is reported once, and what stood under
+// the output names before the run is there after it, byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -8,101 +9,93 @@
 #include <vector>
 
 #include "glosa/driver/demo_files.h"
+#include "glosa/driver/output_files.h"
 #include "glosa/driver/run.h"
 #include "glosa/host/memory_host.h"
 
 namespace glosa {
 namespace {
 
-// Remembers which file every call was made on.
-class TracingHost : public MemoryHost {
- public:
-  struct Call {
-    HostOperation Op;
-    std::string FileName;
-  };
-
-  HostResult Create(std::string_view name) override {
-    return Opened(HostOperation::Create, name, MemoryHost::Create(name));
-  }
-  HostResult Open(std::string_view name) override {
-    return Opened(HostOperation::Open, name, MemoryHost::Open(name));
-  }
-  HostResult Read(FileHandle handle, void* buffer, uint16_t count) override {
-    Log(HostOperation::Read, handle);
-    return MemoryHost::Read(handle, buffer, count);
-  }
-  HostResult Write(FileHandle handle, const void* buffer, uint16_t count) override {
-    Log(HostOperation::Write, handle);
-    return MemoryHost::Write(handle, buffer, count);
-  }
-  HostResult Seek(FileHandle handle, int32_t position) override {
-    Log(HostOperation::Seek, handle);
-    return MemoryHost::Seek(handle, position);
-  }
-  HostResult Size(FileHandle handle) override {
-    Log(HostOperation::Size, handle);
-    return MemoryHost::Size(handle);
-  }
-  HostResult Close(FileHandle handle) override {
-    Log(HostOperation::Close, handle);
-    return MemoryHost::Close(handle);
-  }
-
-  std::vector<Call> Calls;
-
- private:
-  HostResult Opened(HostOperation op, std::string_view name, HostResult result) {
-    Calls.push_back({op, std::string(name)});
-    if (result.Ok()) Names[result.Value] = std::string(name);
-    return result;
-  }
-  void Log(HostOperation op, FileHandle handle) { Calls.push_back({op, Names[handle]}); }
-
-  std::map<FileHandle, std::string> Names;
-};
-
 struct Failure {
   HostOperation Op;
   int CallNumber;
   bool ShortWrite;
-  std::string FileName;
+  std::string File;
+  // A failure once every output is in place: a warning, and the run goes on.
+  bool AfterCommit;
 };
 
+// The files that stand before the run: the source, and the previous outputs
+// when there are any.
+struct Scene {
+  const char* Name;
+  bool PreviousOutputs;
+};
+
+const std::string PreviousHelp = "previous help file";
+const std::string PreviousUnit = "unit previous;";
+
+void SetUpScene(MemoryHost& host, const Scene& scene, const std::string& source) {
+  host.AddFile("tinyed.txt", source);
+  if (!scene.PreviousOutputs) return;
+  host.AddFile("tinyed.hlp", PreviousHelp);
+  host.AddFile("tinyed.pas", PreviousUnit);
+}
+
+// The output a file stands for: a temporary is named after its output.
+std::string OutputOf(const std::string& file) {
+  if (!file.ends_with(TemporarySuffix)) return file;
+  return file.substr(1, file.size() - 1 - TemporarySuffix.size());
+}
+
+// What the host reports: an opened file that cannot be read, or written.
+int FaultOf(HostOperation op) {
+  return op == HostOperation::Open || op == HostOperation::Read ? HostReadFault : HostWriteFault;
+}
+
 std::string ExpectedMessage(const Failure& failure) {
-  if (failure.ShortWrite)
+  const std::string output = OutputOf(failure.File);
+  if (failure.ShortWrite) {
     return "D\x82"
            "bordement disque pendant \x82"
            "criture de " +
-           failure.FileName;
+           output;
+  }
   switch (failure.Op) {
-    case HostOperation::Open:
-      return "Fichier introuvable " + failure.FileName;
-    case HostOperation::Create:
+    case HostOperation::LocateOutput:
+    case HostOperation::Remove:
+    case HostOperation::CreateTemporary:
+    case HostOperation::Rename:
+    case HostOperation::Exchange:
       return "Cr\x82"
              "ation impossible " +
-             failure.FileName;
+             output;
     default:
-      return "Erreur dans le fichier " + failure.FileName;
+      return "Erreur dans le fichier " + output;
   }
 }
 
 std::string Describe(const Failure& failure) {
-  static const char* const names[] = {"open", "create",   "read",  "write", "seek",
-                                      "size", "truncate", "close", "delete"};
-  return std::string(names[static_cast<int>(failure.Op)]) + " #" +
-         std::to_string(failure.CallNumber) + (failure.ShortWrite ? " (short)" : "") + " on " +
-         failure.FileName;
+  return std::string(NameOf(failure.Op)) + " #" + std::to_string(failure.CallNumber) +
+         (failure.ShortWrite ? " (short)" : "") + " on " + failure.File;
 }
 
 // Every call of the good run, each one a failure to try.
-std::vector<Failure> FailuresOf(const std::vector<TracingHost::Call>& calls) {
+std::vector<Failure> FailuresOf(const std::vector<MemoryHost::Call>& calls) {
+  // Every output is in place with the last rename.
+  std::size_t lastRename = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].Op == HostOperation::Rename) lastRename = i;
+  }
   std::map<HostOperation, int> seen;
   std::vector<Failure> failures;
-  for (const TracingHost::Call& call : calls) {
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const MemoryHost::Call& call = calls[i];
     const int number = ++seen[call.Op];
-    failures.push_back({call.Op, number, false, call.FileName});
-    if (call.Op == HostOperation::Write) failures.push_back({call.Op, number, true, call.FileName});
+    failures.push_back({call.Op, number, false, call.File, i > lastRename});
+    if (call.Op == HostOperation::Write) {
+      failures.push_back({call.Op, number, true, call.File, i > lastRename});
+    }
   }
   return failures;
 }
@@ -115,37 +108,54 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-TEST(FailureSweepTest, EveryFailingFileOperationEndsTheRunCleanly) {
+class FailureSweepTest : public testing::TestWithParam<Scene> {};
+
+TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsTheyWere) {
+  const Scene scene = GetParam();
   const std::string source = demo::ExampleSource();
   ASSERT_FALSE(source.empty());
-  TracingHost good;
-  good.AddFile("tinyed.txt", source);
+  MemoryHost good;
+  SetUpScene(good, scene, source);
+  const std::vector<std::string> filesBefore = good.FileNames();
+  good.RecordCalls();
   ASSERT_EQ(RunGlosa(good, {"tinyed"}), 0) << good.Output();
   const std::string completeHelp = good.FileContents("tinyed.hlp");
-  const std::vector<Failure> failures = FailuresOf(good.Calls);
+  const std::string completeUnit = good.FileContents("tinyed.pas");
+  const std::vector<Failure> failures = FailuresOf(good.CallLog());
   ASSERT_GT(failures.size(), 20u);
 
   for (const Failure& failure : failures) {
     SCOPED_TRACE(Describe(failure));
     MemoryHost host;
-    host.AddFile("tinyed.txt", source);
+    SetUpScene(host, scene, source);
     if (failure.ShortWrite) {
       host.ShortWriteAt(failure.CallNumber);
     } else {
-      host.FailCall(failure.Op, failure.CallNumber, HostWriteFault);
+      host.FailCall(failure.Op, failure.CallNumber, FaultOf(failure.Op));
     }
-    EXPECT_EQ(RunGlosa(host, {"tinyed"}), 1);
+    const int exitCode = RunGlosa(host, {"tinyed"});
     const std::string& output = host.Output();
-    EXPECT_EQ(Occurrences(output, "Erreur: tinyed.txt"), 1u) << output;
-    EXPECT_EQ(Occurrences(output, ExpectedMessage(failure)), 1u) << output;
-    // A failure while the exit handler closes the files comes after the
-    // final prompt of the compilation, so it brings a second one.
-    EXPECT_LE(Occurrences(output, demo::Prompt), 2u) << output;
+    EXPECT_EQ(Occurrences(output, demo::Prompt), 1u) << output;
     EXPECT_TRUE(output.ends_with(demo::Prompt)) << output;
     EXPECT_EQ(host.FileContents("tinyed.txt"), source);
-    EXPECT_FALSE(host.HasFile("tinyed.pas"));
-    if (host.HasFile("tinyed.hlp")) {
+    if (failure.AfterCommit) {
+      // The file the unit replaced stays under its temporary's name, which
+      // the next run removes.
+      EXPECT_EQ(exitCode, 0);
+      EXPECT_EQ(Occurrences(output, "Attention: tinyed.txt"), 1u) << output;
+      EXPECT_EQ(Occurrences(output, "Fichier temporaire non supprim\x82 " + failure.File), 1u);
       EXPECT_EQ(host.FileContents("tinyed.hlp"), completeHelp);
+      EXPECT_EQ(host.FileContents("tinyed.pas"), completeUnit);
+      EXPECT_EQ(host.FileContents(failure.File), PreviousUnit);
+      continue;
+    }
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(Occurrences(output, "Erreur: tinyed.txt"), 1u) << output;
+    EXPECT_EQ(Occurrences(output, ExpectedMessage(failure)), 1u) << output;
+    EXPECT_EQ(host.FileNames(), filesBefore);
+    if (scene.PreviousOutputs) {
+      EXPECT_EQ(host.FileContents("tinyed.hlp"), PreviousHelp);
+      EXPECT_EQ(host.FileContents("tinyed.pas"), PreviousUnit);
     }
     // A close that fails keeps its handle in the test host, unlike the real one.
     if (failure.Op != HostOperation::Close) {
@@ -153,6 +163,11 @@ TEST(FailureSweepTest, EveryFailingFileOperationEndsTheRunCleanly) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FailureSweepTest,
+                         testing::Values(Scene{"OverPreviousOutputs", true},
+                                         Scene{"WithoutOutputs", false}),
+                         [](const testing::TestParamInfo<Scene>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace glosa

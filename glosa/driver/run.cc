@@ -9,6 +9,7 @@
 #include "glosa/diagnostics/guarded_file_stream.h"
 #include "glosa/diagnostics/messages.h"
 #include "glosa/driver/command_line.h"
+#include "glosa/driver/output_files.h"
 #include "glosa/helpfile/help_container.h"
 #include "glosa/host/halt.h"
 #include "glosa/source/line_reader.h"
@@ -35,9 +36,9 @@ class Run {
   void DeriveOutputNames(const std::vector<std::string>& parameters);
   void RefuseSharedOutputs();
   void OpenStreams();
+  void FinishOutputs();
   void Finish(const RunTermination& end);
   void ExitHandler();
-  void DeleteIncompleteHelpFile();
   void ReportRuntimeFailure();
 
   Host& RunHost;
@@ -49,14 +50,12 @@ class Run {
   StreamRegistry Registry;
   TopicCompiler Compiler{Report, Lines, Registry};
 
-  // How the run ends; its exit code is read by the streams as they close.
   RunTermination End;
   bool ExitHandlerInstalled = false;
+  OutputFiles Outputs{RunHost, Report};
   std::optional<GuardedFileStream> SourceStream;
-  std::optional<GuardedFileStream> SymbolStream;
+  std::unique_ptr<GuardedFileStream> SymbolStream;
   std::unique_ptr<GuardedFileStream> HelpStream;
-  bool HelpFileCreated = false;
-  bool HelpFileCompleted = false;
 };
 
 int Run::Execute(const std::vector<std::string>& arguments) {
@@ -97,7 +96,7 @@ void Run::Main(const std::vector<std::string>& arguments) {
   RegisterHelpTypes(Registry);
   OpenStreams();
   Compiler.CompileHelp(*SourceStream, std::move(HelpStream), *SymbolStream, SymbolStream->FileName);
-  HelpFileCompleted = true;
+  FinishOutputs();
   Report.PromptAndWait();
 }
 
@@ -134,11 +133,19 @@ void Run::RefuseSharedOutputs() {
 }
 
 void Run::OpenStreams() {
-  SourceStream.emplace(RunHost, Report, End.ExitCode, SourceName, ReadMode, StreamBufferSize);
-  SymbolStream.emplace(RunHost, Report, End.ExitCode, SymbolName, CreateMode, StreamBufferSize);
-  HelpStream = std::make_unique<GuardedFileStream>(RunHost, Report, End.ExitCode, HelpName,
-                                                   CreateMode, StreamBufferSize);
-  HelpFileCreated = true;
+  Outputs.Locate({SymbolName, HelpName}, SourceName);
+  SourceStream.emplace(RunHost, Report, SourceName, ReadMode, StreamBufferSize);
+  SymbolStream = Outputs.Create(SymbolName, StreamBufferSize);
+  HelpStream = Outputs.Create(HelpName, StreamBufferSize);
+}
+
+// The help file was closed by the compilation. Every file is closed, and
+// every failure reported, before the outputs take the place of the files
+// they replace: the wait that follows finds them whole and in place.
+void Run::FinishOutputs() {
+  SymbolStream->Close();
+  SourceStream->Close();
+  Outputs.PutInPlace();
 }
 
 void Run::Finish(const RunTermination& end) {
@@ -149,30 +156,28 @@ void Run::Finish(const RunTermination& end) {
       ExitHandler();
     } catch (const RunTermination& inner) {
       End = inner;
-      // The unit's last buffer was never written: leave no part of it.
-      if (SymbolStream) SymbolStream->Discard();
     }
   }
   if (!End.Reported) ReportRuntimeFailure();
 }
 
+// A run that failed writes nothing more and says nothing more of its files:
+// they are released as they stand, and the temporaries go. After a
+// completed run all is closed and in place already.
 void Run::ExitHandler() {
+  HelpStream.reset();
+  SymbolStream.reset();
+  SourceStream.reset();
+  try {
+    Outputs.Abandon();
+  } catch (const std::bad_alloc&) {
+    // The temporaries are left for the next run to remove.
+  }
   if (End.ExitCode == RangeErrorCode) {
     RunHost.WriteOutput(std::string(messages::MemoryOverflow) + std::string(LineEnd));
     End.Reported = true;
     End.ExitCode = 1;
   }
-  DeleteIncompleteHelpFile();
-  if (SourceStream) SourceStream->Close();
-  if (SymbolStream) SymbolStream->Close();
-}
-
-// A help file whose index and header were never written is of no use to a
-// reader, and would pass for a help file by its name alone.
-void Run::DeleteIncompleteHelpFile() {
-  if (End.ExitCode == 0 || !HelpFileCreated || HelpFileCompleted) return;
-  HelpStream.reset();
-  RunHost.Delete(HelpName);
 }
 
 void Run::ReportRuntimeFailure() {

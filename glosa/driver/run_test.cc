@@ -255,13 +255,14 @@ TEST_F(RunTest, OutputsThatWouldDestroyTheSourceOrEachOtherAreRefused) {
   EXPECT_EQ(Host.FileContents("demo.hlp"), demo::Source);
 }
 
-TEST_F(RunTest, CtrlCAtTheFinalWaitKeepsTheHelpFileAndDeletesTheUnit) {
+TEST_F(RunTest, CtrlCAtTheFinalWaitFindsBothOutputsWholeAndInPlace) {
   Host.AddFile("DEMO.TXT", demo::Source);
   // Banner, empty line, prompt, then the wait.
   Host.InterruptAtConsoleCall(4);
   EXPECT_EQ(Run({"DEMO"}), 255);
   EXPECT_EQ(Host.FileContents("DEMO.HLP"), demo::HelpFile);
-  EXPECT_FALSE(Host.HasFile("DEMO.PAS"));
+  EXPECT_EQ(Host.FileContents("DEMO.PAS"), demo::SymbolUnit);
+  EXPECT_EQ(Host.FileNames(), (std::vector<std::string>{"DEMO.HLP", "DEMO.PAS", "DEMO.TXT"}));
 }
 
 TEST_F(RunTest, CtrlCAtAWarningEndsTheRunWithoutIncompleteOutput) {

@@ -115,7 +115,15 @@ int MemoryHost::OpenHandles() const {
   return static_cast<int>(Handles.size());
 }
 
-int MemoryHost::CountCall(HostOperation op) {
+std::string MemoryHost::FileNameOf(FileHandle handle) const {
+  auto open = Handles.find(handle);
+  if (open == Handles.end()) return {};
+  auto file = Files.find(open->second.Key);
+  return file == Files.end() ? std::string() : file->second.Spelling;
+}
+
+int MemoryHost::CountCall(HostOperation op, std::string_view file) {
+  if (Recording) Log.push_back({op, std::string(file)});
   int callNumber = ++CallCounts[op];
   for (const Fault& fault : Faults) {
     if (fault.Op == op && fault.CallNumber == callNumber) return fault.Error;
@@ -139,7 +147,7 @@ bool MemoryHost::GetAttributes(std::string_view name) {
 }
 
 HostResult MemoryHost::Create(std::string_view name) {
-  if (int error = CountCall(HostOperation::Create)) return Failure(error);
+  if (int error = CountCall(HostOperation::Create, name)) return Failure(error);
   std::string key = KeyOf(name);
   auto [place, added] = Files.try_emplace(key, Entry{std::string(name), {}, EntryKind::File});
   if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
@@ -150,7 +158,7 @@ HostResult MemoryHost::Create(std::string_view name) {
 }
 
 HostResult MemoryHost::Open(std::string_view name) {
-  if (int error = CountCall(HostOperation::Open)) return Failure(error);
+  if (int error = CountCall(HostOperation::Open, name)) return Failure(error);
   std::string key = KeyOf(name);
   auto place = Files.find(key);
   if (place == Files.end()) return Failure(HostFileNotFound);
@@ -161,7 +169,7 @@ HostResult MemoryHost::Open(std::string_view name) {
 }
 
 HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
-  if (int error = CountCall(HostOperation::Read)) return Failure(error);
+  if (int error = CountCall(HostOperation::Read, FileNameOf(handle))) return Failure(error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   const std::string& data = Files.at(file->Key).Data;
@@ -174,7 +182,7 @@ HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
 }
 
 HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t count) {
-  if (int error = CountCall(HostOperation::Write)) return Failure(error);
+  if (int error = CountCall(HostOperation::Write, FileNameOf(handle))) return Failure(error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   if (!file->Writable) return Failure(HostAccessDenied);
@@ -191,7 +199,7 @@ HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t cou
 }
 
 HostResult MemoryHost::Seek(FileHandle handle, int32_t position) {
-  if (int error = CountCall(HostOperation::Seek)) return Failure(error);
+  if (int error = CountCall(HostOperation::Seek, FileNameOf(handle))) return Failure(error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   if (position < 0) return Failure(HostAccessDenied);
@@ -200,14 +208,14 @@ HostResult MemoryHost::Seek(FileHandle handle, int32_t position) {
 }
 
 HostResult MemoryHost::Size(FileHandle handle) {
-  if (int error = CountCall(HostOperation::Size)) return Failure(error);
+  if (int error = CountCall(HostOperation::Size, FileNameOf(handle))) return Failure(error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   return Success(static_cast<int32_t>(Files.at(file->Key).Data.size()));
 }
 
 HostResult MemoryHost::Truncate(FileHandle handle, int32_t size) {
-  if (int error = CountCall(HostOperation::Truncate)) return Failure(error);
+  if (int error = CountCall(HostOperation::Truncate, FileNameOf(handle))) return Failure(error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   if (!file->Writable || size < 0) return Failure(HostAccessDenied);
@@ -216,13 +224,13 @@ HostResult MemoryHost::Truncate(FileHandle handle, int32_t size) {
 }
 
 HostResult MemoryHost::Close(FileHandle handle) {
-  if (int error = CountCall(HostOperation::Close)) return Failure(error);
+  if (int error = CountCall(HostOperation::Close, FileNameOf(handle))) return Failure(error);
   if (Handles.erase(handle) == 0) return Failure(HostInvalidHandle);
   return Success(0);
 }
 
 HostResult MemoryHost::Delete(std::string_view name) {
-  if (int error = CountCall(HostOperation::Delete)) return Failure(error);
+  if (int error = CountCall(HostOperation::Delete, name)) return Failure(error);
   auto place = Files.find(KeyOf(name));
   if (place == Files.end()) return Failure(HostFileNotFound);
   if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
@@ -235,7 +243,8 @@ bool MemoryHost::SameFile(std::string_view first, std::string_view second) {
 }
 
 OutputPlace MemoryHost::LocateOutput(std::string_view name) {
-  if (int error = CountCall(HostOperation::LocateOutput)) return {error, FileKind::Absent, {}};
+  if (int error = CountCall(HostOperation::LocateOutput, name))
+    return {error, FileKind::Absent, {}};
   auto place = Files.find(KeyOf(name));
   if (place == Files.end()) return {0, FileKind::Absent, std::string(name)};
   const FileKind kind = place->second.Kind == EntryKind::File ? FileKind::Regular : FileKind::Other;
@@ -243,7 +252,7 @@ OutputPlace MemoryHost::LocateOutput(std::string_view name) {
 }
 
 HostResult MemoryHost::CreateTemporary(std::string_view path, std::string_view) {
-  if (int error = CountCall(HostOperation::CreateTemporary)) return Failure(error);
+  if (int error = CountCall(HostOperation::CreateTemporary, path)) return Failure(error);
   const std::string key = KeyOf(path);
   if (Files.contains(key)) return Failure(HostFileExists);
   Files[key] = Entry{std::string(path), {}, EntryKind::File};
@@ -253,7 +262,7 @@ HostResult MemoryHost::CreateTemporary(std::string_view path, std::string_view) 
 }
 
 HostResult MemoryHost::Remove(std::string_view path) {
-  if (int error = CountCall(HostOperation::Remove)) return Failure(error);
+  if (int error = CountCall(HostOperation::Remove, path)) return Failure(error);
   auto place = Files.find(KeyOf(path));
   if (place == Files.end()) return Success(0);
   if (place->second.HeldElsewhere) return Failure(HostSharingViolation);
@@ -263,13 +272,13 @@ HostResult MemoryHost::Remove(std::string_view path) {
 }
 
 HostResult MemoryHost::Sync(FileHandle handle) {
-  if (int error = CountCall(HostOperation::Sync)) return Failure(error);
+  if (int error = CountCall(HostOperation::Sync, FileNameOf(handle))) return Failure(error);
   if (Find(handle) == nullptr) return Failure(HostInvalidHandle);
   return Success(0);
 }
 
 HostResult MemoryHost::Rename(std::string_view from, std::string_view to) {
-  if (int error = CountCall(HostOperation::Rename)) return Failure(error);
+  if (int error = CountCall(HostOperation::Rename, from)) return Failure(error);
   const std::string fromKey = KeyOf(from);
   const std::string toKey = KeyOf(to);
   auto source = Files.find(fromKey);
@@ -290,7 +299,7 @@ HostResult MemoryHost::Rename(std::string_view from, std::string_view to) {
 }
 
 HostResult MemoryHost::Exchange(std::string_view first, std::string_view second) {
-  if (int error = CountCall(HostOperation::Exchange)) return Failure(error);
+  if (int error = CountCall(HostOperation::Exchange, first)) return Failure(error);
   const std::string firstKey = KeyOf(first);
   const std::string secondKey = KeyOf(second);
   auto one = Files.find(firstKey);

@@ -45,6 +45,14 @@ class MemoryHost : public Host {
   void InterruptAtConsoleCall(int nth);
   // Calls of op so far, failed ones included.
   int Calls(HostOperation op) const;
+  // Every file call from RecordCalls on, in order, with the name of its file
+  // (as stored, for a call on a handle).
+  struct Call {
+    HostOperation Op;
+    std::string File;
+  };
+  void RecordCalls() { Recording = true; }
+  const std::vector<Call>& CallLog() const { return Log; }
   int OpenHandles() const;
 
   bool GetAttributes(std::string_view name) override;
@@ -88,7 +96,8 @@ class MemoryHost : public Host {
 
   static std::string KeyOf(std::string_view name);
   // The error to fail this call with, or 0; counts the call.
-  int CountCall(HostOperation op);
+  int CountCall(HostOperation op, std::string_view file);
+  std::string FileNameOf(FileHandle handle) const;
   void CountConsoleCall();
   OpenFile* Find(FileHandle handle);
   // Open handles follow their file to its new name.
@@ -98,6 +107,8 @@ class MemoryHost : public Host {
   std::map<FileHandle, OpenFile> Handles;
   FileHandle NextHandle = 5;
   std::map<HostOperation, int> CallCounts;
+  bool Recording = false;
+  std::vector<Call> Log;
   std::vector<Fault> Faults;
   std::optional<int> ShortWriteCall;
   std::optional<int> InterruptCall;

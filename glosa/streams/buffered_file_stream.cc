@@ -21,6 +21,12 @@ BufferedFileStream::~BufferedFileStream() {
 }
 
 void BufferedFileStream::Open(std::string_view name, uint16_t mode, uint16_t bufferSize) {
+  OpenWith([&] { return mode == CreateMode ? FileHost.Create(name) : FileHost.Open(name); },
+           bufferSize);
+}
+
+void BufferedFileStream::OpenWith(const std::function<HostResult()>& openFile,
+                                  uint16_t bufferSize) {
   if (bufferSize == 0) {
     Error(StatusOpenFailed, 0);
     return;
@@ -28,7 +34,7 @@ void BufferedFileStream::Open(std::string_view name, uint16_t mode, uint16_t buf
   // Allocated before the file is opened, so that running out of memory
   // leaves no file behind.
   auto buffer = std::make_unique_for_overwrite<uint8_t[]>(bufferSize);
-  const HostResult opened = mode == CreateMode ? FileHost.Create(name) : FileHost.Open(name);
+  const HostResult opened = openFile();
   if (!opened.Ok()) {
     Error(StatusOpenFailed, static_cast<int16_t>(opened.Error));
     return;
@@ -55,6 +61,12 @@ void BufferedFileStream::CloseHandle() {
 
 void BufferedFileStream::Flush() {
   if (Status == StatusOk) WriteOutPending();
+}
+
+void BufferedFileStream::Sync() {
+  if (!Usable() || !WriteOutPending()) return;
+  const HostResult synced = FileHost.Sync(Handle);
+  if (!synced.Ok()) FailIo(synced.Error);
 }
 
 int32_t BufferedFileStream::GetPosition() {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +33,8 @@ class BufferedFileStream : public Stream {
   // Writes out pending data while Status is StatusOk, then CloseHandle.
   void Close() override;
   void Flush() override;
+  // Writes out pending data and brings the file's data to the disk.
+  void Sync();
   int32_t GetPosition() override;
   int32_t GetSize() override;
   void Read(void* buffer, uint16_t count) override;
@@ -51,6 +54,9 @@ class BufferedFileStream : public Stream {
   // their constructor's body.
   explicit BufferedFileStream(Host& host);
   void Open(std::string_view name, uint16_t mode, uint16_t bufferSize);
+  // As Open, with a file that openFile opens or creates (a handle, or the
+  // system's error).
+  void OpenWith(const std::function<HostResult()>& openFile, uint16_t bufferSize);
   // Closes the file and releases the buffer, writing nothing; a failing
   // close reaches Error while Status is StatusOk. Does nothing once closed.
   void CloseHandle();

@@ -201,6 +201,7 @@ TEST_F(BufferedFileStreamTest, OperationsThatNeedTheFileWriteOutPendingDataFirst
   };
   const Case cases[] = {
       {"Flush", [](BufferedFileStream& stream) { stream.Flush(); }},
+      {"Sync", [](BufferedFileStream& stream) { stream.Sync(); }},
       {"Seek", [](BufferedFileStream& stream) { stream.Seek(1); }},
       {"GetSize", [](BufferedFileStream& stream) { EXPECT_EQ(stream.GetSize(), 3); }},
       {"Truncate", [](BufferedFileStream& stream) { stream.Truncate(); }},
@@ -232,6 +233,8 @@ TEST_F(BufferedFileStreamTest, FailingFileCallsAreReportedWithTheSystemError) {
        [](BufferedFileStream& stream) { EXPECT_EQ(stream.GetSize(), -1); }},
       {"truncate", HostOperation::Truncate, HostWriteFault,
        [](BufferedFileStream& stream) { stream.Truncate(); }},
+      {"sync", HostOperation::Sync, HostWriteFault,
+       [](BufferedFileStream& stream) { stream.Sync(); }},
       {"close", HostOperation::Close, HostReadFault,
        [](BufferedFileStream& stream) { stream.Close(); }},
   };

@@ -1,0 +1,133 @@
+#include "glosa/driver/output_files.h"
+
+#include <algorithm>
+
+#include "glosa/diagnostics/messages.h"
+
+namespace glosa {
+
+std::string TemporaryNameOf(std::string_view path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t leaf = slash == std::string_view::npos ? 0 : slash + 1;
+  return std::string(path.substr(0, leaf)) + "." + std::string(path.substr(leaf)) +
+         std::string(TemporarySuffix);
+}
+
+void OutputFiles::Locate(const std::vector<std::string>& names, const std::string& sourceName) {
+  for (const std::string& name : names) {
+    const OutputPlace place = FileHost.LocateOutput(name);
+    if (place.Error != 0) Report.FatalError(std::string(messages::CreateFailed) + name);
+    Output output{name, place, {}, Stage::Located};
+    if (place.Kind != FileKind::Other) output.Temporary = TemporaryNameOf(place.Path);
+    Outputs.push_back(std::move(output));
+  }
+  RefuseReservedNames(sourceName);
+}
+
+// Removing a stale temporary must never take the source or another output.
+void OutputFiles::RefuseReservedNames(const std::string& sourceName) {
+  for (const Output& output : Outputs) {
+    if (output.Temporary.empty()) continue;
+    std::vector<const std::string*> others{&sourceName};
+    for (const Output& other : Outputs) {
+      if (&other != &output) others.push_back(&other.Name);
+    }
+    for (const std::string* other : others) {
+      if (!FileHost.SameFile(output.Temporary, *other)) continue;
+      Report.FatalError(std::string(messages::ReservedNameBefore) + *other +
+                        std::string(messages::ReservedNameBetween) + output.Name +
+                        std::string(messages::ReservedNameAfter));
+    }
+  }
+}
+
+std::unique_ptr<GuardedFileStream> OutputFiles::Create(const std::string& name,
+                                                       uint16_t bufferSize) {
+  Output& output = Find(name);
+  if (output.Temporary.empty()) {
+    output.Progress = Stage::InPlace;
+    return std::make_unique<GuardedFileStream>(FileHost, Report, name, CreateMode, bufferSize);
+  }
+  if (!FileHost.Remove(output.Temporary).Ok()) {
+    Report.FatalError(std::string(messages::CreateFailed) + name);
+  }
+  return std::make_unique<GuardedFileStream>(FileHost, Report, name, bufferSize, [&] {
+    const HostResult created = FileHost.CreateTemporary(output.Temporary, output.Place.Path);
+    // Only a temporary this run made is ever removed as its own.
+    if (created.Ok()) output.Progress = Stage::Writing;
+    return created;
+  });
+}
+
+void OutputFiles::PutInPlace() {
+  const std::vector<Output*> outputs = Replaceable();
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    Output& output = *outputs[i];
+    // Once the last is in place all are: it needs no way back.
+    const bool keepPrevious = i + 1 < outputs.size() && output.Place.Kind == FileKind::Regular;
+    if (!Replace(output, keepPrevious).Ok()) {
+      Restore(outputs);
+      Report.FatalError(std::string(messages::CreateFailed) + output.Name);
+    }
+  }
+  for (Output* output : outputs) RemovePrevious(*output);
+}
+
+void OutputFiles::Abandon() {
+  for (Output& output : Outputs) {
+    // One that cannot be removed is left for the next run to remove.
+    if (output.Progress == Stage::Writing) FileHost.Remove(output.Temporary);
+    output.Progress = Stage::Located;
+  }
+}
+
+OutputFiles::Output& OutputFiles::Find(const std::string& name) {
+  return *std::find_if(Outputs.begin(), Outputs.end(),
+                       [&](const Output& output) { return output.Name == name; });
+}
+
+std::vector<OutputFiles::Output*> OutputFiles::Replaceable() {
+  std::vector<Output*> outputs;
+  for (Output& output : Outputs) {
+    if (output.Progress == Stage::Writing) outputs.push_back(&output);
+  }
+  return outputs;
+}
+
+HostResult OutputFiles::Replace(Output& output, bool keepPrevious) {
+  if (keepPrevious) {
+    const HostResult swapped = FileHost.Exchange(output.Temporary, output.Place.Path);
+    if (swapped.Ok()) output.Progress = Stage::Swapped;
+    // Where the file system cannot swap, the previous file goes at once.
+    if (swapped.Error != HostInvalidFunction) return swapped;
+  }
+  const HostResult renamed = FileHost.Rename(output.Temporary, output.Place.Path);
+  if (renamed.Ok()) output.Progress = Stage::Replaced;
+  return renamed;
+}
+
+// Last first, each output put in place goes back to its temporary, and what
+// it replaced back under its name; only a file replaced without a swap
+// cannot come back.
+void OutputFiles::Restore(const std::vector<Output*>& outputs) {
+  for (auto place = outputs.rbegin(); place != outputs.rend(); ++place) {
+    Output& output = **place;
+    const bool back =
+        (output.Progress == Stage::Swapped &&
+         FileHost.Exchange(output.Temporary, output.Place.Path).Ok()) ||
+        (output.Progress == Stage::Replaced && output.Place.Kind == FileKind::Absent &&
+         FileHost.Rename(output.Place.Path, output.Temporary).Ok());
+    if (back) output.Progress = Stage::Writing;
+  }
+}
+
+// The file an output replaced, kept until all were in place.
+void OutputFiles::RemovePrevious(Output& output) {
+  if (output.Progress != Stage::Swapped) return;
+  output.Progress = Stage::Replaced;
+  if (!FileHost.Remove(output.Temporary).Ok()) {
+    Report.Warning(std::string(messages::TemporaryLeft) + output.Temporary);
+  }
+}
+
+}  // namespace glosa

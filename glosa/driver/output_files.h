@@ -1,0 +1,78 @@
+#ifndef GLOSA_DRIVER_OUTPUT_FILES_H
+#define GLOSA_DRIVER_OUTPUT_FILES_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "glosa/diagnostics/diagnostics.h"
+#include "glosa/diagnostics/guarded_file_stream.h"
+#include "glosa/host/host.h"
+
+namespace glosa {
+
+// What ends the name of a temporary: ".DEMO.HLP.glosa-tmp" is the help file
+// DEMO.HLP being written.
+inline constexpr std::string_view TemporarySuffix = ".glosa-tmp";
+
+// The temporary of the file at path, in its directory.
+std::string TemporaryNameOf(std::string_view path);
+
+// The outputs of a run, whole or not at all. Each is written under a
+// temporary name beside the file its name leads to (links followed), and
+// all are put in place together once all are complete; a run that fails
+// removes its temporaries, and what stood under the output names stays as
+// it was. A name that leads to no regular file (a device, a FIFO) is
+// written in place. A temporary that a killed run left is removed by the
+// next run for the same output.
+class OutputFiles {
+ public:
+  OutputFiles(Host& host, Diagnostics& report) : FileHost(host), Report(report) {}
+
+  // Finds where each name leads, in the order in which the outputs are
+  // later put in place. A temporary's name that is the source's or another
+  // output's is refused before anything is touched.
+  void Locate(const std::vector<std::string>& names, const std::string& sourceName);
+  // Removes what a killed run left, then creates the stream of the output
+  // called name, one of those located.
+  std::unique_ptr<GuardedFileStream> Create(const std::string& name, uint16_t bufferSize);
+  // Once every output is complete and closed: puts them all in place, or,
+  // when that fails, none (what was done is undone before the report).
+  void PutInPlace();
+  // After a failure: removes the temporaries, writing and reporting
+  // nothing.
+  void Abandon();
+
+ private:
+  enum class Stage {
+    Located,   // nothing created yet
+    InPlace,   // written under its own name
+    Writing,   // its temporary holds what this run writes
+    Swapped,   // in place; its temporary holds the file it replaced
+    Replaced,  // in place, with no way back
+  };
+  struct Output {
+    std::string Name;
+    OutputPlace Place;
+    std::string Temporary;
+    Stage Progress = Stage::Located;
+  };
+
+  Output& Find(const std::string& name);
+  void RefuseReservedNames(const std::string& sourceName);
+  std::vector<Output*> Replaceable();
+  // Puts the output in place, keeping what it replaces when keepPrevious.
+  HostResult Replace(Output& output, bool keepPrevious);
+  void Restore(const std::vector<Output*>& outputs);
+  void RemovePrevious(Output& output);
+
+  Host& FileHost;
+  Diagnostics& Report;
+  std::vector<Output> Outputs;
+};
+
+}  // namespace glosa
+
+#endif
