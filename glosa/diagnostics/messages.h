@@ -69,6 +69,13 @@ inline constexpr std::string_view UnresolvedReference =
     "f\x82rence aval non r\x82solue ";
 
 // Limits of the source, and command lines that would destroy a file.
+// "Numéro de contexte " + number + " supérieur à 8189."
+inline constexpr std::string_view ContextTooLargeBefore = "Num\x82ro de contexte ";
+inline constexpr std::string_view ContextTooLargeAfter = " sup\x82rieur \x85 8189.";
+inline constexpr std::string_view TopicTextTooLong = "Topic de plus de 65535 octets.";
+inline constexpr std::string_view TooManyReferences =
+    "Topic de plus de 6553 r\x82"
+    "f\x82rences.";
 inline constexpr std::string_view LineTooLong = "Ligne de plus de 253 caract\x8Ares.";
 // A source read as UTF-8 with what code page 850 cannot hold.
 inline constexpr std::string_view MissingCharacter = "Caract\x8Are absent de la page de code 850.";

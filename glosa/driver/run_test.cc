@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "glosa/driver/demo_files.h"
+#include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 
 namespace glosa {
@@ -230,13 +231,50 @@ TEST_F(RunTest, ErrorInTheSourceLeavesNoIncompleteOutput) {
   EXPECT_EQ(Host.FileNames(), std::vector<std::string>{"BAD.TXT"});
 }
 
-TEST_F(RunTest, RangeViolationIsReportedWithoutPromptAndEndsWithOne) {
-  Host.AddFile("BIG.TXT", ".topic A=32768\r\n");
-  EXPECT_EQ(Run({"BIG"}), 1);
-  EXPECT_EQ(Host.Output(), Banner +
+std::string LargeTopic() {
+  std::string source = ".topic A\r\n";
+  // Paragraphs of 100 lines of 251 bytes each: the topic passes 65535 bytes
+  // at line 265.
+  for (int line = 1; line <= 300; ++line) {
+    source += std::string(250, 'x') + "\r\n";
+    if (line % 100 == 0) source += "\r\n";
+  }
+  return source;
+}
+
+TEST_F(RunTest, LimitsOfTheHelpFileEndTheRunAtTheirLine) {
+  const struct {
+    std::string Source;
+    std::string Report;
+  } cases[] = {
+      {".topic A\r\ntext\r\n\r\n.topic B=8190\r\nmore\r\n",
+       "(4): Num\x82ro de contexte 8190 sup\x82rieur \x85 8189."},
+      {".topic A=8189\r\n.topic B\r\n", "(2): Num\x82ro de contexte 8190 sup\x82rieur \x85 8189."},
+      {LargeTopic(), "(265): Topic de plus de 65535 octets."},
+  };
+  for (const auto& c : cases) {
+    MemoryHost host;
+    host.AddFile("BIG.TXT", c.Source);
+    EXPECT_EQ(RunGlosa(host, {"BIG"}), 1);
+    EXPECT_EQ(host.Output(), Banner + "Erreur: BIG.TXT" + c.Report + "\r\n\r\n" + Prompt);
+    EXPECT_EQ(host.FileNames(), std::vector<std::string>{"BIG.TXT"});
+  }
+}
+
+// A value out of its range anywhere, which no source brings about any more.
+class RangeFailingHost : public MemoryHost {
+ public:
+  HostResult Read(FileHandle, void*, uint16_t) override { RangeError("Read"); }
+};
+
+TEST(RunRangeTest, RangeViolationIsReportedWithoutPromptAndEndsWithOne) {
+  RangeFailingHost host;
+  host.AddFile("BIG.TXT", ".topic A\r\n");
+  EXPECT_EQ(RunGlosa(host, {"BIG"}), 1);
+  EXPECT_EQ(host.Output(), Banner +
                                "Erreur: D\x82"
                                "bordement m\x82moire.\r\n");
-  EXPECT_EQ(Host.FileNames(), std::vector<std::string>{"BIG.TXT"});
+  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"BIG.TXT"});
 }
 
 TEST_F(RunTest, OutputsThatWouldDestroyTheSourceOrEachOtherAreRefused) {

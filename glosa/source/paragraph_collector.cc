@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "glosa/diagnostics/messages.h"
+#include "glosa/helpfile/compiled_topic.h"
 #include "glosa/streams/range_check.h"
 
 namespace glosa {
@@ -47,6 +48,7 @@ std::unique_ptr<TopicParagraph> ParagraphCollector::CollectParagraph(Stream& sou
                                                                      TopicRefs& refs,
                                                                      uint16_t& textOffset) {
   BufferLength = 0;
+  TopicTextBefore = textOffset;
   std::string line = Lines.ReadLine(source);
   // The empty lines before a paragraph become its leading CRs; they are
   // only stored once a paragraph follows, so that empty lines before a
@@ -118,6 +120,7 @@ std::size_t ParagraphCollector::TakeCrossRef(std::string& line, std::size_t open
 void ParagraphCollector::AppendLine(std::string_view line, bool wrapping) {
   const std::size_t newLength = BufferLength + line.size() + 1;
   if (newLength > MaxParagraphText) Report.FatalError(messages::ParagraphTooLong);
+  if (TopicTextBefore + newLength > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
   if (newLength > ParagraphBuffer.size()) {
     ParagraphBuffer.resize(
         std::min(std::max(newLength, 2 * ParagraphBuffer.size()), MaxParagraphText));
@@ -130,6 +133,11 @@ void ParagraphCollector::AppendLine(std::string_view line, bool wrapping) {
 
 void ParagraphCollector::AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset,
                                       std::size_t length) {
+  if (refs.size() >= static_cast<std::size_t>(MaxTopicRefs)) {
+    Report.FatalError(messages::TooManyReferences);
+  }
+  // Its text is part of the topic's: past the limit, so is the topic.
+  if (offset > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
   ParsedRef ref;
   ref.Name = NewHeapString(name);
   ref.Offset = CheckedNarrow<uint16_t>(offset, "AddParsedRef");

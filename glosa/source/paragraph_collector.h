@@ -17,6 +17,8 @@ namespace glosa {
 inline constexpr std::size_t InitialParagraphBuffer = 1024;
 // The most text one paragraph may hold: what a help file reader accepts.
 inline constexpr std::size_t MaxParagraphText = 32760;
+// The most text one topic may hold: a reference's place in it is 16 bits.
+inline constexpr std::size_t MaxTopicText = 65535;
 
 enum class ParagraphMode { Undecided, Wrapping, Fixed };
 
@@ -33,6 +35,8 @@ class ParagraphCollector {
 
   // The next paragraph, or null when the next non-empty line ends it at once
   // (a header, the end of the source); that line is put back either way.
+  // A paragraph, or a topic, that outgrows its record ends the run at the
+  // line that makes it too long.
   std::unique_ptr<TopicParagraph> CollectParagraph(Stream& source, TopicRefs& refs,
                                                    uint16_t& textOffset);
 
@@ -48,6 +52,8 @@ class ParagraphCollector {
 
   LineReader& Lines;
   Diagnostics& Report;
+  // The topic's text before the paragraph being collected.
+  std::size_t TopicTextBefore = 0;
   // Grows past its first 1024 bytes up to MaxParagraphText.
   std::vector<uint8_t> ParagraphBuffer = std::vector<uint8_t>(InitialParagraphBuffer);
   std::size_t BufferLength = 0;

@@ -236,15 +236,15 @@ TEST_F(ParagraphCollectorTest, EmptyLinesBeforeAParagraphCountAgainstItsLimit) {
             "Erreur: T.TXT(32761): " + std::string(messages::ParagraphTooLong) + PromptLines);
 }
 
-TEST_F(ParagraphCollectorTest, ATopicTextPastSixteenBitsIsARangeViolation) {
+// The limit counts the leading CRs too, and names the line that passes it.
+TEST_F(ParagraphCollectorTest, ATopicTextPastSixteenBitsEndsTheRunAtItsLine) {
   OpenSource("a\r\n\r\nab\r\n");
   textOffset = 65533;
   EXPECT_NE(Collect(), nullptr);
   EXPECT_EQ(textOffset, 65535);
   textOffset = 65534;
-  const RunTermination end = CollectFailing();
-  EXPECT_EQ(end.ExitCode, RangeErrorCode);
-  EXPECT_FALSE(end.Reported);
+  EXPECT_EQ(CollectFailing().ExitCode, 1);
+  EXPECT_EQ(host.Output(), "Erreur: T.TXT(3): Topic de plus de 65535 octets." + PromptLines);
 }
 
 struct MarkupCase {
@@ -306,13 +306,30 @@ TEST_F(ParagraphCollectorTest, AReferenceWithoutClosingBraceEndsTheRun) {
   }
 }
 
-TEST_F(ParagraphCollectorTest, AReferenceOffsetPastSixteenBitsIsARangeViolation) {
+TEST_F(ParagraphCollectorTest, AReferencePastSixteenBitsOfTextEndsTheRun) {
   std::string last = "{x}";
   collector.ScanCrossRefs(last, refs, 65534);
   EXPECT_EQ(RefsOf(refs), (std::vector<Ref>{{"x", 65535, 1}}));
   std::string beyond = "{x}";
-  testing_support::ExpectRunError(RangeErrorCode,
-                                  [&] { collector.ScanCrossRefs(beyond, refs, 65535); });
+  testing_support::ExpectFatalError([&] { collector.ScanCrossRefs(beyond, refs, 65535); });
+  EXPECT_EQ(host.Output(),
+            "Erreur: T.TXT Topic de plus de 65535 octets.\r\nAppuyer sur Entr\x82"
+            "e...\r\n");
+}
+
+TEST_F(ParagraphCollectorTest, MoreReferencesThanATopicHoldsEndTheRunAtTheirLine) {
+  std::string line;
+  for (int i = 0; i < 50; ++i) line += "{r}";
+  // 131 lines of 50 references make 6550; the line after them passes 6553.
+  std::string contents;
+  for (int i = 0; i < 132; ++i) contents += line + "\r\n";
+  OpenSource(contents);
+  EXPECT_EQ(CollectFailing().ExitCode, 1);
+  EXPECT_EQ(refs.size(), 6553u);
+  EXPECT_EQ(host.Output(),
+            "Erreur: T.TXT(132): Topic de plus de 6553 r\x82"
+            "f\x82rences." +
+                PromptLines);
 }
 
 TEST(IsEndOfParagraphTest, DependsOnTheLineAndTheMode) {

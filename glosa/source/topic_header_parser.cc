@@ -5,14 +5,12 @@
 #include <limits>
 
 #include "glosa/diagnostics/messages.h"
+#include "glosa/helpfile/topic_index.h"
 #include "glosa/host/upper_case.h"
-#include "glosa/streams/range_check.h"
 
 namespace glosa {
 
 namespace {
-
-constexpr int16_t MaxContextNumber = std::numeric_limits<int16_t>::max();
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\b';
@@ -61,6 +59,7 @@ std::string_view NextToken(std::string_view line, std::size_t& position) {
 
 // header -> '.' TOPIC deflist    (TOPIC in any letter case; a line whose
 // first token is not '.' is no header)
+// header = "." "TOPIC" definitions
 TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   std::size_t position = 0;
   if (NextToken(line, position) != ".") return {};
@@ -71,6 +70,7 @@ TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
 }
 
 // deflist -> def { ',' def }
+// definitions = definition { "," definition }
 TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
                                                          std::size_t& position) {
   TopicDefList defs;
@@ -81,19 +81,25 @@ TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
 }
 
 // def -> token [ '=' number ]    (the name is any token)
+// definition = name [ "=" number ]
 TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::size_t& position) {
   const std::string_view name = NextToken(line, position);
   if (name.empty()) Report.FatalError(messages::TopicDefinitionExpected);
-  if (ConsumeToken(line, position, "=")) {
-    ContextCounter = ExplicitContextNumber(NextToken(line, position));
-  } else {
-    ContextCounter = CheckedNarrow<int16_t>(ContextCounter + 1, "ParseTopicDefinition");
+  const int64_t value = ConsumeToken(line, position, "=")
+                            ? ExplicitContextNumber(NextToken(line, position))
+                            : ContextCounter + 1;
+  // The index holds no more: stop here, at the header, rather than when the
+  // topic is recorded.
+  if (value > MaxIndexContext) {
+    Report.FatalError(std::string(messages::ContextTooLargeBefore) + std::to_string(value) +
+                      std::string(messages::ContextTooLargeAfter));
   }
+  ContextCounter = static_cast<int16_t>(value);
   return TopicDef(name, static_cast<uint16_t>(ContextCounter));
 }
 
 // number -> digit { digit }    (0 to 32767)
-int16_t TopicHeaderParser::ExplicitContextNumber(std::string_view token) {
+int64_t TopicHeaderParser::ExplicitContextNumber(std::string_view token) {
   if (!IsNumberToken(token)) Report.FatalError(messages::NumberExpected);
   int64_t value = 0;
   for (char digit : token) {
@@ -101,8 +107,7 @@ int16_t TopicHeaderParser::ExplicitContextNumber(std::string_view token) {
     // The number is read as a signed 32-bit one: beyond that it is no number.
     if (value > std::numeric_limits<int32_t>::max()) Report.FatalError(messages::NumberExpected);
   }
-  CheckRange<int64_t>(value, 0, MaxContextNumber, "ParseTopicDefinition");
-  return static_cast<int16_t>(value);
+  return value;
 }
 
 }  // namespace glosa

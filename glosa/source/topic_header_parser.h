@@ -29,12 +29,12 @@ class TopicHeaderParser {
   TopicDef ParseTopicDefinition(std::string_view line, std::size_t& position);
   TopicDefList ParseTopicDefinitionList(std::string_view line, std::size_t& position);
 
-  // The last context number given out.
+  // The last context number given out; never above what the index holds.
   int16_t ContextCounter = 2;
 
  private:
   // The value of the number token after "=".
-  int16_t ExplicitContextNumber(std::string_view token);
+  int64_t ExplicitContextNumber(std::string_view token);
 
   Diagnostics& Report;
 };

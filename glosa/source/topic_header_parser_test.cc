@@ -55,7 +55,7 @@ TEST_F(TopicHeaderParserTest, AssignsNumbersToEveryNameOfAHeader) {
       {".tOpIc\bA\b,\bB", {{"B", 4}, {"A", 3}}, 4},
       {".topic A=007", {{"A", 7}}, 7},
       {".topic A=0, B", {{"B", 1}, {"A", 0}}, 1},
-      {".topic A=32767", {{"A", 32767}}, 32767},
+      {".topic A=8189", {{"A", 8189}}, 8189},
       {".topic A=000000000000000000000000000000012", {{"A", 12}}, 12},
       // Explicit numbers are not compared with earlier ones.
       {".topic A=5, B=5, C=4, D", {{"D", 5}, {"C", 4}, {"B", 5}, {"A", 5}}, 5},
@@ -140,24 +140,36 @@ TEST_F(TopicHeaderParserTest, MalformedHeadersEndTheRunWithTheirMessage) {
   }
 }
 
-TEST_F(TopicHeaderParserTest, NumbersPastTheContextRangeAreRangeViolations) {
-  for (const std::string line :
-       {".topic A=32768", ".topic A=65535", ".topic A=2147483647", ".topic A=32767, B"}) {
-    TopicHeaderParser fresh(diagnostics);
-    const RunTermination end = ParseFailing(fresh, line);
-    EXPECT_EQ(end.ExitCode, RangeErrorCode) << "'" << line << "'";
-    EXPECT_FALSE(end.Reported) << "'" << line << "'";
+// The index holds context numbers 0 to 8189: a header that gives more is
+// refused at its own line, explicit or automatic.
+TEST_F(TopicHeaderParserTest, NumbersPastTheIndexEndTheRunNamingTheNumber) {
+  const struct {
+    std::string Line;
+    std::string Number;
+  } cases[] = {
+      {".topic A=8190", "8190"},
+      {".topic A=32768", "32768"},
+      {".topic A=2147483647", "2147483647"},
+      {".topic A=8189, B", "8190"},
+  };
+  for (const auto& c : cases) {
+    MemoryHost console;
+    Diagnostics report(console, sourceName);
+    report.FollowLineCount(lineCount);
+    TopicHeaderParser fresh(report);
+    EXPECT_EQ(ParseFailing(fresh, c.Line).ExitCode, 1);
+    EXPECT_EQ(console.Output(), "Erreur: T.TXT(3): Num\x82ro de contexte " + c.Number +
+                                    " sup\x82rieur \x85 8189.\r\n\r\nAppuyer sur Entr\x82"
+                                    "e...\r\n")
+        << "'" << c.Line << "'";
   }
-  EXPECT_EQ(host.Output(), "");
 }
 
-TEST_F(TopicHeaderParserTest, AnAutomaticNumberPastTheRangeIsARangeViolation) {
-  parser.ParseTopicHeader(".topic A=32766");
-  EXPECT_EQ(NamesOf(parser.ParseTopicHeader(".topic B")), (Names{{"B", 32767}}));
-  const RunTermination end = ParseFailing(parser, ".topic C");
-  EXPECT_EQ(end.ExitCode, RangeErrorCode);
-  EXPECT_FALSE(end.Reported);
-  EXPECT_EQ(parser.ContextCounter, 32767);
+TEST_F(TopicHeaderParserTest, AnAutomaticNumberPastTheIndexIsRefused) {
+  parser.ParseTopicHeader(".topic A=8188");
+  EXPECT_EQ(NamesOf(parser.ParseTopicHeader(".topic B")), (Names{{"B", 8189}}));
+  EXPECT_EQ(ParseFailing(parser, ".topic C").ExitCode, 1);
+  EXPECT_EQ(parser.ContextCounter, 8189);
 }
 
 TEST(NextTokenTest, SplitsALineIntoTokens) {
