@@ -68,6 +68,16 @@ inline constexpr std::string_view UnresolvedReference =
     "R\x82"
     "f\x82rence aval non r\x82solue ";
 
+// Two topics with one context number, two constants with one identifier:
+// "Numéro de contexte " + number + " de \"" + later + "\" déjà donné à \"" + earlier + "\""
+inline constexpr std::string_view SharedContextBefore = "Num\x82ro de contexte ";
+inline constexpr std::string_view SharedContextOf = " de \"";
+inline constexpr std::string_view SharedContextAfter = "\" d\x82j\x85 donn\x82 \x85 \"";
+// "Identificateur hc" + identifier + " commun à \"" + earlier + "\" et \"" + later + "\""
+inline constexpr std::string_view SharedIdentifierBefore = "Identificateur hc";
+inline constexpr std::string_view SharedIdentifierOf = " commun \x85 \"";
+inline constexpr std::string_view SharedIdentifierAnd = "\" et \"";
+
 // Limits of the source, and command lines that would destroy a file.
 // "Numéro de contexte " + number + " supérieur à 8189."
 inline constexpr std::string_view ContextTooLargeBefore = "Num\x82ro de contexte ";

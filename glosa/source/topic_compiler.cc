@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "glosa/diagnostics/messages.h"
 #include "glosa/helpfile/compiled_topic.h"
 #include "glosa/helpfile/ref_writer.h"
 #include "glosa/streams/range_check.h"
@@ -34,7 +35,10 @@ void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStre
 // the topic is written, but no name leads to it.
 void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   Lines.SkipEmptyLines(source);
-  const TopicDefList defs = Headers.ParseTopicHeader(Lines.ReadLine(source));
+  const std::string header = Lines.ReadLine(source);
+  const LineNumber headerLine = Lines.LineCount();
+  const TopicDefList defs = Headers.ParseTopicHeader(header);
+  ++TopicCount;
   CompiledTopic topic;
   DisposeTopicRefs();
   TextOffset = 0;
@@ -50,6 +54,7 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   // Names are defined before the topic is written, so references to this
   // topic and to earlier ones get their numbers at once.
   DefineTopicNames(defs, help);
+  WarnOfSharedNumbersAndIdentifiers(defs, headerLine);
   InstallRefWriter(
       [this](Stream& stream, uint16_t refValue) { CompilerRefWriter(stream, refValue); });
   help.WriteTopic(topic);
@@ -61,6 +66,26 @@ void TopicCompiler::DefineTopicNames(const TopicDefList& defs, HelpContainer& he
   for (const TopicDef& def : defs) {
     Table.DefineContext(def.Name.View(), def.Value, help.HelpStream());
     help.RecordContext(CheckedNarrow<int16_t>(def.Value, "DefineTopicNames"));
+  }
+}
+
+void TopicCompiler::WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs,
+                                                      LineNumber headerLine) {
+  // In the order of the header, newest last.
+  for (auto def = defs.rbegin(); def != defs.rend(); ++def) {
+    const std::string name = def->Name.Str();
+    if (const auto earlier = NumberOwners.Claim(def->Value, name, TopicCount)) {
+      Report.WarningAt(headerLine, std::string(messages::SharedContextBefore) +
+                                       std::to_string(def->Value) +
+                                       std::string(messages::SharedContextOf) + name +
+                                       std::string(messages::SharedContextAfter) + *earlier + '"');
+    }
+    if (const auto earlier = Identifiers.Claim(name)) {
+      Report.WarningAt(headerLine, std::string(messages::SharedIdentifierBefore) +
+                                       earlier->substr(0, ConstantNameWidth) +
+                                       std::string(messages::SharedIdentifierOf) + *earlier +
+                                       std::string(messages::SharedIdentifierAnd) + name + '"');
+    }
   }
 }
 

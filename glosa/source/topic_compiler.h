@@ -7,6 +7,7 @@
 
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/helpfile/help_container.h"
+#include "glosa/source/context_owners.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/paragraph_collector.h"
 #include "glosa/source/parsed_ref.h"
@@ -14,6 +15,7 @@
 #include "glosa/streams/stream.h"
 #include "glosa/streams/stream_registration.h"
 #include "glosa/symbols/context_table.h"
+#include "glosa/symbols/unit_identifiers.h"
 
 namespace glosa {
 
@@ -33,6 +35,10 @@ class TopicCompiler {
 
  private:
   void DefineTopicNames(const TopicDefList& defs, HelpContainer& help);
+  // Names that make another topic unreachable by its number, or that would
+  // give the unit a second constant of the same identifier; the help file
+  // and the unit stay as they are.
+  void WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs, LineNumber headerLine);
   void CompilerRefWriter(Stream& stream, uint16_t refValue);
   void DisposeTopicRefs();
 
@@ -44,6 +50,9 @@ class TopicCompiler {
   ContextTable Table;
   TopicRefs CurrentRefs;
   uint16_t TextOffset = 0;
+  int TopicCount = 0;
+  ContextOwners NumberOwners;
+  UnitIdentifiers Identifiers;
 };
 
 }  // namespace glosa

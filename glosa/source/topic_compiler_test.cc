@@ -144,7 +144,57 @@ TEST_F(TopicCompilerTest, SameExplicitNumberTwiceKeepsTheLaterTopic) {
   const std::vector<int32_t> records = Records();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(PositionOf(5), records[1]);
-  EXPECT_EQ(Host.Output(), "");
+}
+
+struct SharingCase {
+  std::string Source;
+  std::string Warnings;
+};
+
+const std::string Taken = "Num\x82ro de contexte ";
+const std::string GivenTo = "\" d\x82j\x85 donn\x82 \x85 \"";
+const std::string SameIdentifier = "Identificateur hc";
+const std::string SharedBy = " commun \x85 \"";
+
+class SharingTest : public TopicCompilerTest, public testing::WithParamInterface<SharingCase> {};
+
+// Warned at the later header, in the order of its names; nothing else changes.
+TEST_P(SharingTest, NumbersAndIdentifiersOfTwoTopicsAreWarnedOf) {
+  Compile(GetParam().Source);
+  EXPECT_EQ(Host.Output(), GetParam().Warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SharingTest,
+    testing::Values(
+        SharingCase{".topic A=5\r\nx\r\n.topic B=5\r\ny\r\n",
+                    "Attention: T.TXT(3): " + Taken + "5 de \"B" + GivenTo + "A\"\r\n"},
+        // The automatic numbering runs into an explicit number.
+        SharingCase{".topic A=10\r\nx\r\n\r\n.topic B=9, C\r\ny\r\n",
+                    "Attention: T.TXT(4): " + Taken + "10 de \"C" + GivenTo + "A\"\r\n"},
+        // Each taker is told of the topic it takes the number from.
+        SharingCase{".topic A=5\r\n.topic B=5\r\n.topic C=5, D=5\r\n",
+                    "Attention: T.TXT(2): " + Taken + "5 de \"B" + GivenTo + "A\"\r\n" +
+                        "Attention: T.TXT(3): " + Taken + "5 de \"C" + GivenTo + "B\"\r\n"},
+        // One topic may have one number under two names.
+        SharingCase{".topic A=5, B=5\r\nx\r\n", ""},
+        SharingCase{".topic Abcdefghijklmnopqrst1\r\nx\r\n.topic ABCDEFGHIJKLMNOPQRST2\r\n",
+                    "Attention: T.TXT(3): " + SameIdentifier + "Abcdefghijklmnopqrst" + SharedBy +
+                        "Abcdefghijklmnopqrst1\" et \"ABCDEFGHIJKLMNOPQRST2\"\r\n"},
+        SharingCase{".topic Abcdefghijklmnopqrst\r\n.topic X, Abcdefghijklmnopqrstu\r\n",
+                    "Attention: T.TXT(2): " + SameIdentifier + "Abcdefghijklmnopqrst" + SharedBy +
+                        "Abcdefghijklmnopqrst\" et \"Abcdefghijklmnopqrstu\"\r\n"},
+        SharingCase{".topic Abcdefghijklmnopqrst1, Abcdefghijklmnopqrst2\r\n",
+                    "Attention: T.TXT(1): " + SameIdentifier + "Abcdefghijklmnopqrst" + SharedBy +
+                        "Abcdefghijklmnopqrst1\" et \"Abcdefghijklmnopqrst2\"\r\n"},
+        SharingCase{".topic Abcdefghijklmnopqrs\r\n.topic Abcdefghijklmnopqrst\r\n", ""}));
+
+TEST_F(TopicCompilerTest, ConstantsOfOneIdentifierStayInTheUnit) {
+  Compile(".topic Abcdefghijklmnopqrst1\r\n.topic Abcdefghijklmnopqrst2\r\n");
+  const std::string unit = Host.FileContents("T.PAS");
+  EXPECT_NE(unit.find("  hcAbcdefghijklmnopqrst = 3;\r\n  hcAbcdefghijklmnopqrst = 4;\r\n"),
+            std::string::npos)
+      << unit;
 }
 
 }  // namespace

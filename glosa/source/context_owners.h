@@ -1,0 +1,31 @@
+#ifndef GLOSA_SOURCE_CONTEXT_OWNERS_H
+#define GLOSA_SOURCE_CONTEXT_OWNERS_H
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glosa {
+
+// Which topic each context number leads to. The index keeps one topic for a
+// number, the last recorded: a later topic that takes the number leaves the
+// earlier one without it.
+class ContextOwners {
+ public:
+  // The name by which another, earlier topic held the number, if any; the
+  // number belongs to the given topic from now on.
+  std::optional<std::string> Claim(uint16_t number, std::string_view name, int topic);
+
+ private:
+  struct Owner {
+    std::string Name;
+    int Topic;
+  };
+  std::map<uint16_t, Owner> Owners;
+};
+
+}  // namespace glosa
+
+#endif
