@@ -48,7 +48,7 @@ void Diagnostics::PromptAndWait() {
     return;
   }
   ConsoleHost.WriteOutput(LineEnd);
-  ConsoleHost.WriteOutput(std::string(messages::Prompt) + std::string(LineEnd));
+  ConsoleHost.WriteOutput(messages::PromptLine);
   ConsoleHost.ReadInputLine();
 }
 

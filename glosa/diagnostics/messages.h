@@ -30,9 +30,10 @@ inline constexpr std::string_view Options =
     "     --          Fin des options: la suite est faite de noms\r\n";
 // "Erreur: Option inconnue " + the argument, then the usage.
 inline constexpr std::string_view UnknownOption = "Option inconnue ";
-inline constexpr std::string_view Prompt =
+// Whole, line end included, so that the final wait needs no memory.
+inline constexpr std::string_view PromptLine =
     "Appuyer sur Entr\x82"
-    "e...";
+    "e...\r\n";
 inline constexpr std::string_view MemoryOverflow =
     "Erreur: D\x82"
     "bordement m\x82moire.";

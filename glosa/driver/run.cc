@@ -1,5 +1,6 @@
 #include "glosa/driver/run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -22,6 +23,23 @@ namespace {
 
 constexpr uint16_t StreamBufferSize = 1024;
 constexpr std::string_view LineEnd = "\r\n";
+
+// The runtime's generic report, built without the heap, which may be what
+// ran out; returns the exit code, which an interrupt meanwhile replaces.
+int ReportRuntimeFailureOn(Host& host, const RunTermination& end) {
+  char report[128];
+  const int length =
+      std::snprintf(report, sizeof report, "Runtime error %03d at %.*s.\r\n", end.ExitCode & 0xFF,
+                    static_cast<int>(end.Place.size()), end.Place.data());
+  try {
+    host.WriteOutput(std::string_view(report, std::min<std::size_t>(length, sizeof report - 1)));
+  } catch (const RunTermination& interrupted) {
+    return interrupted.ExitCode;
+  } catch (const std::bad_alloc&) {
+    // The report is lost; the exit code still tells the failure.
+  }
+  return end.ExitCode;
+}
 
 // One run: the names, the streams and every end of the run.
 class Run {
@@ -181,21 +199,19 @@ void Run::ExitHandler() {
 }
 
 void Run::ReportRuntimeFailure() {
-  char code[8];
-  std::snprintf(code, sizeof code, "%03d", End.ExitCode & 0xFF);
-  try {
-    RunHost.WriteOutput("Runtime error " + std::string(code) + " at " + End.Place + "." +
-                        std::string(LineEnd));
-  } catch (const RunTermination& interrupted) {
-    End.ExitCode = interrupted.ExitCode;
-  }
+  End.ExitCode = ReportRuntimeFailureOn(RunHost, End);
 }
 
 }  // namespace
 
 int RunGlosa(Host& host, const std::vector<std::string>& arguments) {
-  Run run(host);
-  return run.Execute(arguments);
+  try {
+    Run run(host);
+    return run.Execute(arguments);
+  } catch (const std::bad_alloc&) {
+    // Not even the run's own objects could be made.
+    return ReportRuntimeFailureOn(host, {HeapOverflowCode, false, "heap"}) & 0xFF;
+  }
 }
 
 }  // namespace glosa

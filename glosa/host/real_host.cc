@@ -316,6 +316,10 @@ OutputPlace RealHost::LocateOutput(std::string_view name) {
 
 HostResult RealHost::CreateTemporary(std::string_view path, std::string_view model) {
   const std::string file(path);
+  const std::string modelFile(model);
+  // Room for the hold first: once the file exists, nothing may throw.
+  Holds.reserve(Holds.size() + 1);
+  Held.reserve(Held.size() + 1);
   int fd = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return NameFailure(HostOperation::CreateTemporary, file);
   // The lock says "in use" to other runs. Taken after the creation, so a
@@ -337,7 +341,7 @@ HostResult RealHost::CreateTemporary(std::string_view path, std::string_view mod
   }
   Holds.push_back(hold);
   Held.push_back(HeldFile{status.st_dev, status.st_ino});
-  CopyPermissions(fd, std::string(model));
+  CopyPermissions(fd, modelFile);
   return Success(fd);
 }
 

@@ -9,12 +9,13 @@
 
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
-#include "glosa/streams/allocation_probe.h"
 #include "testing/expect_run_ends.h"
+#include "testing/test_heap.h"
 
 namespace glosa {
 namespace {
 
+using testing_support::AllocationProbe;
 using testing_support::ExpectFatalError;
 
 // What a read delivers, from a destination that holds no zero byte before.

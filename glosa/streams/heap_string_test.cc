@@ -4,10 +4,12 @@
 
 #include <string>
 
-#include "glosa/streams/allocation_probe.h"
+#include "testing/test_heap.h"
 
 namespace glosa {
 namespace {
+
+using testing_support::AllocationProbe;
 
 TEST(HeapStringTest, EmptyTextIsStoredAsNoStringWithoutAllocating) {
   AllocationProbe probe;
