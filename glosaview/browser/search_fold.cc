@@ -1,0 +1,77 @@
+#include "glosaview/browser/search_fold.h"
+
+#include <array>
+
+#include "glosa/host/code_page_850.h"
+
+namespace glosaview {
+namespace {
+
+// The base letters of U+00C0 to U+00FF; '.' keeps the character.
+constexpr std::string_view Latin1Bases =
+    "AAAAAA.CEEEEIIIIDNOOOOO.OUUUUY.."
+    "aaaaaa.ceeeeiiiidnooooo.ouuuuy.y";
+constexpr char32_t DotlessI = U'\u0131';
+
+// Capitals that have no base letter but a small one in the code page.
+char32_t SmallLetter(char32_t character) {
+  if (character >= 'A' && character <= 'Z') return character - 'A' + 'a';
+  if (character == U'Æ') return U'æ';
+  if (character == U'Þ') return U'þ';
+  return character;
+}
+
+bool IsBlank(unsigned char byte) {
+  return byte == ' ' || byte == '\r' || byte == '\t' || byte == 0xFF;
+}
+
+std::optional<char> Cp850ByteOf(char32_t character) {
+  for (int byte = 0; byte < 256; ++byte) {
+    if (glosa::Cp850CodePoint(static_cast<unsigned char>(byte)) == character) {
+      return static_cast<char>(byte);
+    }
+  }
+  return std::nullopt;
+}
+
+char32_t FoldedCharacter(char32_t character) {
+  return SmallLetter(BaseLetter(character));
+}
+
+std::array<char, 256> MakeFoldTable() {
+  std::array<char, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    table[code] = IsBlank(code) ? ' '
+                                : Cp850ByteOf(FoldedCharacter(glosa::Cp850CodePoint(code)))
+                                      .value_or(static_cast<char>(code));
+  }
+  return table;
+}
+
+const std::array<char, 256> FoldTable = MakeFoldTable();
+
+}  // namespace
+
+char32_t BaseLetter(char32_t character) {
+  if (character == DotlessI) return 'i';
+  if (character < 0xC0 || character > 0xFF) return character;
+  const char base = Latin1Bases[character - 0xC0];
+  return base == '.' ? character : static_cast<char32_t>(base);
+}
+
+char SearchFolded(char byte) {
+  return FoldTable[static_cast<unsigned char>(byte)];
+}
+
+std::optional<std::string> SearchKey(std::u32string_view typed) {
+  std::string key;
+  for (char32_t character : typed) {
+    const std::optional<char> byte = Cp850ByteOf(FoldedCharacter(character));
+    if (!byte) return std::nullopt;
+    key += SearchFolded(*byte);
+  }
+  return key;
+}
+
+}  // namespace glosaview

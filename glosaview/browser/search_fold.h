@@ -1,0 +1,26 @@
+#ifndef GLOSAVIEW_BROWSER_SEARCH_FOLD_H
+#define GLOSAVIEW_BROWSER_SEARCH_FOLD_H
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glosaview {
+
+// The letter without its accent, in its own case (É gives E, ç gives c,
+// ı gives i); every other character as it is.
+char32_t BaseLetter(char32_t character);
+
+// The form in which searches compare a code page 850 byte: letters in
+// lower case without their accents, every blank (CR, tab, byte 255) a
+// space. The result is a code page 850 byte again.
+char SearchFolded(char byte);
+
+// The text a search looks for, typed as Unicode, in the folded code page
+// 850 bytes of SearchFolded; nothing when a character has no byte in the
+// code page, for then no text can hold it.
+std::optional<std::string> SearchKey(std::u32string_view typed);
+
+}  // namespace glosaview
+
+#endif

@@ -1,0 +1,42 @@
+#include "glosaview/browser/text_search.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "glosaview/browser/search_fold.h"
+
+namespace glosaview {
+
+TextSearch::TextSearch(const HelpFile& file) {
+  for (const Topic& topic : file.Topics) {
+    Starts.push_back(Folded.size());
+    for (const Paragraph& paragraph : topic.Paragraphs) {
+      for (char byte : paragraph.Text) Folded += SearchFolded(byte);
+    }
+  }
+  Starts.push_back(Folded.size());
+}
+
+std::vector<SearchHit> TextSearch::Find(std::string_view key) const {
+  std::vector<SearchHit> hits;
+  if (key.empty()) return hits;
+  const std::boyer_moore_horspool_searcher searcher(key.begin(), key.end());
+  auto from = Folded.begin();
+  std::size_t topic = 0;
+  while (true) {
+    const auto found = std::search(from, Folded.end(), searcher);
+    if (found == Folded.end()) break;
+    const auto at = static_cast<std::size_t>(found - Folded.begin());
+    while (Starts[topic + 1] <= at) ++topic;
+    if (at + key.size() > Starts[topic + 1]) {
+      from = found + 1;
+      continue;
+    }
+    hits.push_back(
+        {topic, static_cast<int32_t>(at - Starts[topic]), static_cast<int32_t>(key.size())});
+    from = found + static_cast<std::ptrdiff_t>(key.size());
+  }
+  return hits;
+}
+
+}  // namespace glosaview
