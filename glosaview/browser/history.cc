@@ -1,0 +1,31 @@
+#include "glosaview/browser/history.h"
+
+namespace glosaview {
+
+void History::Push(std::deque<Place>& places, const Place& place) {
+  places.push_back(place);
+  if (places.size() > Capacity) places.pop_front();
+}
+
+void History::Leave(const Place& from) {
+  Push(Behind, from);
+  Ahead.clear();
+}
+
+std::optional<Place> History::Back(const Place& current) {
+  if (Behind.empty()) return std::nullopt;
+  const Place back = Behind.back();
+  Behind.pop_back();
+  Push(Ahead, current);
+  return back;
+}
+
+std::optional<Place> History::Forward(const Place& current) {
+  if (Ahead.empty()) return std::nullopt;
+  const Place forward = Ahead.back();
+  Ahead.pop_back();
+  Push(Behind, current);
+  return forward;
+}
+
+}  // namespace glosaview
