@@ -64,12 +64,22 @@ char SearchFolded(char byte) {
   return FoldTable[static_cast<unsigned char>(byte)];
 }
 
-std::optional<std::string> SearchKey(std::u32string_view typed) {
-  std::string key;
+std::optional<std::string> Cp850Text(std::u32string_view typed) {
+  std::string text;
   for (char32_t character : typed) {
-    const std::optional<char> byte = Cp850ByteOf(FoldedCharacter(character));
+    const std::optional<char> byte = Cp850ByteOf(character);
     if (!byte) return std::nullopt;
-    key += SearchFolded(*byte);
+    text += *byte;
+  }
+  return text;
+}
+
+std::optional<std::string> SearchKey(std::u32string_view typed) {
+  std::u32string folded(typed);
+  for (char32_t& character : folded) character = FoldedCharacter(character);
+  std::optional<std::string> key = Cp850Text(folded);
+  if (key) {
+    for (char& byte : *key) byte = SearchFolded(byte);
   }
   return key;
 }

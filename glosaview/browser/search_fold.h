@@ -16,6 +16,10 @@ char32_t BaseLetter(char32_t character);
 // space. The result is a code page 850 byte again.
 char SearchFolded(char byte);
 
+// Typed text in code page 850 bytes; nothing when a character has no byte
+// there.
+std::optional<std::string> Cp850Text(std::u32string_view typed);
+
 // The text a search looks for, typed as Unicode, in the folded code page
 // 850 bytes of SearchFolded; nothing when a character has no byte in the
 // code page, for then no text can hold it.

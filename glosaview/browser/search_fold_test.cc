@@ -38,6 +38,10 @@ TEST(SearchFoldTest, TurnsTypedTextIntoTheFoldedBytesOfTheCodePage) {
   EXPECT_EQ(SearchKey(U""), "");
   // The euro sign has no byte in code page 850: no text holds it.
   EXPECT_EQ(SearchKey(U"5 €"), std::nullopt);
+  EXPECT_EQ(Cp850Text(U"Entrée"),
+            "Entr\x82"
+            "e");
+  EXPECT_EQ(Cp850Text(U"€"), std::nullopt);
 }
 
 TEST(SearchFoldTest, GivesTheBaseLetterInItsOwnCase) {

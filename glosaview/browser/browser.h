@@ -1,0 +1,129 @@
+#ifndef GLOSAVIEW_BROWSER_BROWSER_H
+#define GLOSAVIEW_BROWSER_BROWSER_H
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "glosaview/browser/history.h"
+#include "glosaview/browser/key.h"
+#include "glosaview/browser/screen_image.h"
+#include "glosaview/browser/text_search.h"
+#include "glosaview/browser/topic_layout.h"
+#include "glosaview/browser/topic_list.h"
+#include "glosaview/reader/help_file.h"
+
+namespace glosaview {
+
+struct ScreenSize {
+  int Columns = 80;
+  int Rows = 24;
+  friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+
+// A help window over a help file, whatever shows it: it takes keys and
+// sizes and draws the screen as cells. The window is framed, with the
+// topic's name as its title, and a status line under it.
+class Browser {
+ public:
+  Browser(const HelpFile& file, std::size_t topic, ScreenSize size);
+
+  // Acts on one key; false once the reader has asked to quit.
+  bool Handle(const Key& key);
+  // Lays the topic out again for the new size, the same text at the top.
+  void Resize(ScreenSize size);
+  ScreenImage Draw() const;
+
+  // Where the reader is, as the history would keep it.
+  Place Current() const;
+
+ private:
+  enum class Mode { Reading, SearchPrompt, GoToPrompt, List };
+  struct Search {
+    std::u32string Typed;
+    std::vector<SearchHit> Hits;
+    std::optional<std::size_t> Shown;
+  };
+
+  int TextWidth() const;
+  int TextHeight() const;
+  bool TooSmall() const;
+  const Topic& CurrentTopic() const { return File.Topics[TopicIndex]; }
+
+  bool HandleReading(const Key& key);
+  void HandlePrompt(const Key& key);
+  void HandleList(const Key& key);
+  bool HandleCharacter(char32_t character);
+
+  // Moving between topics.
+  void Show(const Place& place);
+  void Visit(std::size_t topic);
+  void Relayout();
+  void GoBack();
+  void GoForward();
+  void GoTo(const std::u32string& typed);
+
+  // Scrolling and references.
+  int LastTop() const;
+  void ScrollTo(int line);
+  void EnsureVisible(int first, int last);
+  void SelectNext(int step);
+  void Select(std::size_t reference);
+  void FollowSelected();
+  void Follow(const Reference& reference);
+  void Click(const Key& key);
+  std::optional<std::size_t> ReferenceAt(int column, int row) const;
+  bool IsBroken(const Reference& reference) const;
+  std::u32string Describe(const Reference& reference) const;
+
+  // Searching.
+  const TextSearch& Searcher();
+  void StartSearch(const std::u32string& typed);
+  void NextHit(int step);
+  std::size_t HitFromHere(int step) const;
+  void ShowHit(std::size_t hit);
+
+  // The list of topics.
+  void OpenList();
+  void MoveInList(long step);
+  void TypeInList(char32_t character);
+  void ShowListEntry(std::size_t entry);
+  std::u32string EntryLabel(const TopicEntry& entry) const;
+
+  // Drawing.
+  void DrawFrame(ScreenImage& image, const std::u32string& title) const;
+  void DrawText(ScreenImage& image) const;
+  void DrawList(ScreenImage& image) const;
+  void DrawStatus(ScreenImage& image) const;
+  std::vector<Look> TextLooks() const;
+
+  const HelpFile& File;
+  ScreenSize Size;
+  Mode CurrentMode = Mode::Reading;
+  std::size_t TopicIndex = 0;
+  TopicLayout Layout;
+  int TopLine = 0;
+  std::optional<std::size_t> Selected;
+  // The references that show, in the order Tab goes through them.
+  std::vector<std::size_t> TabOrder;
+  History Trail;
+  std::u32string Message;
+  std::u32string Input;
+  // The text at the top when the size began to change: a window made
+  // smaller and larger again comes back to it.
+  std::optional<int32_t> ResizeAnchor;
+
+  std::unique_ptr<TextSearch> Texts;
+  std::optional<Search> LastSearch;
+
+  std::vector<TopicEntry> Entries;
+  std::size_t ListSelected = 0;
+  std::size_t ListTop = 0;
+  std::u32string ListTyped;
+};
+
+}  // namespace glosaview
+
+#endif
