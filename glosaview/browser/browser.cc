@@ -19,6 +19,7 @@ constexpr int MinRows = 4;
 constexpr int WheelStep = 3;
 constexpr std::size_t MaxInput = 200;
 constexpr char32_t CutMark = U'»';
+constexpr int KeyGap = 2;
 constexpr unsigned char NonBreakingSpace = 0xFF;
 
 // Byte 255 only keeps words together; on the screen it is a blank.
@@ -44,6 +45,16 @@ bool AllDigits(const std::u32string& text) {
 // Hits ordered as the file holds them, to find the one nearest a place.
 bool HitBefore(const SearchHit& hit, std::size_t topic, int32_t offset) {
   return hit.Topic < topic || (hit.Topic == topic && hit.Offset < offset);
+}
+
+int HelpWidth(const texts::KeyHelp& help) {
+  return static_cast<int>(help.Key.size() + 1 + help.Action.size());
+}
+
+// A key of the status line and its action; the cells written.
+int WriteHelp(ScreenImage& image, int column, int row, const texts::KeyHelp& help) {
+  const int key = image.Write(column, row, help.Key, Look::StatusKey, image.Columns());
+  return key + 1 + image.Write(column + key + 1, row, help.Action, Look::Status, image.Columns());
 }
 
 }  // namespace
@@ -663,13 +674,14 @@ void Browser::DrawStatus(ScreenImage& image) const {
     image.Write(1, row, Message, Look::Status, Size.Columns);
     return;
   }
-  const auto& keys = CurrentMode == Mode::List ? texts::ListKeys() : texts::ReadingKeys();
+  const texts::StatusKeys& keys =
+      CurrentMode == Mode::List ? texts::ListKeys() : texts::ReadingKeys();
+  const int leaveAt = Size.Columns - 1 - HelpWidth(keys.Leave);
+  WriteHelp(image, leaveAt, row, keys.Leave);
   int column = 1;
-  for (const texts::KeyHelp& help : keys) {
-    const int width = static_cast<int>(help.Key.size() + 1 + help.Action.size());
-    if (column + width >= Size.Columns) break;
-    column += image.Write(column, row, help.Key, Look::StatusKey, Size.Columns);
-    column += 1 + image.Write(column + 1, row, help.Action, Look::Status, Size.Columns) + 2;
+  for (const texts::KeyHelp& help : keys.Keys) {
+    if (column + HelpWidth(help) + KeyGap > leaveAt) break;
+    column += WriteHelp(image, column, row, help) + KeyGap;
   }
 }
 

@@ -85,7 +85,7 @@ TEST(BrowserTest, ShowsTheTopicInAFramedWindowWithTheKeysBelow) {
                                "║   Finding text          finding and replacing            ║",
                                "║   Options               settings that stay               ║",
                                "╚══════════════════════════════════════ lignes 1-9 sur 10 ═╝",
-                               " Tab Renvoi  Entrée Suivre  Alt-← Retour  / Chercher        ",
+                               " Tab Renvoi  Entrée Suivre  Alt-← Retour          q Quitter ",
                            }));
   EXPECT_EQ(LookAt(browser, 4, 4), Look::Reference);
   EXPECT_EQ(LookAt(browser, 3, 4), Look::Text);
@@ -93,9 +93,10 @@ TEST(BrowserTest, ShowsTheTopicInAFramedWindowWithTheKeysBelow) {
   EXPECT_EQ(LookAt(browser, 26, 0), Look::Title);
   // The status line offers as many keys as fit.
   const Browser wide(Example(), 0, {100, 12});
-  EXPECT_EQ(StatusText(wide),
-            "Tab Renvoi  Entrée Suivre  Alt-← Retour  / Chercher  i Index  g Aller à  q Quitter  "
-            "n/N Occurrence");
+  EXPECT_EQ(
+      StatusText(wide),
+      "Tab Renvoi  Entrée Suivre  Alt-← Retour  / Chercher  i Index  g Aller à  n/N Occurrence  "
+      "q Quitter");
 }
 
 TEST(BrowserTest, CutsFixedLinesWithAMarkAndReflowsTheRest) {
@@ -219,7 +220,7 @@ TEST(BrowserTest, SearchesAllTopicsAndGoesFromHitToHit) {
   Press(browser, {NamedKey(KeyName::Backspace)});
   EXPECT_EQ(StatusText(browser), "Chercher : a");
   Press(browser, {NamedKey(KeyName::Escape)});
-  EXPECT_EQ(StatusText(browser), "Tab Renvoi  Entrée Suivre  Alt-← Retour  / Chercher");
+  EXPECT_EQ(StatusText(browser), "Tab Renvoi  Entrée Suivre  Alt-← Retour          q Quitter");
 }
 
 TEST(BrowserTest, SearchesWithoutRegardToAccents) {
@@ -281,7 +282,7 @@ TEST(BrowserTest, ListsTheTopicsByNameAndJumps) {
   std::vector<std::string> rows = Rows(browser);
   EXPECT_EQ(rows[0], "╔══════════ Index des sujets ══════════╗");
   EXPECT_EQ(rows[1], "║ About                            102 ║");
-  EXPECT_EQ(rows.back(), " ↑↓ Choisir  Entrée Ouvrir              ");
+  EXPECT_EQ(rows.back(), " ↑↓ Choisir                Échap Retour ");
   Type(browser, U"cu");
   EXPECT_EQ(LookAt(browser, 2, 1), Look::Entry);
   rows = Rows(browser);

@@ -15,20 +15,30 @@ std::u32string Number(int64_t value) {
   return std::u32string(digits.begin(), digits.end());
 }
 
-const std::vector<KeyHelp>& ReadingKeys() {
-  static const std::vector<KeyHelp> keys = {
-      {U"Tab", U"Renvoi"}, {U"Entrée", U"Suivre"},  {U"Alt-←", U"Retour"},
-      {U"/", U"Chercher"}, {U"i", U"Index"},        {U"g", U"Aller à"},
-      {U"q", U"Quitter"},  {U"n/N", U"Occurrence"}, {U"Alt-→", U"Avancer"},
+const StatusKeys& ReadingKeys() {
+  static const StatusKeys keys = {
+      {
+          {U"Tab", U"Renvoi"},
+          {U"Entrée", U"Suivre"},
+          {U"Alt-←", U"Retour"},
+          {U"/", U"Chercher"},
+          {U"i", U"Index"},
+          {U"g", U"Aller à"},
+          {U"n/N", U"Occurrence"},
+          {U"Alt-→", U"Avancer"},
+      },
+      {U"q", U"Quitter"},
   };
   return keys;
 }
 
-const std::vector<KeyHelp>& ListKeys() {
-  static const std::vector<KeyHelp> keys = {
-      {U"↑↓", U"Choisir"},
-      {U"Entrée", U"Ouvrir"},
-      {U"Lettres", U"Chercher le nom"},
+const StatusKeys& ListKeys() {
+  static const StatusKeys keys = {
+      {
+          {U"↑↓", U"Choisir"},
+          {U"Entrée", U"Ouvrir"},
+          {U"Lettres", U"Chercher le nom"},
+      },
       {U"Échap", U"Retour"},
   };
   return keys;

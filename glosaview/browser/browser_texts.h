@@ -21,8 +21,14 @@ struct KeyHelp {
   std::u32string Key;
   std::u32string Action;
 };
-const std::vector<KeyHelp>& ReadingKeys();
-const std::vector<KeyHelp>& ListKeys();
+// The keys in the order they are offered while there is room, and the one
+// that leaves, which always has its place at the right.
+struct StatusKeys {
+  std::vector<KeyHelp> Keys;
+  KeyHelp Leave;
+};
+const StatusKeys& ReadingKeys();
+const StatusKeys& ListKeys();
 
 std::u32string ContextTitle(uint16_t context);
 std::u32string UnnumberedTitle(int32_t offset);

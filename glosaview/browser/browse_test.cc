@@ -1,0 +1,149 @@
+#include "glosaview/browser/browse.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+#include <string>
+
+#include "glosaview/browser/pseudo_terminal_testing.h"
+#include "glosaview/reader/compiled_help_testing.h"
+#include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/unit_names.h"
+
+namespace glosaview {
+namespace {
+
+using testing_support::TerminalChild;
+using testing_support::TerminalChildEnd;
+
+const HelpFile& Example() {
+  static const HelpFile file = [] {
+    const auto compiled =
+        testing_support::CompileWithGlosa(testing_support::ExampleSource(), "TINYED");
+    HelpFile read = ParseHelpFile("TINYED.HLP", compiled.HelpFile);
+    read.Names = ParseUnit("TINYED.PAS", compiled.Unit).Names;
+    return read;
+  }();
+  return file;
+}
+
+TEST(BrowseTest, StartsAtTheTopicNamedByNumberOrName) {
+  EXPECT_EQ(StartTopic(Example(), std::nullopt), 0u);
+  EXPECT_EQ(StartTopic(Example(), "9"), 6u);
+  EXPECT_EQ(StartTopic(Example(), "shortcuts"), 6u);
+  EXPECT_EQ(StartTopic(Example(), "Keys"), 6u);
+  EXPECT_EQ(StartTopic(Example(), "20"), std::nullopt);
+  EXPECT_EQ(StartTopic(Example(), "Nowhere"), std::nullopt);
+  EXPECT_EQ(StartTopic(Example(), "99999999"), std::nullopt);
+  EXPECT_EQ(StartTopic(HelpFile{}, std::nullopt), std::nullopt);
+}
+
+TEST(BrowseTest, RefusesATopicThatIsNotThereBeforeTakingTheTerminal) {
+  std::ostringstream err;
+  EXPECT_EQ(Browse(Example(), "Nowhere", err), 1);
+  EXPECT_EQ(err.str(), "Erreur: TINYED.HLP: aucun sujet n'a le numéro ou le nom « Nowhere »\n");
+  err.str("");
+  HelpFile empty;
+  empty.FileName = "EMPTY.HLP";
+  EXPECT_EQ(Browse(empty, std::nullopt, err), 1);
+  EXPECT_EQ(err.str(), "Erreur: EMPTY.HLP: le fichier n'a aucun sujet\n");
+}
+
+// Run from a pipe, not a terminal: said, and nothing drawn.
+TEST(BrowseTest, NeedsATerminal) {
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) GTEST_SKIP() << "the test runs in a terminal";
+  std::ostringstream err;
+  EXPECT_EQ(Browse(Example(), std::nullopt, err), 1);
+  EXPECT_EQ(err.str(),
+            "Erreur: TINYED.HLP: pas de terminal : le navigateur en a besoin sur l'entrée et la "
+            "sortie\n");
+}
+
+const std::vector<std::string> Utf8Terminal = {"TERM=xterm", "LC_ALL=C.UTF-8"};
+
+int BrowseExample() {
+  std::ostringstream err;
+  return Browse(Example(), std::nullopt, err);
+}
+
+struct WayOut {
+  const char* Name;
+  // Typed, or else sent as a signal.
+  std::string Keys;
+  int Signal;
+  TerminalChildEnd Expected;
+};
+
+class BrowseWayOutTest : public testing::TestWithParam<WayOut> {};
+
+// However the browser ends, the terminal is as it was: its modes back, the
+// alternate screen left, the cursor shown.
+TEST_P(BrowseWayOutTest, GivesTheTerminalBack) {
+  const WayOut& way = GetParam();
+  TerminalChild child(BrowseExample, Utf8Terminal);
+  ASSERT_TRUE(child.AwaitOutput("Contents")) << child.Output();
+  ASSERT_TRUE(child.AwaitOutput("Quitter")) << child.Output();
+  if (way.Signal != 0) {
+    child.Signal(way.Signal);
+  } else {
+    child.Type(way.Keys);
+  }
+  const TerminalChildEnd end = child.Wait();
+  EXPECT_EQ(end.ExitCode, way.Expected.ExitCode);
+  EXPECT_EQ(end.Signal, way.Expected.Signal);
+
+  const termios before = child.ModesBefore();
+  const termios after = child.Modes();
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  const std::string& output = child.Output();
+  const std::size_t left = output.rfind("\x1b[?1049l");
+  ASSERT_NE(left, std::string::npos) << "the alternate screen is not left";
+  EXPECT_GT(left, output.rfind("Contents"));
+  EXPECT_NE(output.find("\x1b[?25h", output.rfind("Contents")), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, BrowseWayOutTest,
+    testing::Values(WayOut{"Q", "q", 0, {0, 0}}, WayOut{"Escape", "\x1b", 0, {0, 0}},
+                    WayOut{"CtrlC", "\x03", 0, {255, 0}}, WayOut{"Sigterm", "", SIGTERM, {255, 0}},
+                    WayOut{"Sighup", "", SIGHUP, {255, 0}},
+                    WayOut{"Crash", "", SIGSEGV, {std::nullopt, SIGSEGV}},
+                    WayOut{"Abort", "", SIGABRT, {std::nullopt, SIGABRT}}),
+    [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.Name); });
+
+TEST(BrowseTest, DrawsTheCodePageAsUnicodeOrAsCloseAsTheTerminalAllows) {
+  const HelpFile file = [] {
+    const auto compiled = testing_support::CompileWithGlosa(
+        ".topic Start\r\nPress Entr\x82"
+        "e, or {\x90"
+        "t\x82:Start}.\r\n",
+        "ACCENTS");
+    return ParseHelpFile("ACCENTS.HLP", compiled.HelpFile);
+  }();
+  const auto browse = [&file] {
+    std::ostringstream err;
+    return Browse(file, std::nullopt, err);
+  };
+  {
+    TerminalChild child(browse, Utf8Terminal);
+    EXPECT_TRUE(child.AwaitOutput("Entrée")) << child.Output();
+    EXPECT_TRUE(child.AwaitOutput("Été")) << child.Output();
+    EXPECT_NE(child.Output().find("═"), std::string::npos);
+    child.Type("q");
+    EXPECT_EQ(child.Wait().ExitCode, 0);
+  }
+  TerminalChild child(browse, {"TERM=xterm", "LC_ALL=C"});
+  EXPECT_TRUE(child.AwaitOutput("Entree")) << child.Output();
+  EXPECT_TRUE(child.AwaitOutput("Ete")) << child.Output();
+  child.Type("q");
+  EXPECT_EQ(child.Wait().ExitCode, 0);
+  for (char byte : child.Output()) {
+    ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << child.Output();
+  }
+}
+
+}  // namespace
+}  // namespace glosaview
