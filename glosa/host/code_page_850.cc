@@ -49,6 +49,12 @@ constexpr std::array<char16_t, 32> ControlGlyphs = {
 };
 constexpr char32_t House = 0x2302;
 
+// The base letters of U+00C0 to U+00FF; '.' keeps the character.
+constexpr std::string_view Latin1Bases =
+    "AAAAAA.CEEEEIIIIDNOOOOO.OUUUUY.."
+    "aaaaaa.ceeeeiiiidnooooo.ouuuuy.y";
+constexpr char32_t DotlessI = 0x0131;
+
 // The upper half sorted by code point, for the way back.
 constexpr std::array<std::pair<char16_t, unsigned char>, 128> ByCodePoint = [] {
   std::array<std::pair<char16_t, unsigned char>, 128> pairs{};
@@ -63,6 +69,13 @@ constexpr std::array<std::pair<char16_t, unsigned char>, 128> ByCodePoint = [] {
 
 char32_t Cp850CodePoint(unsigned char byte) {
   return byte < 0x80 ? byte : UpperHalf[byte - 0x80];
+}
+
+char32_t BaseLetter(char32_t character) {
+  if (character == DotlessI) return 'i';
+  if (character < 0xC0 || character > 0xFF) return character;
+  const char base = Latin1Bases[character - 0xC0];
+  return base == '.' ? character : static_cast<char32_t>(base);
 }
 
 char32_t Cp850ScreenGlyph(unsigned char byte) {

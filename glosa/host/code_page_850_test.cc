@@ -48,6 +48,17 @@ TEST(Cp850ToUtf8, AgreesWithTheSystemCharacterMap) {
   iconv_close(converter);
 }
 
+TEST(BaseLetter, TakesTheAccentAwayAndKeepsTheCase) {
+  EXPECT_EQ(BaseLetter(U'É'), U'E');
+  EXPECT_EQ(BaseLetter(U'ç'), U'c');
+  EXPECT_EQ(BaseLetter(U'ÿ'), U'y');
+  EXPECT_EQ(BaseLetter(U'\u0131'), U'i');
+  EXPECT_EQ(BaseLetter(U'Æ'), U'Æ');
+  EXPECT_EQ(BaseLetter(U'ß'), U'ß');
+  EXPECT_EQ(BaseLetter(U'═'), U'═');
+  EXPECT_EQ(BaseLetter(U'q'), U'q');
+}
+
 TEST(Cp850ScreenGlyph, DrawsControlBytesAsTheScreenFontDoes) {
   EXPECT_EQ(Cp850ScreenGlyph(0), U' ');
   EXPECT_EQ(Cp850ScreenGlyph(1), U'\u263A');

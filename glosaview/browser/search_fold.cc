@@ -7,12 +7,6 @@
 namespace glosaview {
 namespace {
 
-// The base letters of U+00C0 to U+00FF; '.' keeps the character.
-constexpr std::string_view Latin1Bases =
-    "AAAAAA.CEEEEIIIIDNOOOOO.OUUUUY.."
-    "aaaaaa.ceeeeiiiidnooooo.ouuuuy.y";
-constexpr char32_t DotlessI = U'\u0131';
-
 // Capitals that have no base letter but a small one in the code page.
 char32_t SmallLetter(char32_t character) {
   if (character >= 'A' && character <= 'Z') return character - 'A' + 'a';
@@ -35,7 +29,7 @@ std::optional<char> Cp850ByteOf(char32_t character) {
 }
 
 char32_t FoldedCharacter(char32_t character) {
-  return SmallLetter(BaseLetter(character));
+  return SmallLetter(glosa::BaseLetter(character));
 }
 
 std::array<char, 256> MakeFoldTable() {
@@ -52,13 +46,6 @@ std::array<char, 256> MakeFoldTable() {
 const std::array<char, 256> FoldTable = MakeFoldTable();
 
 }  // namespace
-
-char32_t BaseLetter(char32_t character) {
-  if (character == DotlessI) return 'i';
-  if (character < 0xC0 || character > 0xFF) return character;
-  const char base = Latin1Bases[character - 0xC0];
-  return base == '.' ? character : static_cast<char32_t>(base);
-}
 
 char SearchFolded(char byte) {
   return FoldTable[static_cast<unsigned char>(byte)];

@@ -7,10 +7,6 @@
 
 namespace glosaview {
 
-// The letter without its accent, in its own case (É gives E, ç gives c,
-// ı gives i); every other character as it is.
-char32_t BaseLetter(char32_t character);
-
 // The form in which searches compare a code page 850 byte: letters in
 // lower case without their accents, every blank (CR, tab, byte 255) a
 // space. The result is a code page 850 byte again.

@@ -44,14 +44,5 @@ TEST(SearchFoldTest, TurnsTypedTextIntoTheFoldedBytesOfTheCodePage) {
   EXPECT_EQ(Cp850Text(U"€"), std::nullopt);
 }
 
-TEST(SearchFoldTest, GivesTheBaseLetterInItsOwnCase) {
-  EXPECT_EQ(BaseLetter(U'É'), U'E');
-  EXPECT_EQ(BaseLetter(U'ç'), U'c');
-  EXPECT_EQ(BaseLetter(U'\u0131'), U'i');
-  EXPECT_EQ(BaseLetter(U'Æ'), U'Æ');
-  EXPECT_EQ(BaseLetter(U'═'), U'═');
-  EXPECT_EQ(BaseLetter(U'q'), U'q');
-}
-
 }  // namespace
 }  // namespace glosaview

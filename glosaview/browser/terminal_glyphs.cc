@@ -3,7 +3,7 @@
 #include <climits>
 #include <cwchar>
 
-#include "glosaview/browser/search_fold.h"
+#include "glosa/host/code_page_850.h"
 
 namespace glosaview {
 namespace {
@@ -29,7 +29,7 @@ constexpr Fallback Fallbacks[] = {
 
 char AsciiFallback(char32_t glyph) {
   if (glyph < 0x80) return static_cast<char>(glyph);
-  const char32_t base = BaseLetter(glyph);
+  const char32_t base = glosa::BaseLetter(glyph);
   if (base < 0x80) return static_cast<char>(base);
   for (const Fallback& fallback : Fallbacks) {
     if (fallback.Glyph == glyph) return fallback.Ascii;
