@@ -9,13 +9,22 @@ namespace testing_support {
 namespace {
 
 // The checks come after the allocations, which are all kept so that none is
-// optimised away: a check may allocate too.
+// optimised away: a check may allocate too. The block is taken by a direct
+// call of operator new: a compiler may drop a new-expression whose block is
+// never used, but not a call.
 TEST(AllocationProbeTest, CountsTheAllocationsAndTheLastSize) {
-  std::unique_ptr<char[]> block;
-  AllocationProbe probe;
-  block = std::make_unique<char[]>(40);
-  EXPECT_EQ(probe.Count(), 1);
-  EXPECT_EQ(probe.LastSize(), 40u);
+  void* block = nullptr;
+  int count = 0;
+  std::size_t lastSize = 0;
+  {
+    AllocationProbe probe;
+    block = ::operator new(40);
+    count = probe.Count();
+    lastSize = probe.LastSize();
+  }
+  ::operator delete(block);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(lastSize, 40u);
 }
 
 TEST(AllocationFailureTest, RefusesTheNthAllocationAndNoOther) {
