@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "glosa/driver/demo_files.h"
 #include "glosa/host/memory_host.h"
 
 namespace glosaview::testing_support {
@@ -23,12 +24,7 @@ CompiledHelp CompileWithGlosa(std::string_view source, std::string_view base = "
 std::string ExampleSource();
 
 // The five-line demonstration source of the compiler's tests.
-inline constexpr std::string_view DemoSource =
-    ".topic Intro\r\n"
-    "Welcome. Read {the index:Index} first.\r\n"
-    "\r\n"
-    ".topic Index=10, Contents\r\n"
-    "Back to {Intro}.\r\n";
+inline const std::string& DemoSource = glosa::demo::Source;
 
 // A host holding the files of a compiled source: BASE.HLP, and BASE.PAS
 // when withUnit.

@@ -74,6 +74,10 @@ std::string FileShrank(int64_t expected, int64_t got) {
          Number(expected) + ")";
 }
 
+std::string OutOfMemory() {
+  return "mémoire insuffisante pour lire ce fichier";
+}
+
 std::string FileTooShort(int64_t size) {
   return "fichier de " + Bytes(size) +
          ", trop court pour l'en-tête de 12 octets d'un fichier d'aide";
@@ -176,6 +180,240 @@ std::string ReferenceOutsideText(int reference, uint16_t offset, uint8_t length,
 std::string UnitNotGlosaLayout(int line, std::string_view expected) {
   return "ligne " + Number(line) + ": pas une unité écrite par GLOSA (" + std::string(expected) +
          " attendu); les contextes sont montrés par leur numéro";
+}
+
+std::string FindingLine(std::string_view fileName, std::string_view place, std::string_view what) {
+  return std::string(fileName) + ": " + std::string(place) + ": " + std::string(what);
+}
+
+std::string NamePlace(std::string_view name, uint16_t context) {
+  return "nom " + std::string(name) + " (contexte " + Number(context) + ")";
+}
+
+std::string ReferenceUnresolved(int reference, std::string_view text) {
+  return "la référence " + Number(reference) + " «" + std::string(text) +
+         "» ne mène nulle part: son nom n'a jamais été défini";
+}
+
+std::string ReferenceWithoutTopic(int reference, std::string_view text, uint16_t context) {
+  return "la référence " + Number(reference) + " «" + std::string(text) + "» mène au contexte " +
+         Number(context) + ", qui n'a pas de topic";
+}
+
+std::string TopicWithoutContext() {
+  return "aucun contexte ne mène à ce topic: une application ne peut pas l'ouvrir";
+}
+
+std::string TopicUnreachable(uint16_t lowContexts) {
+  return "inaccessible: aucune référence depuis le premier topic ni aucun contexte bas (0 à " +
+         Number(lowContexts - 1) + ") n'y mène";
+}
+
+std::string ContextShared(uint16_t context, std::string_view names) {
+  return "les noms " + std::string(names) + " partagent le contexte " + Number(context) +
+         ": l'index n'en garde que le dernier topic";
+}
+
+std::string IdentifierShared(std::string_view identifier, uint16_t otherContext) {
+  return "la constante " + std::string(identifier) +
+         " a le même identificateur que celle du contexte " + Number(otherContext) +
+         ": un compilateur Pascal refuse l'unité";
+}
+
+std::string NotPascalIdentifier(std::string_view identifier) {
+  return "«" + std::string(identifier) +
+         "» n'est pas un identificateur Pascal: un compilateur Pascal refuse l'unité";
+}
+
+std::string NameWithoutTopic() {
+  return "aucun topic du fichier n'a ce contexte";
+}
+
+std::string FixedLineTooWide(int paragraph, int line, std::size_t columns, int width) {
+  return "paragraphe " + Number(paragraph) + ", ligne " + Number(line) + ": " +
+         Number(static_cast<int64_t>(columns)) + " colonnes, plus que les " + Number(width) +
+         " permises";
+}
+
+std::string SourceSummary(std::string_view fileName, std::size_t problems) {
+  return "Erreur: " + std::string(fileName) + ": " + Number(static_cast<int64_t>(problems)) +
+         (problems < 2 ? " point" : " points") +
+         " qu'aucune source ne redonne; la source écrite est la plus proche";
+}
+
+std::string SourceNoTopics() {
+  return "aucun topic: GLOSA en écrit toujours au moins un";
+}
+
+std::string SourceIndexLength(std::size_t entries, std::size_t expected) {
+  return "l'index a " + Number(static_cast<int64_t>(entries)) + " entrées, GLOSA en écrit " +
+         Number(static_cast<int64_t>(expected)) + " pour ces contextes";
+}
+
+std::string SourceHeaderTooLong(std::size_t length, std::size_t limit) {
+  return "la ligne d'en-tête aurait " + Number(static_cast<int64_t>(length)) +
+         " caractères, plus que les " + Number(static_cast<int64_t>(limit)) + " d'une ligne";
+}
+
+std::string SourceSameName(std::string_view name) {
+  return "deux constantes de l'unité s'appellent hc" + std::string(name);
+}
+
+std::string SourceNotAName() {
+  return "ce nom ne s'écrit pas comme un seul nom dans une ligne d'en-tête";
+}
+
+std::string SourceContextWithoutName(uint16_t context, std::string_view name) {
+  return "le contexte " + Number(context) +
+         " n'a pas de nom dans l'unité; il revient sous le nom " + std::string(name);
+}
+
+std::string SourceReferenceTarget(int reference, uint16_t context) {
+  return "la référence " + Number(reference) + " mène au contexte " + Number(context) +
+         ", qu'aucun topic n'a: une source ne peut pas y mener";
+}
+
+std::string SourceReferenceNameless(int reference, uint16_t context) {
+  return "la référence " + Number(reference) + " mène au contexte " + Number(context) +
+         ", dont aucun nom ne s'écrit dans une référence";
+}
+
+std::string SourceReferenceOnNoLine(int reference) {
+  return "la référence " + Number(reference) + " ne tombe sur aucune ligne du texte";
+}
+
+std::string SourceReferenceOverlaps(int reference) {
+  return "la référence " + Number(reference) + " commence avant la fin de la précédente";
+}
+
+std::string SourceReferenceText(int reference, std::string_view shown, std::string_view what) {
+  return "la référence " + Number(reference) + " «" + std::string(shown) + "» contient " +
+         std::string(what) + ": son texte ne s'écrit pas entre accolades";
+}
+
+std::string SourceTopicTooLong(std::size_t size) {
+  return "le texte du topic a " + Bytes(static_cast<int64_t>(size)) +
+         ", plus que ne comptent les positions des références (65535)";
+}
+
+std::string SourceTooManyReferences(std::size_t count, int limit) {
+  return Number(static_cast<int64_t>(count)) + " références, plus que les " + Number(limit) +
+         " d'un topic";
+}
+
+std::string SourceParagraphTooLong(int paragraph, std::size_t size, std::size_t limit) {
+  return "le paragraphe " + Number(paragraph) + " a " + Bytes(static_cast<int64_t>(size)) +
+         ", plus que les " + Number(static_cast<int64_t>(limit)) + " d'un paragraphe";
+}
+
+std::string SourceParagraphsJoin(int paragraph) {
+  return "le paragraphe " + Number(paragraph) +
+         " suit le précédent sans ligne vide ni changement de retrait";
+}
+
+std::string SourceParagraphEmpty(int paragraph) {
+  return "le paragraphe " + Number(paragraph) + " n'a pas de texte après ses lignes vides";
+}
+
+std::string SourceParagraphEnd(int paragraph, std::string_view expected) {
+  return "le paragraphe " + Number(paragraph) + " ne finit pas par " + std::string(expected);
+}
+
+std::string SourceLineEndInWrapping(int paragraph) {
+  return "le paragraphe " + Number(paragraph) + ", ajusté, a un retour à la ligne dans son texte";
+}
+
+std::string SourceLineTooLong(int paragraph, int line, std::size_t length, std::size_t limit) {
+  return "paragraphe " + Number(paragraph) + ", ligne " + Number(line) + ": " +
+         Number(static_cast<int64_t>(length)) + " caractères, plus que les " +
+         Number(static_cast<int64_t>(limit)) + " d'une ligne de source";
+}
+
+std::string SourceLineFeed(int paragraph, int line) {
+  return "paragraphe " + Number(paragraph) + ", ligne " + Number(line) +
+         ": un saut de ligne (octet 10) y finirait la ligne";
+}
+
+std::string SourceEndOfSourceLine(int paragraph, int line) {
+  return "paragraphe " + Number(paragraph) + ", ligne " + Number(line) +
+         ": une ligne du seul octet 26 finirait le paragraphe";
+}
+
+std::string SourceWrappingLineStart(int paragraph, int line, std::string_view first) {
+  return "paragraphe " + Number(paragraph) + ", ligne " + Number(line) + ": une ligne ajustée " +
+         (first.empty() ? std::string("ne peut pas être vide")
+                        : "ne peut pas commencer par «" + std::string(first) + "»");
+}
+
+std::string SourceFixedLineStart(int paragraph, int line) {
+  return "paragraphe " + Number(paragraph) + ", ligne " + Number(line) +
+         ": une ligne fixe doit commencer par une espace";
+}
+
+const std::string_view Version = "Visionneuse d'Aide Version 1.0  GLOSA pour Linux\n";
+
+const std::string_view Usage =
+    "Usage: glosaview MODE [--names UNITÉ] [--width N] FICHIER.HLP\n"
+    "\n"
+    "Lit un fichier d'aide compilé par GLOSA.\n"
+    "\n"
+    "Modes:\n"
+    "  --dump         tout le fichier en texte, dans l'ordre du fichier\n"
+    "  --json         le même contenu en JSON\n"
+    "  --source       une source que GLOSA recompile en ce même fichier\n"
+    "                 (code page 850, lignes finies par CR LF)\n"
+    "  --check        ce qu'il faut savoir avant de livrer, une constatation par ligne\n"
+    "  --help         cette aide\n"
+    "  --version      la version\n"
+    "\n"
+    "Options:\n"
+    "  --names UNITÉ  les noms des topics, pris dans cette unité Pascal de GLOSA\n"
+    "                 (par défaut: l'unité .PAS à côté du fichier d'aide, s'il y en a une)\n"
+    "  --width N      pour --check, la largeur permise des lignes fixes (78)\n"
+    "  --             la fin des options\n"
+    "\n"
+    "Codes de sortie: 0 succès; 1 fichier illisible, ou source qui ne peut pas tout dire;\n"
+    "--check: 1 s'il y a des constatations, 2 si le fichier est illisible;\n"
+    "2 ligne de commande erronée.\n";
+
+std::string UsageErrorLine(std::string_view problem) {
+  return "Erreur: " + std::string(problem) + " (glosaview --help montre l'usage)";
+}
+
+std::string UnknownOption(std::string_view option) {
+  return "option inconnue " + std::string(option);
+}
+
+std::string OptionNeedsValue(std::string_view option) {
+  return std::string(option) + " attend une valeur";
+}
+
+std::string BadWidth(std::string_view value, int largest) {
+  return "largeur «" + std::string(value) + "»: un nombre de 1 à " + Number(largest) + " attendu";
+}
+
+std::string TwoModes(std::string_view first, std::string_view second) {
+  return "un seul mode à la fois: " + std::string(first) + " et " + std::string(second);
+}
+
+std::string NoMode() {
+  return "mode attendu: --dump, --json, --source ou --check";
+}
+
+std::string NoHelpFile() {
+  return "fichier d'aide attendu";
+}
+
+std::string TwoHelpFiles(std::string_view first, std::string_view second) {
+  return "un seul fichier d'aide: " + std::string(first) + " et " + std::string(second);
+}
+
+std::string WidthWithoutCheck() {
+  return "--width ne sert qu'à --check";
+}
+
+std::string OutputFailed() {
+  return "Erreur: écriture impossible sur la sortie standard";
 }
 
 }  // namespace glosaview::messages

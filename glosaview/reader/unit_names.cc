@@ -1,5 +1,6 @@
 #include "glosaview/reader/unit_names.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -123,7 +124,12 @@ std::string UnitNameBeside(std::string_view helpFileName) {
   const std::size_t base = helpFileName.find_last_of("/\\") + 1;
   const std::size_t dot = helpFileName.rfind('.');
   const std::size_t end = dot == std::string_view::npos || dot < base ? helpFileName.size() : dot;
-  return std::string(helpFileName.substr(0, end)) + ".PAS";
+  const std::string_view baseName = helpFileName.substr(base, end - base);
+  // As GLOSA names the unit it writes: in small letters after a base name
+  // that has some.
+  const bool small =
+      std::any_of(baseName.begin(), baseName.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  return std::string(helpFileName.substr(0, end)) + (small ? ".pas" : ".PAS");
 }
 
 UnitReading ReadUnitBeside(glosa::Host& host, std::string_view helpFileName) {

@@ -18,7 +18,8 @@ struct UnitReading {
 };
 
 // The unit GLOSA writes beside a help file: the same name with the
-// extension .PAS in place of the help file's (after its last dot).
+// extension .PAS in place of the help file's (after its last dot), in small
+// letters when the base name has some.
 std::string UnitNameBeside(std::string_view helpFileName);
 
 // The unit beside the help file, found as the host finds names (without

@@ -95,10 +95,11 @@ TEST(UnitNamesTest, AnythingElseIsAWarningNamingTheLine) {
 TEST(UnitNamesTest, TheUnitBesideTakesTheHelpFilesNameUpToItsLastDot) {
   const std::pair<std::string, std::string> cases[] = {
       {"DEMO.HLP", "DEMO.PAS"},
-      {"my.help.hlp", "my.help.PAS"},
-      {"dir.d/demo", "dir.d/demo.PAS"},
-      {"dir.d\\demo", "dir.d\\demo.PAS"},
-      {"demo.", "demo.PAS"},
+      {"my.help.hlp", "my.help.pas"},
+      {"dir.d/demo", "dir.d/demo.pas"},
+      {"dir.d\\DEMO", "dir.d\\DEMO.PAS"},
+      {"demo.", "demo.pas"},
+      {"HELP/Demo.HLP", "HELP/Demo.pas"},
   };
   for (const auto& [help, unit] : cases) EXPECT_EQ(UnitNameBeside(help), unit) << help;
 }

@@ -1,0 +1,113 @@
+#include "glosaview/cli/command_line.h"
+
+#include <charconv>
+#include <map>
+#include <string_view>
+
+#include "glosaview/reader/messages.h"
+
+namespace glosaview {
+
+namespace {
+
+// Wider than any screen: a typing error rather than a width.
+constexpr int LargestWidth = 1000;
+
+const std::map<std::string_view, ViewerMode> Modes = {
+    {"--dump", ViewerMode::Dump},     {"--json", ViewerMode::Json},
+    {"--source", ViewerMode::Source}, {"--check", ViewerMode::Check},
+    {"--help", ViewerMode::Help},     {"--version", ViewerMode::Version},
+};
+
+int ParseWidth(std::string_view value) {
+  int width = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
+  if (error != std::errc() || end != value.data() + value.size() || width < 1 ||
+      width > LargestWidth) {
+    throw UsageError(messages::BadWidth(value, LargestWidth));
+  }
+  return width;
+}
+
+class CommandLineParser {
+ public:
+  explicit CommandLineParser(const std::vector<std::string>& arguments) : Arguments(arguments) {}
+
+  // command: {option} file {option}
+  ViewerOptions Parse() {
+    bool optionsEnded = false;
+    for (Next = 0; Next < Arguments.size();) {
+      const std::string& argument = Arguments[Next++];
+      if (!optionsEnded && argument == "--") {
+        optionsEnded = true;
+      } else if (!optionsEnded && argument.starts_with("--")) {
+        Option(argument);
+      } else {
+        File(argument);
+      }
+    }
+    return Checked();
+  }
+
+ private:
+  // option: mode | "--names" unit | "--width" number, also as "--option=value"
+  void Option(std::string_view argument) {
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    std::optional<std::string_view> value;
+    if (equals != std::string_view::npos) value = argument.substr(equals + 1);
+    if (name == "--names") {
+      Options.NamesFile = std::string(Value(name, value));
+    } else if (name == "--width") {
+      Options.Width = ParseWidth(Value(name, value));
+    } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
+      Mode(mode->first, mode->second);
+    } else {
+      throw UsageError(messages::UnknownOption(argument));
+    }
+  }
+
+  std::string_view Value(std::string_view name, std::optional<std::string_view> value) {
+    if (value) return *value;
+    if (Next == Arguments.size()) throw UsageError(messages::OptionNeedsValue(name));
+    return Arguments[Next++];
+  }
+
+  void Mode(std::string_view name, ViewerMode mode) {
+    if (ModeName) throw UsageError(messages::TwoModes(*ModeName, name));
+    ModeName = name;
+    Options.Mode = mode;
+  }
+
+  void File(const std::string& name) {
+    if (HasFile) throw UsageError(messages::TwoHelpFiles(Options.HelpFile, name));
+    Options.HelpFile = name;
+    HasFile = true;
+  }
+
+  ViewerOptions Checked() const {
+    // Nothing at all asks for the usage, as --help does.
+    if (!ModeName && !HasFile) return Options;
+    if (!ModeName) throw UsageError(messages::NoMode());
+    if (Options.Mode == ViewerMode::Help || Options.Mode == ViewerMode::Version) return Options;
+    if (!HasFile) throw UsageError(messages::NoHelpFile());
+    if (Options.Width && Options.Mode != ViewerMode::Check) {
+      throw UsageError(messages::WidthWithoutCheck());
+    }
+    return Options;
+  }
+
+  const std::vector<std::string>& Arguments;
+  std::size_t Next = 0;
+  ViewerOptions Options;
+  std::optional<std::string_view> ModeName;
+  bool HasFile = false;
+};
+
+}  // namespace
+
+ViewerOptions ParseCommandLine(const std::vector<std::string>& arguments) {
+  return CommandLineParser(arguments).Parse();
+}
+
+}  // namespace glosaview

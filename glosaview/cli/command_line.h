@@ -1,0 +1,33 @@
+#ifndef GLOSAVIEW_CLI_COMMAND_LINE_H
+#define GLOSAVIEW_CLI_COMMAND_LINE_H
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace glosaview {
+
+enum class ViewerMode { Dump, Json, Source, Check, Help, Version };
+
+struct ViewerOptions {
+  ViewerMode Mode = ViewerMode::Help;
+  std::string HelpFile;
+  std::optional<std::string> NamesFile;
+  std::optional<int> Width;
+};
+
+// A command line that means nothing; what() says why, in UTF-8.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The arguments as the shell gave them, the program's name not included.
+// Options may stand anywhere before "--"; --help and --version need nothing
+// else. Fails with UsageError.
+ViewerOptions ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace glosaview
+
+#endif

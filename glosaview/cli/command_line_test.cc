@@ -1,0 +1,61 @@
+#include "glosaview/cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace glosaview {
+namespace {
+
+std::string UsageErrorOf(const std::vector<std::string>& arguments) {
+  try {
+    ParseCommandLine(arguments);
+  } catch (const UsageError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(CommandLineTest, ModesOptionsAndTheFileInAnyOrder) {
+  ViewerOptions options = ParseCommandLine({"--check", "--width", "40", "help.hlp"});
+  EXPECT_EQ(options.Mode, ViewerMode::Check);
+  EXPECT_EQ(options.HelpFile, "help.hlp");
+  EXPECT_EQ(options.Width, 40);
+  EXPECT_FALSE(options.NamesFile);
+
+  options = ParseCommandLine({"help.hlp", "--names=my names.pas", "--dump"});
+  EXPECT_EQ(options.Mode, ViewerMode::Dump);
+  EXPECT_EQ(options.NamesFile, "my names.pas");
+  EXPECT_FALSE(options.Width);
+
+  options = ParseCommandLine({"--source", "--", "--odd.hlp"});
+  EXPECT_EQ(options.Mode, ViewerMode::Source);
+  EXPECT_EQ(options.HelpFile, "--odd.hlp");
+
+  EXPECT_EQ(ParseCommandLine({}).Mode, ViewerMode::Help);
+  EXPECT_EQ(ParseCommandLine({"--help", "x.hlp"}).Mode, ViewerMode::Help);
+  EXPECT_EQ(ParseCommandLine({"--version"}).Mode, ViewerMode::Version);
+  EXPECT_EQ(ParseCommandLine({"--width=78", "x", "--check"}).Width, 78);
+}
+
+TEST(CommandLineTest, WhatMeansNothingIsRefusedWithTheReason) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"x.hlp"}, "mode attendu: --dump, --json, --source ou --check"},
+      {{"--dump"}, "fichier d'aide attendu"},
+      {{"--dump", "a.hlp", "b.hlp"}, "un seul fichier d'aide: a.hlp et b.hlp"},
+      {{"--dump", "--json", "a.hlp"}, "un seul mode à la fois: --dump et --json"},
+      {{"--dumb", "a.hlp"}, "option inconnue --dumb"},
+      {{"--dump=yes", "a.hlp"}, "option inconnue --dump=yes"},
+      {{"--dump", "a.hlp", "--names"}, "--names attend une valeur"},
+      {{"--check", "--width", "0", "a.hlp"}, "largeur «0»: un nombre de 1 à 1000 attendu"},
+      {{"--check", "--width", "7x", "a.hlp"}, "largeur «7x»: un nombre de 1 à 1000 attendu"},
+      {{"--check", "--width=", "a.hlp"}, "largeur «»: un nombre de 1 à 1000 attendu"},
+      {{"--check", "--width", "99999999999", "a.hlp"},
+       "largeur «99999999999»: un nombre de 1 à 1000 attendu"},
+      {{"--dump", "--width", "40", "a.hlp"}, "--width ne sert qu'à --check"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    EXPECT_EQ(UsageErrorOf(arguments), message) << arguments.front();
+  }
+}
+
+}  // namespace
+}  // namespace glosaview

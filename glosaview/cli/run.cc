@@ -1,0 +1,120 @@
+#include "glosaview/cli/run.h"
+
+#include <new>
+
+#include "glosaview/check/help_checker.h"
+#include "glosaview/cli/command_line.h"
+#include "glosaview/decompile/source_writer.h"
+#include "glosaview/dump/dump_writer.h"
+#include "glosaview/json/json_writer.h"
+#include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/messages.h"
+#include "glosaview/reader/read_error.h"
+#include "glosaview/reader/unit_names.h"
+
+namespace glosaview {
+
+namespace {
+
+// A run that ends early; the message has been given.
+struct RunEnd {
+  int ExitCode;
+};
+
+class ViewerRun {
+ public:
+  ViewerRun(glosa::Host& host, std::ostream& out, std::ostream& err)
+      : RunHost(host), Out(out), Err(err) {}
+
+  int Execute(const std::vector<std::string>& arguments) {
+    try {
+      return Finish(Main(arguments));
+    } catch (const UsageError& error) {
+      Err << messages::UsageErrorLine(error.what()) << "\n";
+      return ExitUsage;
+    } catch (const RunEnd& end) {
+      return end.ExitCode;
+    }
+  }
+
+ private:
+  int Main(const std::vector<std::string>& arguments) {
+    const ViewerOptions options = ParseCommandLine(arguments);
+    switch (options.Mode) {
+      case ViewerMode::Help:
+        Out << messages::Usage;
+        return ExitSuccess;
+      case ViewerMode::Version:
+        Out << messages::Version;
+        return ExitSuccess;
+      case ViewerMode::Dump:
+        WriteDump(Read(options, ExitFailure), Out);
+        return ExitSuccess;
+      case ViewerMode::Json:
+        WriteJson(Read(options, ExitFailure), Out);
+        return ExitSuccess;
+      case ViewerMode::Source:
+        return Source(options);
+      case ViewerMode::Check:
+        return Check(options);
+    }
+    return ExitSuccess;
+  }
+
+  int Source(const ViewerOptions& options) {
+    const DecompiledSource source = DecompileHelpFile(Read(options, ExitFailure));
+    Out << source.Bytes;
+    if (source.Problems.empty()) return ExitSuccess;
+    for (const std::string& problem : source.Problems) Err << problem << "\n";
+    Err << messages::SourceSummary(options.HelpFile, source.Problems.size()) << "\n";
+    return ExitFailure;
+  }
+
+  int Check(const ViewerOptions& options) {
+    const HelpFile file = Read(options, ExitUnreadable);
+    const std::vector<std::string> findings =
+        CheckHelpFile(file, options.Width.value_or(DefaultCheckWidth));
+    for (const std::string& finding : findings) Out << finding << "\n";
+    return findings.empty() ? ExitSuccess : ExitFindings;
+  }
+
+  // The help file and its names; what cannot be read ends the run with
+  // unreadable as its exit code.
+  HelpFile Read(const ViewerOptions& options, int unreadable) {
+    try {
+      HelpFile file = ReadHelpFile(RunHost, options.HelpFile);
+      const UnitReading unit = options.NamesFile ? ReadNamedUnit(RunHost, *options.NamesFile)
+                                                 : ReadUnitBeside(RunHost, options.HelpFile);
+      if (unit.Warning) Err << *unit.Warning << "\n";
+      file.Names = unit.Names;
+      return file;
+    } catch (const ReadError& error) {
+      Err << error.what() << "\n";
+      throw RunEnd{unreadable};
+    } catch (const std::bad_alloc&) {
+      Err << messages::ErrorLine(options.HelpFile, std::nullopt, messages::OutOfMemory()) << "\n";
+      throw RunEnd{unreadable};
+    }
+  }
+
+  // Output that did not reach its place is no success.
+  int Finish(int exitCode) {
+    Out.flush();
+    if (Out) return exitCode;
+    Err << messages::OutputFailed() << "\n";
+    return ExitFailure;
+  }
+
+  glosa::Host& RunHost;
+  std::ostream& Out;
+  std::ostream& Err;
+};
+
+}  // namespace
+
+int RunViewer(glosa::Host& host, const std::vector<std::string>& arguments, std::ostream& out,
+              std::ostream& err) {
+  return ViewerRun(host, out, err).Execute(arguments);
+}
+
+}  // namespace glosaview

@@ -1,0 +1,122 @@
+#include "glosaview/decompile/source_writer.h"
+
+#include "glosaview/decompile/source_encoding.h"
+#include "glosaview/decompile/source_names.h"
+#include "glosaview/decompile/topic_lines.h"
+#include "glosaview/reader/messages.h"
+#include "glosaview/reader/shown_text.h"
+
+namespace glosaview {
+
+namespace {
+
+constexpr std::string_view SourceLineEnd = "\r\n";
+// A line that is no header and that ends the paragraph before it: the
+// topic after it gets no name, as one that lost all its numbers.
+constexpr std::string_view NamelessHeader = "\x1A";
+// The compiler's numbering starts after this number.
+constexpr int FirstCounter = 2;
+// The index grows by tens.
+constexpr std::size_t IndexStep = 10;
+
+class SourceWriter {
+ public:
+  explicit SourceWriter(const HelpFile& file) : File(file) {}
+
+  DecompiledSource Write() {
+    if (File.Topics.empty()) Problems.push_back({"", messages::SourceNoTopics()});
+    CheckIndexLength();
+    Names = ChooseSourceNames(File, Problems);
+    std::string bytes;
+    for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
+      if (topic > 0) bytes += SourceLineEnd;
+      for (const std::string& line : TopicSource(topic)) {
+        bytes += line;
+        bytes += SourceLineEnd;
+      }
+    }
+    DecompiledSource source{ForGlosa(std::move(bytes)), {}};
+    for (const SourceProblem& problem : Problems) {
+      source.Problems.push_back(
+          problem.Place.empty()
+              ? File.FileName + ": " + problem.What
+              : messages::FindingLine(File.FileName, problem.Place, problem.What));
+    }
+    return source;
+  }
+
+ private:
+  // GLOSA's index ends with the tens that hold its highest number.
+  void CheckIndexLength() {
+    std::size_t expected = 0;
+    for (std::size_t context = 0; context < File.Index.size(); ++context) {
+      if (File.Index[context] != NoTopic) expected = (context / IndexStep + 1) * IndexStep;
+    }
+    if (File.Index.size() != expected) {
+      Problems.push_back({"", messages::SourceIndexLength(File.Index.size(), expected)});
+    }
+  }
+
+  std::vector<std::string> TopicSource(std::size_t index) {
+    const Topic& topic = File.Topics[index];
+    const std::string place = TopicLabel(File, topic);
+    std::vector<std::string> lines{Header(Names.Headers[index], place)};
+    std::vector<std::string> body = TopicLines(topic, References(topic, place), place, Problems);
+    lines.insert(lines.end(), std::make_move_iterator(body.begin()),
+                 std::make_move_iterator(body.end()));
+    return lines;
+  }
+
+  // header: ".topic" name ["=" number] {"," name ["=" number]}, the number
+  // written where the compiler's own numbering would give another.
+  std::string Header(const std::vector<HeaderName>& names, const std::string& place) {
+    if (names.empty()) return std::string(NamelessHeader);
+    std::string line = ".topic ";
+    for (const HeaderName& name : names) {
+      if (&name != &names.front()) line += ", ";
+      line += name.Name;
+      if (name.Value != Counter + 1) line += "=" + std::to_string(name.Value);
+      Counter = name.Value;
+    }
+    if (line.size() > SourceLineLimit) {
+      Problems.push_back({place, messages::SourceHeaderTooLong(line.size(), SourceLineLimit)});
+    }
+    return line;
+  }
+
+  std::vector<SourceReference> References(const Topic& topic, const std::string& place) {
+    std::vector<SourceReference> references;
+    int number = 0;
+    for (const Reference& reference : topic.References) {
+      ++number;
+      references.push_back({static_cast<std::size_t>(reference.Offset - 1), reference.Length,
+                            TargetName(reference.Target, number, place)});
+    }
+    return references;
+  }
+
+  // A reference that no name can lead to its target comes back unresolved.
+  std::string TargetName(uint16_t target, int number, const std::string& place) {
+    if (target == UnresolvedContext) return Names.UnresolvedName;
+    if (auto name = Names.ReferenceNames.find(target); name != Names.ReferenceNames.end()) {
+      return name->second;
+    }
+    Problems.push_back({place, TopicOfContext(File, target)
+                                   ? messages::SourceReferenceNameless(number, target)
+                                   : messages::SourceReferenceTarget(number, target)});
+    return Names.UnresolvedName;
+  }
+
+  const HelpFile& File;
+  SourceProblems Problems;
+  SourceNames Names;
+  int Counter = FirstCounter;
+};
+
+}  // namespace
+
+DecompiledSource DecompileHelpFile(const HelpFile& file) {
+  return SourceWriter(file).Write();
+}
+
+}  // namespace glosaview

@@ -1,0 +1,333 @@
+#include "glosaview/decompile/topic_lines.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "glosa/helpfile/compiled_topic.h"
+#include "glosaview/reader/messages.h"
+#include "glosaview/reader/shown_text.h"
+
+namespace glosaview {
+
+namespace {
+
+constexpr char LineEnd = '\r';
+constexpr char LineFeed = '\n';
+constexpr char Blank = ' ';
+constexpr char NonBreakingSpace = '\xFF';
+constexpr char OpenBrace = '{';
+constexpr char CloseBrace = '}';
+constexpr char Colon = ':';
+constexpr char HeaderStart = '.';
+// A line of this byte alone ends a paragraph as the end of the source does.
+constexpr std::string_view EndOfSourceLine = "\x1A";
+
+class TopicLineWriter {
+ public:
+  TopicLineWriter(const Topic& topic, std::vector<SourceReference> references,
+                  const std::string& place, SourceProblems& problems)
+      : Paragraphs(topic.Paragraphs),
+        Text(TopicText(topic)),
+        References(std::move(references)),
+        Place(place),
+        Problems(problems) {}
+
+  std::vector<std::string> Lines() {
+    CheckTopic();
+    CheckReferences();
+    Written.assign(References.size(), false);
+    ComputeCosts();
+    std::size_t start = 0;
+    for (std::size_t number = 0; number < Paragraphs.size(); ++number) {
+      WriteParagraph(number, start);
+      start += Paragraphs[number].Text.size();
+    }
+    for (std::size_t reference = 0; reference < References.size(); ++reference) {
+      if (!Written[reference] && !Dropped(reference)) {
+        Problem(messages::SourceReferenceOnNoLine(static_cast<int>(reference) + 1));
+      }
+    }
+    return std::move(Output);
+  }
+
+ private:
+  void Problem(std::string what) { Problems.push_back({Place, std::move(what)}); }
+
+  void CheckTopic() {
+    if (Text.size() > TopicTextLimit) Problem(messages::SourceTopicTooLong(Text.size()));
+    if (References.size() > static_cast<std::size_t>(glosa::MaxTopicRefs)) {
+      Problem(messages::SourceTooManyReferences(References.size(), glosa::MaxTopicRefs));
+    }
+  }
+
+  // Shown texts must be what a reference's braces can hold, and the
+  // references in the order of the text, one after the other.
+  void CheckReferences() {
+    DroppedReferences.assign(References.size(), false);
+    std::size_t end = 0;
+    for (std::size_t index = 0; index < References.size(); ++index) {
+      SourceReference& reference = References[index];
+      const int number = static_cast<int>(index) + 1;
+      if (reference.Start < end) {
+        Problem(messages::SourceReferenceOverlaps(number));
+        DroppedReferences[index] = true;
+        continue;
+      }
+      end = reference.Start + reference.Length;
+      const std::string_view shown =
+          std::string_view(Text).substr(reference.Start, reference.Length);
+      if (const char* what = UnwritableIn(shown)) {
+        Problem(messages::SourceReferenceText(number, ShownText(shown), what));
+      }
+    }
+  }
+
+  static const char* UnwritableIn(std::string_view shown) {
+    if (shown.find(Blank) != std::string_view::npos) return "une espace";
+    if (shown.find(LineEnd) != std::string_view::npos) return "un retour à la ligne";
+    if (shown.find(LineFeed) != std::string_view::npos) return "un saut de ligne";
+    if (shown.find(Colon) != std::string_view::npos) return "«:»";
+    if (shown.find(CloseBrace) != std::string_view::npos) return "«}»";
+    if (!shown.empty() && shown.front() == OpenBrace) return "«{» en tête";
+    return nullptr;
+  }
+
+  bool Dropped(std::size_t reference) const { return DroppedReferences[reference]; }
+
+  // Markup of a reference: "{shown:Name}", "{Name}" when the shown text is
+  // the name, "{:Name}" when there is no shown text.
+  bool IsShortForm(const SourceReference& reference) const {
+    return reference.Length > 0 &&
+           std::string_view(Text).substr(reference.Start, reference.Length) == reference.Name;
+  }
+
+  std::size_t MarkupLength(const SourceReference& reference) const {
+    return IsShortForm(reference) ? 2 : 3 + reference.Name.size();
+  }
+
+  // Cost[i] is how many characters the text before i takes on a source
+  // line, markup included; a reference with no shown text at i counts
+  // before i, so that a line from a to b takes Cost[b] - Cost[a] plus the
+  // empty references at b.
+  void ComputeCosts() {
+    std::vector<std::size_t> extra(Text.size() + 1, 0);
+    std::vector<bool> inside(Text.size(), false);
+    EmptyAt.assign(Text.size() + 1, 0);
+    for (std::size_t index = 0; index < References.size(); ++index) {
+      if (Dropped(index)) continue;
+      const SourceReference& reference = References[index];
+      extra[reference.Start] += MarkupLength(reference);
+      if (reference.Length == 0) EmptyAt[reference.Start] += MarkupLength(reference);
+      std::fill_n(inside.begin() + static_cast<std::ptrdiff_t>(reference.Start), reference.Length,
+                  true);
+    }
+    StartsAt.assign(Text.size() + 1, false);
+    for (std::size_t index = 0; index < References.size(); ++index) {
+      if (!Dropped(index)) StartsAt[References[index].Start] = true;
+    }
+    Cost.assign(Text.size() + 1, 0);
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+      const bool escaped = Text[i] == OpenBrace && !inside[i];
+      Cost[i + 1] = Cost[i] + extra[i] + 1 + (escaped ? 1 : 0);
+    }
+  }
+
+  std::size_t LineLength(std::size_t start, std::size_t end) const {
+    return Cost[end] - Cost[start] + EmptyAt[end];
+  }
+
+  void WriteParagraph(std::size_t number, std::size_t start) {
+    const Paragraph& paragraph = Paragraphs[number];
+    const int shownNumber = static_cast<int>(number) + 1;
+    if (paragraph.Text.size() > ParagraphTextLimit) {
+      Problem(
+          messages::SourceParagraphTooLong(shownNumber, paragraph.Text.size(), ParagraphTextLimit));
+    }
+    std::size_t leading = 0;
+    while (leading < paragraph.Text.size() && paragraph.Text[leading] == LineEnd) ++leading;
+    if (number > 0 && leading == 0 && paragraph.Wraps == Paragraphs[number - 1].Wraps) {
+      Problem(messages::SourceParagraphsJoin(shownNumber));
+    }
+    Output.insert(Output.end(), leading, std::string());
+    const std::size_t body = start + leading;
+    const std::size_t end = start + paragraph.Text.size();
+    if (body == end) {
+      Problem(messages::SourceParagraphEmpty(shownNumber));
+      return;
+    }
+    CurrentParagraph = shownNumber;
+    CurrentLine = 0;
+    Wrapping = paragraph.Wraps;
+    if (paragraph.Wraps) {
+      WriteWrapping(body, end);
+    } else {
+      WriteFixed(body, end);
+    }
+  }
+
+  // The text before the last byte, the blank that ends every line of a
+  // wrapping paragraph, split at blanks.
+  void WriteWrapping(std::size_t start, std::size_t end) {
+    if (Text[end - 1] == Blank) {
+      --end;
+    } else {
+      Problem(messages::SourceParagraphEnd(CurrentParagraph, "une espace"));
+    }
+    if (std::string_view(Text).substr(start, end - start).find(LineEnd) != std::string_view::npos) {
+      Problem(messages::SourceLineEndInWrapping(CurrentParagraph));
+    }
+    std::vector<std::size_t> blanks;
+    for (std::size_t i = start; i < end; ++i) {
+      if (Text[i] == Blank) blanks.push_back(i);
+    }
+    std::size_t next = 0;
+    while (true) {
+      if (LineLength(start, end) <= WrapWidth) break;
+      while (next < blanks.size() && blanks[next] <= start) ++next;
+      const std::optional<std::size_t> split = ChooseSplit(start, end, blanks, next);
+      if (!split) break;
+      WriteLine(start, *split);
+      start = *split + 1;
+    }
+    WriteLine(start, end);
+  }
+
+  // The last blank where the line may end within WrapWidth, else the first
+  // beyond it; a line may not begin with a blank or a dot (a header).
+  std::optional<std::size_t> ChooseSplit(std::size_t start, std::size_t end,
+                                         const std::vector<std::size_t>& blanks,
+                                         std::size_t next) const {
+    std::optional<std::size_t> split;
+    for (; next < blanks.size(); ++next) {
+      const std::size_t blank = blanks[next];
+      const bool fits = LineLength(start, blank) <= WrapWidth;
+      if (!fits && split) break;
+      if (!IsEndOfSourceLine(start, blank) && MayBeginLine(blank + 1, end)) {
+        split = blank;
+        if (!fits) break;
+      }
+    }
+    return split;
+  }
+
+  bool MayBeginLine(std::size_t at, std::size_t end) const {
+    if (StartsAt[at]) return true;
+    return at < end && Text[at] != Blank && Text[at] != HeaderStart && !IsEndOfSourceLine(at, end);
+  }
+
+  // Whether the line from start to end would be the lone byte 26.
+  bool IsEndOfSourceLine(std::size_t start, std::size_t end) const {
+    return end - start == EndOfSourceLine.size() &&
+           Text.compare(start, end - start, EndOfSourceLine) == 0 && !StartsAt[start] &&
+           EmptyAt[end] == 0;
+  }
+
+  // Each line ends at a CR, the last one included.
+  void WriteFixed(std::size_t start, std::size_t end) {
+    if (Text[end - 1] == LineEnd) {
+      --end;
+    } else {
+      Problem(messages::SourceParagraphEnd(CurrentParagraph, "un retour à la ligne"));
+    }
+    while (true) {
+      const std::size_t lineEnd = std::min(Text.find(LineEnd, start), end);
+      WriteLine(start, lineEnd);
+      if (lineEnd == end) break;
+      start = lineEnd + 1;
+    }
+  }
+
+  void WriteLine(std::size_t start, std::size_t end) {
+    ++CurrentLine;
+    std::string line = Rendered(start, end);
+    CheckLine(line);
+    Output.push_back(std::move(line));
+  }
+
+  std::string Rendered(std::size_t start, std::size_t end) {
+    std::string line;
+    line.reserve(LineLength(start, end));
+    std::size_t reference = FirstReferenceFrom(start);
+    for (std::size_t at = start; at <= end;) {
+      // Those that overlap one already written stay out.
+      while (reference < References.size() && References[reference].Start < at) ++reference;
+      if (reference < References.size() && References[reference].Start == at) {
+        const SourceReference& current = References[reference];
+        if (!Dropped(reference) && at + current.Length <= end) {
+          line += Markup(current);
+          Written[reference] = true;
+          at += current.Length;
+        }
+        ++reference;
+        continue;
+      }
+      if (at == end) break;
+      line += Text[at];
+      if (Text[at] == OpenBrace) line += OpenBrace;
+      ++at;
+    }
+    return line;
+  }
+
+  std::size_t FirstReferenceFrom(std::size_t at) const {
+    return static_cast<std::size_t>(
+        std::lower_bound(References.begin(), References.end(), at,
+                         [](const SourceReference& reference, std::size_t start) {
+                           return reference.Start < start;
+                         }) -
+        References.begin());
+  }
+
+  std::string Markup(const SourceReference& reference) const {
+    if (IsShortForm(reference)) return "{" + reference.Name + "}";
+    std::string shown = Text.substr(reference.Start, reference.Length);
+    std::replace(shown.begin(), shown.end(), NonBreakingSpace, Blank);
+    return "{" + shown + ":" + reference.Name + "}";
+  }
+
+  // What the compiler's line reader and paragraph reader would take
+  // otherwise than meant.
+  void CheckLine(const std::string& line) {
+    if (line.size() > SourceLineLimit) {
+      Problem(
+          messages::SourceLineTooLong(CurrentParagraph, CurrentLine, line.size(), SourceLineLimit));
+    }
+    if (line.find(LineFeed) != std::string::npos) {
+      Problem(messages::SourceLineFeed(CurrentParagraph, CurrentLine));
+    }
+    if (Wrapping && line == EndOfSourceLine) {
+      Problem(messages::SourceEndOfSourceLine(CurrentParagraph, CurrentLine));
+    }
+    if (Wrapping && (line.empty() || line.front() == Blank || line.front() == HeaderStart)) {
+      Problem(messages::SourceWrappingLineStart(CurrentParagraph, CurrentLine,
+                                                line.empty() ? "" : line.substr(0, 1)));
+    }
+    if (!Wrapping && (line.empty() || line.front() != Blank)) {
+      Problem(messages::SourceFixedLineStart(CurrentParagraph, CurrentLine));
+    }
+  }
+
+  const std::vector<Paragraph>& Paragraphs;
+  std::string Text;
+  std::vector<SourceReference> References;
+  const std::string& Place;
+  SourceProblems& Problems;
+  std::vector<bool> DroppedReferences;
+  std::vector<bool> Written;
+  std::vector<bool> StartsAt;
+  std::vector<std::size_t> EmptyAt;
+  std::vector<std::size_t> Cost;
+  std::vector<std::string> Output;
+  int CurrentParagraph = 0;
+  int CurrentLine = 0;
+  bool Wrapping = false;
+};
+
+}  // namespace
+
+std::vector<std::string> TopicLines(const Topic& topic, std::vector<SourceReference> references,
+                                    const std::string& place, SourceProblems& problems) {
+  return TopicLineWriter(topic, std::move(references), place, problems).Lines();
+}
+
+}  // namespace glosaview

@@ -1,0 +1,58 @@
+#include "glosaview/reader/shown_text.h"
+
+#include "common/utf8.h"
+#include "glosa/host/code_page_850.h"
+
+namespace glosaview {
+
+namespace {
+
+constexpr unsigned char NonBreakingSpace = 0xFF;
+constexpr unsigned char Delete = 0x7F;
+constexpr char32_t VisibleSpace = U'␣';
+constexpr char32_t ControlPictures = U'\u2400';
+constexpr char32_t DeletePicture = U'\u2421';
+
+}  // namespace
+
+std::string ShownText(std::string_view cp850) {
+  std::string shown;
+  shown.reserve(cp850.size());
+  for (char c : cp850) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == NonBreakingSpace) {
+      common::AppendUtf8(shown, VisibleSpace);
+    } else if (byte < 0x20) {
+      common::AppendUtf8(shown, ControlPictures + byte);
+    } else if (byte == Delete) {
+      common::AppendUtf8(shown, DeletePicture);
+    } else {
+      common::AppendUtf8(shown, glosa::Cp850CodePoint(byte));
+    }
+  }
+  return shown;
+}
+
+std::string ShownNames(const HelpFile& file, uint16_t context) {
+  std::string shown;
+  for (const std::string& name : NamesOf(file, context)) {
+    if (!shown.empty()) shown += ", ";
+    shown += ShownText(name);
+  }
+  return shown;
+}
+
+std::string TopicLabel(const HelpFile& file, const Topic& topic) {
+  std::vector<std::string> names;
+  if (!topic.Contexts.empty()) names = NamesOf(file, topic.Contexts.front());
+  std::string label = "topic ";
+  label += names.empty() ? "à l'octet " + std::to_string(topic.Offset) : ShownText(names.front());
+  if (topic.Contexts.empty()) return label + " (sans contexte)";
+  label += topic.Contexts.size() == 1 ? " (contexte " : " (contextes ";
+  for (std::size_t i = 0; i < topic.Contexts.size(); ++i) {
+    label += (i == 0 ? "" : ", ") + std::to_string(topic.Contexts[i]);
+  }
+  return label + ")";
+}
+
+}  // namespace glosaview
