@@ -79,18 +79,19 @@ class CommandLineParser {
     Options.Mode = mode;
   }
 
-  void File(const std::string& name) {
-    if (HasFile) throw UsageError(messages::TwoHelpFiles(Options.HelpFile, name));
-    Options.HelpFile = name;
-    HasFile = true;
-  }
+  void File(const std::string& name) { Names.push_back(name); }
 
-  ViewerOptions Checked() const {
+  // command: "--help" | "--version" | mode file | file [topic]
+  ViewerOptions Checked() {
     // Nothing at all asks for the usage, as --help does.
-    if (!ModeName && !HasFile) return Options;
-    if (!ModeName) throw UsageError(messages::NoMode());
+    if (!ModeName && Names.empty()) return Options;
+    if (!ModeName) Options.Mode = ViewerMode::Browse;
     if (Options.Mode == ViewerMode::Help || Options.Mode == ViewerMode::Version) return Options;
-    if (!HasFile) throw UsageError(messages::NoHelpFile());
+    if (Names.empty()) throw UsageError(messages::NoHelpFile());
+    const std::size_t most = Options.Mode == ViewerMode::Browse ? 2 : 1;
+    if (Names.size() > most) throw UsageError(messages::TooManyNames(Names[most]));
+    Options.HelpFile = Names[0];
+    if (Names.size() == 2) Options.Topic = Names[1];
     if (Options.Width && Options.Mode != ViewerMode::Check) {
       throw UsageError(messages::WidthWithoutCheck());
     }
@@ -101,7 +102,7 @@ class CommandLineParser {
   std::size_t Next = 0;
   ViewerOptions Options;
   std::optional<std::string_view> ModeName;
-  bool HasFile = false;
+  std::vector<std::string> Names;
 };
 
 }  // namespace

@@ -8,11 +8,13 @@
 
 namespace glosaview {
 
-enum class ViewerMode { Dump, Json, Source, Check, Help, Version };
+enum class ViewerMode { Browse, Dump, Json, Source, Check, Help, Version };
 
 struct ViewerOptions {
   ViewerMode Mode = ViewerMode::Help;
   std::string HelpFile;
+  // For browsing: the context number or name of the first topic shown.
+  std::optional<std::string> Topic;
   std::optional<std::string> NamesFile;
   std::optional<int> Width;
 };
@@ -25,7 +27,7 @@ class UsageError : public std::runtime_error {
 
 // The arguments as the shell gave them, the program's name not included.
 // Options may stand anywhere before "--"; --help and --version need nothing
-// else. Fails with UsageError.
+// else; a file without a mode is browsed. Fails with UsageError.
 ViewerOptions ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace glosaview

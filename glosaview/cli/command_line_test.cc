@@ -30,6 +30,12 @@ TEST(CommandLineTest, ModesOptionsAndTheFileInAnyOrder) {
   EXPECT_EQ(options.Mode, ViewerMode::Source);
   EXPECT_EQ(options.HelpFile, "--odd.hlp");
 
+  options = ParseCommandLine({"help.hlp", "Intro"});
+  EXPECT_EQ(options.Mode, ViewerMode::Browse);
+  EXPECT_EQ(options.HelpFile, "help.hlp");
+  EXPECT_EQ(options.Topic, "Intro");
+  EXPECT_FALSE(ParseCommandLine({"--names", "n.pas", "help.hlp"}).Topic);
+
   EXPECT_EQ(ParseCommandLine({}).Mode, ViewerMode::Help);
   EXPECT_EQ(ParseCommandLine({"--help", "x.hlp"}).Mode, ViewerMode::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).Mode, ViewerMode::Version);
@@ -38,9 +44,9 @@ TEST(CommandLineTest, ModesOptionsAndTheFileInAnyOrder) {
 
 TEST(CommandLineTest, WhatMeansNothingIsRefusedWithTheReason) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"x.hlp"}, "mode attendu: --dump, --json, --source ou --check"},
       {{"--dump"}, "fichier d'aide attendu"},
-      {{"--dump", "a.hlp", "b.hlp"}, "un seul fichier d'aide: a.hlp et b.hlp"},
+      {{"--dump", "a.hlp", "b.hlp"}, "de trop: b.hlp"},
+      {{"a.hlp", "Intro", "more"}, "de trop: more"},
       {{"--dump", "--json", "a.hlp"}, "un seul mode à la fois: --dump et --json"},
       {{"--dumb", "a.hlp"}, "option inconnue --dumb"},
       {{"--dump=yes", "a.hlp"}, "option inconnue --dump=yes"},

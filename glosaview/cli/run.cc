@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "glosaview/browser/browse.h"
 #include "glosaview/check/help_checker.h"
 #include "glosaview/cli/command_line.h"
 #include "glosaview/decompile/source_writer.h"
@@ -41,6 +42,8 @@ class ViewerRun {
   int Main(const std::vector<std::string>& arguments) {
     const ViewerOptions options = ParseCommandLine(arguments);
     switch (options.Mode) {
+      case ViewerMode::Browse:
+        return Browse(Read(options, ExitFailure), options.Topic, Err);
       case ViewerMode::Help:
         Out << messages::Usage;
         return ExitSuccess;

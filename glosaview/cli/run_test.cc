@@ -86,6 +86,14 @@ TEST_F(ExampleTest, CheckHasNothingToSayAboutIt) {
   EXPECT_EQ(end.Err, "");
 }
 
+// Browsing itself needs a terminal; a topic the file lacks is told first.
+TEST_F(ExampleTest, WithoutAModeTheFileIsBrowsedFromTheTopicNamed) {
+  const ViewerEnd end = View(Host, {"tinyed.hlp", "NoSuchTopic"});
+  EXPECT_EQ(end.ExitCode, 1);
+  EXPECT_EQ(end.Out, "");
+  EXPECT_EQ(end.Err, "Erreur: tinyed.hlp: aucun sujet n'a le numéro ou le nom « NoSuchTopic »\n");
+}
+
 TEST_F(ExampleTest, NamesComeFromTheNamedUnitOrNowhere) {
   Host.Delete("tinyed.pas");
   EXPECT_NE(View(Host, {"--dump", "tinyed.hlp"}).Out.find("noms: aucun\n"), std::string::npos);
@@ -154,7 +162,7 @@ TEST(RunTest, UsageVersionAndCommandLineErrors) {
   const ViewerEnd help = View(host, {"--help"});
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_TRUE(
-      help.Out.starts_with("Usage: glosaview MODE [--names UNITÉ] [--width N] FICHIER.HLP\n"));
+      help.Out.starts_with("Usage: glosaview [--names UNITÉ] FICHIER.HLP [CONTEXTE|NOM]\n"));
   EXPECT_EQ(View(host, {}).Out, help.Out);
   const ViewerEnd version = View(host, {"--version"});
   EXPECT_EQ(version.ExitCode, 0);

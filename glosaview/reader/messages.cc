@@ -353,9 +353,11 @@ std::string SourceFixedLineStart(int paragraph, int line) {
 const std::string_view Version = "Visionneuse d'Aide Version 1.0  GLOSA pour Linux\n";
 
 const std::string_view Usage =
-    "Usage: glosaview MODE [--names UNITÉ] [--width N] FICHIER.HLP\n"
+    "Usage: glosaview [--names UNITÉ] FICHIER.HLP [CONTEXTE|NOM]\n"
+    "       glosaview MODE [--names UNITÉ] [--width N] FICHIER.HLP\n"
     "\n"
-    "Lit un fichier d'aide compilé par GLOSA.\n"
+    "Lit un fichier d'aide compilé par GLOSA: sans mode, le montre dans le terminal,\n"
+    "à partir du topic de ce numéro de contexte ou de ce nom (par défaut le premier).\n"
     "\n"
     "Modes:\n"
     "  --dump         tout le fichier en texte, dans l'ordre du fichier\n"
@@ -396,16 +398,12 @@ std::string TwoModes(std::string_view first, std::string_view second) {
   return "un seul mode à la fois: " + std::string(first) + " et " + std::string(second);
 }
 
-std::string NoMode() {
-  return "mode attendu: --dump, --json, --source ou --check";
-}
-
 std::string NoHelpFile() {
   return "fichier d'aide attendu";
 }
 
-std::string TwoHelpFiles(std::string_view first, std::string_view second) {
-  return "un seul fichier d'aide: " + std::string(first) + " et " + std::string(second);
+std::string TooManyNames(std::string_view extra) {
+  return "de trop: " + std::string(extra);
 }
 
 std::string WidthWithoutCheck() {

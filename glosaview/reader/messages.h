@@ -104,9 +104,8 @@ std::string UnknownOption(std::string_view option);
 std::string OptionNeedsValue(std::string_view option);
 std::string BadWidth(std::string_view value, int largest);
 std::string TwoModes(std::string_view first, std::string_view second);
-std::string NoMode();
 std::string NoHelpFile();
-std::string TwoHelpFiles(std::string_view first, std::string_view second);
+std::string TooManyNames(std::string_view extra);
 std::string WidthWithoutCheck();
 std::string OutputFailed();
 
