@@ -53,13 +53,41 @@ struct Outcome {
   int ExitCode = -1;
 };
 
+// Where a measuring process leaves its figures.
+fs::path MeasurementFile;
+
+// The measuring process: runs the program given and writes its wall time,
+// peak memory and exit code to a file. It stands between the benchmark and
+// what it measures because a process keeps the largest memory of the one it
+// was started from: the benchmark's own would be counted.
+int Measure(char** argv) {
+  const char* result = argv[0];
+  char** program = argv + 1;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  if (posix_spawnp(&child, program[0], nullptr, nullptr, program, environ) != 0) return 127;
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const auto end = std::chrono::steady_clock::now();
+  const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  FILE* file = std::fopen(result, "w");
+  if (file == nullptr) return 127;
+  std::fprintf(file, "%.6f %ld %d\n",
+               std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss,
+               exitCode);
+  return std::fclose(file) == 0 ? 0 : 127;
+}
+
 // Runs a program in a directory, with its standard input from /dev/null and
 // its output to a file (or /dev/null), and waits for it.
 Outcome Spawn(const std::vector<std::string>& args, const fs::path& directory = "/",
               const std::string& output = "/dev/null",
               const std::vector<std::string>& extraEnvironment = {}) {
+  std::vector<std::string> measured = {"/proc/self/exe", "--measure", MeasurementFile.string()};
+  measured.insert(measured.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (std::string& arg : measured) argv.push_back(arg.data());
   argv.push_back(nullptr);
   std::vector<std::string> environment(extraEnvironment);
   for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
@@ -73,20 +101,15 @@ Outcome Spawn(const std::vector<std::string>& args, const fs::path& directory = 
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   Outcome outcome;
-  const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return outcome;
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  const auto end = std::chrono::steady_clock::now();
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  outcome.Milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
-  outcome.PeakKilobytes = usage.ru_maxrss;
-  outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (spawned != 0) return outcome;
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return outcome;
+  std::ifstream result(MeasurementFile);
+  result >> outcome.Milliseconds >> outcome.PeakKilobytes >> outcome.ExitCode;
   return outcome;
 }
 
@@ -227,10 +250,12 @@ Options ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::strcmp(argv[1], "--measure") == 0) return Measure(argv + 2);
   const Options options = ParseOptions(argc, argv);
   char pattern[] = "/tmp/glosa-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) Fail("cannot make a working directory");
   const fs::path directory = pattern;
+  MeasurementFile = directory / "measurement";
   const bool makeinfo = options.Makeinfo && OnPath("makeinfo");
 
   std::printf("Median wall time of %d runs each; peak RSS is GLOSA's largest.\n\n", options.Runs);
@@ -253,7 +278,7 @@ int main(int argc, char** argv) {
   }
   if (glosaOnMakeinfoDocument) {
     MeasureMakeinfo(directory, *glosaOnMakeinfoDocument);
-  } else if (!makeinfo) {
+  } else if (options.Makeinfo && !makeinfo) {
     std::printf("\nmakeinfo is not installed: no comparison with it\n");
   }
   MeasurePinwheel(options.Frames);
