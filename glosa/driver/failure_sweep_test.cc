@@ -93,7 +93,7 @@ std::vector<Failure> FailuresOf(const std::vector<MemoryHost::Call>& calls) {
     const MemoryHost::Call& call = calls[i];
     const int number = ++seen[call.Op];
     failures.push_back({call.Op, number, false, call.File, i > lastRename});
-    if (call.Op == HostOperation::Write) {
+    if (call.Op == HostOperation::Write || call.Op == HostOperation::WriteAt) {
       failures.push_back({call.Op, number, true, call.File, i > lastRename});
     }
   }
@@ -129,7 +129,7 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsThey
     MemoryHost host;
     SetUpScene(host, scene, source);
     if (failure.ShortWrite) {
-      host.ShortWriteAt(failure.CallNumber);
+      host.ShortWriteAt(failure.Op, failure.CallNumber);
     } else {
       host.FailCall(failure.Op, failure.CallNumber, FaultOf(failure.Op));
     }

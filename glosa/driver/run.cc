@@ -21,7 +21,6 @@ namespace glosa {
 
 namespace {
 
-constexpr uint16_t StreamBufferSize = 1024;
 constexpr std::string_view LineEnd = "\r\n";
 
 // The runtime's generic report, built without the heap, which may be what
@@ -152,9 +151,9 @@ void Run::RefuseSharedOutputs() {
 
 void Run::OpenStreams() {
   Outputs.Locate({SymbolName, HelpName}, SourceName);
-  SourceStream.emplace(RunHost, Report, SourceName, ReadMode, StreamBufferSize);
-  SymbolStream = Outputs.Create(SymbolName, StreamBufferSize);
-  HelpStream = Outputs.Create(HelpName, StreamBufferSize);
+  SourceStream.emplace(RunHost, Report, SourceName, ReadMode, DiskBufferSize);
+  SymbolStream = Outputs.Create(SymbolName, DiskBufferSize);
+  HelpStream = Outputs.Create(HelpName, DiskBufferSize);
 }
 
 // The help file was closed by the compilation. Every file is closed, and

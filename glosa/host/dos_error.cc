@@ -25,7 +25,8 @@ bool NamesAFile(HostOperation call) {
 // The calls that only look at a file: their faults are read faults.
 bool Reads(HostOperation call) {
   return call == HostOperation::Open || call == HostOperation::LocateOutput ||
-         call == HostOperation::Read || call == HostOperation::Seek || call == HostOperation::Size;
+         call == HostOperation::Read || call == HostOperation::ReadAt ||
+         call == HostOperation::Seek || call == HostOperation::Size;
 }
 
 // Errors about the name itself, or about what it leads to.

@@ -43,6 +43,8 @@ enum class HostOperation {
   Sync,
   Rename,
   Exchange,
+  ReadAt,
+  WriteAt,
 };
 
 // The outcome of one call: Error 0 and a Value (handle, byte count or
@@ -82,6 +84,10 @@ class Host {
   virtual HostResult Read(FileHandle handle, void* buffer, uint16_t count) = 0;
   // Value is the number of bytes written; fewer than count means a full disk.
   virtual HostResult Write(FileHandle handle, const void* buffer, uint16_t count) = 0;
+  // Read and Write at a position, without moving the file pointer.
+  virtual HostResult ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) = 0;
+  virtual HostResult WriteAt(FileHandle handle, int32_t position, const void* buffer,
+                             uint16_t count) = 0;
   // Moves the file pointer to an absolute position; Value is that position.
   virtual HostResult Seek(FileHandle handle, int32_t position) = 0;
   // Value is the file's size in bytes; the file pointer does not move.

@@ -35,7 +35,9 @@ std::string_view NameOf(HostOperation op) {
                                                "remove",
                                                "sync",
                                                "rename",
-                                               "exchange"};
+                                               "exchange",
+                                               "read at",
+                                               "write at"};
   return Names[static_cast<int>(op)];
 }
 
@@ -99,7 +101,11 @@ void MemoryHost::FailCall(HostOperation op, int nth, int error) {
 }
 
 void MemoryHost::ShortWriteAt(int nth) {
-  ShortWriteCall = Calls(HostOperation::Write) + nth;
+  ShortWriteAt(HostOperation::Write, nth);
+}
+
+void MemoryHost::ShortWriteAt(HostOperation op, int nth) {
+  ShortWriteCalls[op] = Calls(op) + nth;
 }
 
 void MemoryHost::InterruptAtConsoleCall(int nth) {
@@ -172,29 +178,59 @@ HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
   if (int error = CountCall(HostOperation::Read, FileNameOf(handle))) return Failure(error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
-  const std::string& data = Files.at(file->Key).Data;
-  size_t pointer = static_cast<size_t>(file->Pointer);
-  size_t available = pointer < data.size() ? data.size() - pointer : 0;
-  size_t taken = std::min<size_t>(count, available);
-  if (taken > 0) std::memcpy(buffer, data.data() + pointer, taken);
-  file->Pointer += static_cast<int32_t>(taken);
-  return Success(static_cast<int32_t>(taken));
+  const HostResult read = ReadFrom(*file, file->Pointer, buffer, count);
+  file->Pointer += read.Value;
+  return read;
 }
 
 HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t count) {
   if (int error = CountCall(HostOperation::Write, FileNameOf(handle))) return Failure(error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
-  if (!file->Writable) return Failure(HostAccessDenied);
+  const HostResult written = WriteTo(HostOperation::Write, *file, file->Pointer, buffer, count);
+  file->Pointer += written.Value;
+  return written;
+}
+
+HostResult MemoryHost::ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) {
+  if (int error = CountCall(HostOperation::ReadAt, FileNameOf(handle))) return Failure(error);
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failure(HostInvalidHandle);
+  if (position < 0) return Failure(HostAccessDenied);
+  return ReadFrom(*file, position, buffer, count);
+}
+
+HostResult MemoryHost::WriteAt(FileHandle handle, int32_t position, const void* buffer,
+                               uint16_t count) {
+  if (int error = CountCall(HostOperation::WriteAt, FileNameOf(handle))) return Failure(error);
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failure(HostInvalidHandle);
+  if (position < 0) return Failure(HostAccessDenied);
+  return WriteTo(HostOperation::WriteAt, *file, position, buffer, count);
+}
+
+HostResult MemoryHost::ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count) {
+  const std::string& data = Files.at(file.Key).Data;
+  size_t start = static_cast<size_t>(position);
+  size_t available = start < data.size() ? data.size() - start : 0;
+  size_t taken = std::min<size_t>(count, available);
+  if (taken > 0) std::memcpy(buffer, data.data() + start, taken);
+  return Success(static_cast<int32_t>(taken));
+}
+
+HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int32_t position,
+                               const void* buffer, uint16_t count) {
+  if (!file.Writable) return Failure(HostAccessDenied);
   // A full disk takes part of the bytes and reports how many.
-  size_t written = ShortWriteCall == Calls(HostOperation::Write) ? count / 2 : count;
-  Entry& entry = Files.at(file->Key);
+  const auto shortCall = ShortWriteCalls.find(op);
+  const bool isShort = shortCall != ShortWriteCalls.end() && shortCall->second == Calls(op);
+  size_t written = isShort ? count / 2 : count;
+  Entry& entry = Files.at(file.Key);
   if (entry.Kind == EntryKind::Device) return Success(static_cast<int32_t>(written));
   std::string& data = entry.Data;
-  size_t pointer = static_cast<size_t>(file->Pointer);
-  if (data.size() < pointer + written) data.resize(pointer + written, '\0');
-  data.replace(pointer, written, static_cast<const char*>(buffer), written);
-  file->Pointer += static_cast<int32_t>(written);
+  size_t start = static_cast<size_t>(position);
+  if (data.size() < start + written) data.resize(start + written, '\0');
+  data.replace(start, written, static_cast<const char*>(buffer), written);
   return Success(static_cast<int32_t>(written));
 }
 

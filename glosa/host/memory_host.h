@@ -41,6 +41,8 @@ class MemoryHost : public Host {
   void FailCall(HostOperation op, int nth, int error);
   // The nth Write call (from now on) writes only part of its bytes.
   void ShortWriteAt(int nth);
+  // The same for the nth call of op, Write or WriteAt.
+  void ShortWriteAt(HostOperation op, int nth);
   // Ctrl-C is noticed at the nth console call (WriteOutput or ReadInputLine).
   void InterruptAtConsoleCall(int nth);
   // Calls of op so far, failed ones included.
@@ -60,6 +62,9 @@ class MemoryHost : public Host {
   HostResult Open(std::string_view name) override;
   HostResult Read(FileHandle handle, void* buffer, uint16_t count) override;
   HostResult Write(FileHandle handle, const void* buffer, uint16_t count) override;
+  HostResult ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) override;
+  HostResult WriteAt(FileHandle handle, int32_t position, const void* buffer,
+                     uint16_t count) override;
   HostResult Seek(FileHandle handle, int32_t position) override;
   HostResult Size(FileHandle handle) override;
   HostResult Truncate(FileHandle handle, int32_t size) override;
@@ -100,6 +105,11 @@ class MemoryHost : public Host {
   std::string FileNameOf(FileHandle handle) const;
   void CountConsoleCall();
   OpenFile* Find(FileHandle handle);
+  // Copies from the file at position, and writes to it, as Read and Write
+  // do at the file pointer; Value is the count.
+  HostResult ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count);
+  HostResult WriteTo(HostOperation op, OpenFile& file, int32_t position, const void* buffer,
+                     uint16_t count);
   // Open handles follow their file to its new name.
   void MoveHandles(const std::string& fromKey, const std::string& toKey);
 
@@ -110,7 +120,7 @@ class MemoryHost : public Host {
   bool Recording = false;
   std::vector<Call> Log;
   std::vector<Fault> Faults;
-  std::optional<int> ShortWriteCall;
+  std::map<HostOperation, int> ShortWriteCalls;
   std::optional<int> InterruptCall;
   int ConsoleCalls = 0;
   std::string Console;

@@ -6,6 +6,7 @@
 
 #include "glosa/host/halt.h"
 #include "testing/expect_run_ends.h"
+#include "testing/positioned_calls.h"
 
 namespace glosa {
 namespace {
@@ -122,6 +123,20 @@ TEST(MemoryHostFiles, WriteOverwritesExtendsAndFillsGapsWithZeros) {
   EXPECT_TRUE(host.Close(handle).Ok());
 }
 
+TEST(MemoryHostFiles, PositionedCallsLeaveThePointerWhereItWas) {
+  MemoryHost host;
+  FileHandle handle = host.Create("B.HLP").Value;
+  testing_support::ExpectPositionedCalls(host, handle);
+  EXPECT_EQ(host.FileContents("B.HLP"), testing_support::PositionedCallsFile);
+  char read[1] = {};
+  EXPECT_EQ(host.WriteAt(handle, -1, "x", 1).Error, HostAccessDenied);
+  EXPECT_EQ(host.ReadAt(handle, -1, read, 1).Error, HostAccessDenied);
+  EXPECT_EQ(host.WriteAt(99, 0, "x", 1).Error, HostInvalidHandle);
+
+  host.AddFile("A.TXT", "abc");
+  EXPECT_EQ(host.WriteAt(host.Open("A.TXT").Value, 0, "x", 1).Error, HostAccessDenied);
+}
+
 TEST(MemoryHostOutputs, LocateTellsFilesFromDevicesAndAbsentNames) {
   MemoryHost host;
   host.AddFile("Out\\Demo.Hlp", "old");
@@ -225,6 +240,15 @@ TEST(MemoryHostFaults, ShortWriteTakesHalfTheBytes) {
   EXPECT_EQ(WriteText(host, handle, "defgh").Value, 2);
   EXPECT_EQ(WriteText(host, handle, "ij").Value, 2);
   EXPECT_EQ(host.FileContents("D.HLP"), "abcdeij");
+  // Positioned writes are counted apart.
+  host.ShortWriteAt(HostOperation::WriteAt, 1);
+  EXPECT_EQ(host.WriteAt(handle, 0, "ABCD", 4).Value, 2);
+  EXPECT_EQ(host.WriteAt(handle, 0, "ABCD", 4).Value, 4);
+  host.FailCall(HostOperation::ReadAt, 1, HostReadFault);
+  char byte = 0;
+  EXPECT_EQ(host.ReadAt(handle, 0, &byte, 1).Error, HostReadFault);
+  EXPECT_EQ(host.Calls(HostOperation::Write), 3);
+  EXPECT_EQ(host.Calls(HostOperation::WriteAt), 2);
 }
 
 TEST(MemoryHostConsole, CapturesOutputAndQueuedInput) {

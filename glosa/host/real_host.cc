@@ -59,6 +59,25 @@ bool IsDiskFull(int error) {
   return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
+// Writes until all count bytes are taken or the file takes no more; bytes
+// already on disk count, so that the caller sees a short write.
+template <typename WriteSome>
+HostResult WriteWhatFits(HostOperation call, FileHandle handle, uint16_t count,
+                         WriteSome writeSome) {
+  int32_t written = 0;
+  while (written < count) {
+    ssize_t taken = writeSome(written);
+    if (taken < 0) {
+      if (errno == EINTR) continue;
+      if (written > 0 || IsDiskFull(errno)) break;
+      return WriteFailure(call, handle);
+    }
+    if (taken == 0) break;
+    written += static_cast<int32_t>(taken);
+  }
+  return Success(written);
+}
+
 // Equal but for the case of a to z; the letters of the code page keep theirs.
 bool SameLetters(std::string_view first, std::string_view second) {
   return std::equal(first.begin(), first.end(), second.begin(), second.end(),
@@ -247,21 +266,28 @@ HostResult RealHost::Read(FileHandle handle, void* buffer, uint16_t count) {
   return Success(static_cast<int32_t>(got));
 }
 
+HostResult RealHost::ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) {
+  ssize_t got;
+  do {
+    got = pread(handle, buffer, count, position);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return ErrnoFailure(HostOperation::ReadAt);
+  return Success(static_cast<int32_t>(got));
+}
+
 HostResult RealHost::Write(FileHandle handle, const void* buffer, uint16_t count) {
   const char* bytes = static_cast<const char*>(buffer);
-  int32_t written = 0;
-  while (written < count) {
-    ssize_t taken = write(handle, bytes + written, static_cast<size_t>(count - written));
-    if (taken < 0) {
-      if (errno == EINTR) continue;
-      // Bytes already on disk count: the caller sees a short write.
-      if (written > 0 || IsDiskFull(errno)) break;
-      return WriteFailure(HostOperation::Write, handle);
-    }
-    if (taken == 0) break;
-    written += static_cast<int32_t>(taken);
-  }
-  return Success(written);
+  return WriteWhatFits(HostOperation::Write, handle, count, [&](int32_t done) {
+    return write(handle, bytes + done, static_cast<size_t>(count - done));
+  });
+}
+
+HostResult RealHost::WriteAt(FileHandle handle, int32_t position, const void* buffer,
+                             uint16_t count) {
+  const char* bytes = static_cast<const char*>(buffer);
+  return WriteWhatFits(HostOperation::WriteAt, handle, count, [&](int32_t done) {
+    return pwrite(handle, bytes + done, static_cast<size_t>(count - done), position + done);
+  });
 }
 
 HostResult RealHost::Seek(FileHandle handle, int32_t position) {

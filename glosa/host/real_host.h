@@ -35,6 +35,9 @@ class RealHost : public Host {
   HostResult Open(std::string_view name) override;
   HostResult Read(FileHandle handle, void* buffer, uint16_t count) override;
   HostResult Write(FileHandle handle, const void* buffer, uint16_t count) override;
+  HostResult ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) override;
+  HostResult WriteAt(FileHandle handle, int32_t position, const void* buffer,
+                     uint16_t count) override;
   HostResult Seek(FileHandle handle, int32_t position) override;
   HostResult Size(FileHandle handle) override;
   HostResult Truncate(FileHandle handle, int32_t size) override;

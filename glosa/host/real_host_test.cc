@@ -19,6 +19,7 @@
 
 #include "glosa/host/halt.h"
 #include "testing/child_process.h"
+#include "testing/positioned_calls.h"
 #include "testing/temporary_directory.h"
 
 namespace glosa {
@@ -201,6 +202,14 @@ TEST_F(RealHostFiles, ReadWriteSeekSizeAndTruncateRoundTrip) {
   EXPECT_TRUE(FileHost.Close(opened.Value).Ok());
 }
 
+TEST_F(RealHostFiles, PositionedCallsLeaveThePointerWhereItWas) {
+  HostResult created = FileHost.Create(At("P.HLP"));
+  ASSERT_TRUE(created.Ok());
+  testing_support::ExpectPositionedCalls(FileHost, created.Value);
+  EXPECT_TRUE(FileHost.Close(created.Value).Ok());
+  EXPECT_EQ(Contents("P.HLP"), testing_support::PositionedCallsFile);
+}
+
 TEST_F(RealHostFiles, FaultsOfAnOpenFileAreNeverAMissingName) {
   ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
   // Read-write, so that opening the FIFO does not wait for a reader.
@@ -212,6 +221,8 @@ TEST_F(RealHostFiles, FaultsOfAnOpenFileAreNeverAMissingName) {
       {"size, bad handle", FileHost.Size(-1), HostInvalidHandle},
       {"sync, bad handle", FileHost.Sync(-1), HostInvalidHandle},
       {"write, bad handle", FileHost.Write(-1, &byte, 1), HostInvalidHandle},
+      {"read at, on a pipe", FileHost.ReadAt(pipe.Value, 0, &byte, 1), HostReadFault},
+      {"write at, bad handle", FileHost.WriteAt(-1, 0, &byte, 1), HostInvalidHandle},
   };
   for (const ErrorCase& c : cases) EXPECT_EQ(c.Result.Error, c.Error) << c.What;
   EXPECT_TRUE(FileHost.Sync(pipe.Value).Ok()) << "nothing to bring to a disk";
@@ -313,6 +324,7 @@ TEST_F(RealHostFiles, AFullDiskIsAShortWrite) {
   if (!full.Ok()) GTEST_SKIP() << "no /dev/full";
   EXPECT_TRUE(WriteText(full.Value, "lost").Ok());
   EXPECT_EQ(WriteText(full.Value, "lost").Value, 0);
+  EXPECT_EQ(FileHost.WriteAt(full.Value, 0, "lost", 4).Value, 0);
   EXPECT_TRUE(FileHost.Close(full.Value).Ok());
 }
 

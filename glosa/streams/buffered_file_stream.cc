@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace glosa {
+
+namespace {
+
+// Fewer patches than this in a run are written one by one; from this many
+// on, reading the run's span and writing it back takes fewer calls.
+constexpr std::size_t PatchesWorthASpan = 3;
+
+}  // namespace
 
 BufferedFileStream::BufferedFileStream(Host& host) : FileHost(host) {}
 
@@ -40,7 +49,7 @@ void BufferedFileStream::OpenWith(const std::function<HostResult()>& openFile,
     return;
   }
   Handle = opened.Value;
-  Buffer = std::move(buffer);
+  Bytes = std::move(buffer);
   BufferSize = bufferSize;
   EmptyBufferAt(0);
 }
@@ -70,7 +79,7 @@ void BufferedFileStream::Sync() {
 }
 
 int32_t BufferedFileStream::GetPosition() {
-  return Status == StatusOk ? BufferStart + Cursor : -1;
+  return Status == StatusOk ? Position : -1;
 }
 
 int32_t BufferedFileStream::GetSize() {
@@ -89,44 +98,48 @@ void BufferedFileStream::Read(void* buffer, uint16_t count) {
 }
 
 void BufferedFileStream::Seek(int32_t position) {
-  if (!Usable() || !WriteOutPending()) return;
-  EmptyBufferAt(position);
-  MoveFilePointer(position);
+  if (Usable()) Position = position;
 }
 
 void BufferedFileStream::Truncate() {
-  if (!Usable() || !WriteOutPending() || !DiscardReadAhead()) return;
-  const HostResult cut = FileHost.Truncate(Handle, BufferStart);
+  if (!Usable() || !WriteOutPending()) return;
+  EmptyBufferAt(Position);
+  const HostResult cut = FileHost.Truncate(Handle, Position);
   if (!cut.Ok()) FailIo(cut.Error);
 }
 
 void BufferedFileStream::Write(const void* buffer, uint16_t count) {
-  if (!Usable() || !DiscardReadAhead()) return;
+  if (!Usable()) return;
   const auto* bytes = static_cast<const uint8_t*>(buffer);
+  if (Use == BufferUse::Reading) EmptyBufferAt(Position);
+  if (IsBackPatch(count)) {
+    if (Patches.IsFull() && !WriteOutPending()) return;
+    Patches.Add(Position, bytes, count);
+    Position += count;
+    return;
+  }
   while (count > 0) {
-    const auto taken = std::min<uint16_t>(count, BufferSize - Filled);
-    std::memcpy(Buffer.get() + Filled, bytes, taken);
-    Use = BufferUse::Writing;
-    Filled += taken;
-    Cursor = Filled;
+    if (Use == BufferUse::Writing && !Buffered(Position) && !WriteOutBuffer()) return;
+    if (Use == BufferUse::Empty) StartWriting();
+    if (Status != StatusOk) return;
+    const uint16_t taken = TakeIntoBuffer(bytes, count);
     bytes += taken;
     count -= taken;
-    if (Filled == BufferSize && !WriteOutBuffer()) return;
+    if (Position - BufferStart == BufferSize && !WriteOutBuffer()) return;
   }
 }
 
 std::string_view BufferedFileStream::Peek() {
   if (!Usable() || !WriteOutPending()) return {};
-  if (Use != BufferUse::Reading || Cursor == Filled) {
+  if (Use != BufferUse::Reading || !Buffered(Position) || Position == BufferStart + Filled) {
     if (!ReadAhead()) return {};
   }
-  return {reinterpret_cast<const char*>(Buffer.get()) + Cursor,
-          static_cast<std::size_t>(Filled - Cursor)};
+  return {reinterpret_cast<const char*>(Bytes.get()) + (Position - BufferStart),
+          static_cast<std::size_t>(BufferStart + Filled - Position)};
 }
 
 void BufferedFileStream::Skip(std::size_t count) {
-  if (Use == BufferUse::Reading)
-    Cursor += static_cast<uint16_t>(std::min<std::size_t>(count, Filled - Cursor));
+  if (Usable()) Position += static_cast<int32_t>(count);
 }
 
 bool BufferedFileStream::Usable() {
@@ -137,13 +150,20 @@ bool BufferedFileStream::Usable() {
   return false;
 }
 
+bool BufferedFileStream::Buffered(int32_t position) const {
+  return position >= BufferStart && position <= BufferStart + Filled;
+}
+
 bool BufferedFileStream::ReadAll(uint8_t* bytes, uint16_t count) {
   if (!Usable() || !WriteOutPending()) return false;
   while (count > 0) {
-    if (Cursor == Filled && !Refill()) return false;
-    const auto taken = std::min<uint16_t>(count, Filled - Cursor);
-    std::memcpy(bytes, Buffer.get() + Cursor, taken);
-    Cursor += taken;
+    if (Use != BufferUse::Reading || !Buffered(Position) || Position == BufferStart + Filled) {
+      if (!Refill()) return false;
+    }
+    const auto taken =
+        static_cast<uint16_t>(std::min<int32_t>(count, BufferStart + Filled - Position));
+    std::memcpy(bytes, Bytes.get() + (Position - BufferStart), taken);
+    Position += taken;
     bytes += taken;
     count -= taken;
   }
@@ -151,29 +171,98 @@ bool BufferedFileStream::ReadAll(uint8_t* bytes, uint16_t count) {
 }
 
 bool BufferedFileStream::WriteOutPending() {
-  return Use != BufferUse::Writing || WriteOutBuffer();
+  if (Use == BufferUse::Writing && !WriteOutBuffer()) return false;
+  return Patches.IsEmpty() || WriteOutPatches();
 }
 
 // Bytes the system did not take stay pending at the place where the file
 // stopped, so that a later write-out (a Close after a failure that ended the
 // run) neither loses nor repeats any byte.
 bool BufferedFileStream::WriteOutBuffer() {
-  const HostResult written = FileHost.Write(Handle, Buffer.get(), Filled);
+  // Where the file pointer stands already, a plain write moves it on.
+  const bool inPlace = FilePointer == BufferStart;
+  const HostResult written = inPlace ? FileHost.Write(Handle, Bytes.get(), Filled)
+                                     : FileHost.WriteAt(Handle, BufferStart, Bytes.get(), Filled);
   if (!written.Ok()) {
     FailIo(written.Error);
     return false;
   }
   const auto taken = static_cast<uint16_t>(written.Value);
+  if (inPlace) FilePointer += taken;
+  WrittenEnd = std::max(WrittenEnd, BufferStart + taken);
   if (taken < Filled) {
-    std::memmove(Buffer.get(), Buffer.get() + taken, Filled - taken);
+    std::memmove(Bytes.get(), Bytes.get() + taken, Filled - taken);
     BufferStart += taken;
     Filled -= taken;
-    Cursor = Filled;
     Error(StatusDiskFull, 0);
     return false;
   }
   EmptyBufferAt(BufferStart + Filled);
   return true;
+}
+
+// The buffer is written out first, so that it is free to hold the spans.
+bool BufferedFileStream::WriteOutPatches() {
+  for (const DeferredPatches::Run& run : Patches.Runs(BufferSize)) {
+    if (!WriteOutRun(run)) return false;
+  }
+  Patches.Clear();
+  return true;
+}
+
+bool BufferedFileStream::WriteOutRun(const DeferredPatches::Run& run) {
+  if (run.Patches.size() < PatchesWorthASpan || run.Span > BufferSize) {
+    for (const DeferredPatches::Patch& patch : run.Patches) {
+      if (!WriteAtPosition(patch.Position, patch.Bytes.data(), patch.Count)) return false;
+    }
+    return true;
+  }
+  const auto span = static_cast<uint16_t>(run.Span);
+  const HostResult read = FileHost.ReadAt(Handle, run.Start, Bytes.get(), span);
+  if (!read.Ok()) {
+    FailIo(read.Error);
+    return false;
+  }
+  // Past the end of the file lies what a write there leaves: zeros.
+  std::fill(Bytes.get() + read.Value, Bytes.get() + span, uint8_t{0});
+  DeferredPatches::Apply(run, Bytes.get());
+  return WriteAtPosition(run.Start, Bytes.get(), span);
+}
+
+bool BufferedFileStream::WriteAtPosition(int32_t position, const uint8_t* bytes, uint16_t count) {
+  const HostResult written = FileHost.WriteAt(Handle, position, bytes, count);
+  if (!written.Ok()) {
+    FailIo(written.Error);
+    return false;
+  }
+  if (written.Value < count) {
+    Error(StatusDiskFull, 0);
+    return false;
+  }
+  return true;
+}
+
+bool BufferedFileStream::IsBackPatch(uint16_t count) const {
+  if (!DeferredPatches::Takes(count) || Position < 0) return false;
+  const int32_t writtenOut = Use == BufferUse::Writing ? BufferStart : WrittenEnd;
+  return Position + count <= std::min(writtenOut, WrittenEnd);
+}
+
+// A buffer never starts below a patch still pending: it would be written
+// out before the patch, which would then bring older bytes back.
+void BufferedFileStream::StartWriting() {
+  if (Position < Patches.End() && !WriteOutPatches()) return;
+  EmptyBufferAt(Position);
+  Use = BufferUse::Writing;
+}
+
+uint16_t BufferedFileStream::TakeIntoBuffer(const uint8_t* bytes, uint16_t count) {
+  const auto offset = static_cast<uint16_t>(Position - BufferStart);
+  const auto taken = std::min<uint16_t>(count, BufferSize - offset);
+  std::memcpy(Bytes.get() + offset, bytes, taken);
+  Position += taken;
+  Filled = std::max<uint16_t>(Filled, offset + taken);
+  return taken;
 }
 
 bool BufferedFileStream::Refill() {
@@ -182,48 +271,47 @@ bool BufferedFileStream::Refill() {
   return false;
 }
 
+// Reads on after the bytes in the buffer while it has room, so that a short
+// file stays whole in it and a seek back to its start reads nothing again.
 bool BufferedFileStream::ReadAhead() {
-  EmptyBufferAt(BufferStart + Cursor);
-  const HostResult read = FileHost.Read(Handle, Buffer.get(), BufferSize);
+  const bool appending =
+      Use == BufferUse::Reading && Position == BufferStart + Filled && Filled <= BufferSize / 2;
+  if (!appending) EmptyBufferAt(Position);
+  if (FilePointer != Position && !MoveFilePointer(Position)) return false;
+  const HostResult read = FileHost.Read(Handle, Bytes.get() + Filled, BufferSize - Filled);
   if (!read.Ok()) {
     FailIo(read.Error);
     return false;
   }
   if (read.Value == 0) return false;
   Use = BufferUse::Reading;
-  Filled = static_cast<uint16_t>(read.Value);
+  Filled += static_cast<uint16_t>(read.Value);
+  FilePointer += read.Value;
   return true;
-}
-
-// The file pointer stands after the bytes read ahead; a write must land at
-// the logical position instead.
-bool BufferedFileStream::DiscardReadAhead() {
-  if (Use != BufferUse::Reading) return true;
-  const bool pointerAhead = Cursor < Filled;
-  const int32_t position = BufferStart + Cursor;
-  EmptyBufferAt(position);
-  return !pointerAhead || MoveFilePointer(position);
 }
 
 bool BufferedFileStream::MoveFilePointer(int32_t position) {
   const HostResult moved = FileHost.Seek(Handle, position);
-  if (moved.Ok()) return true;
-  FailIo(moved.Error);
-  return false;
+  if (!moved.Ok()) {
+    FailIo(moved.Error);
+    return false;
+  }
+  FilePointer = position;
+  return true;
 }
 
 void BufferedFileStream::EmptyBufferAt(int32_t position) {
   Use = BufferUse::Empty;
   BufferStart = position;
-  Cursor = 0;
   Filled = 0;
 }
 
 HostResult BufferedFileStream::ReleaseFile() {
   const FileHandle handle = std::exchange(Handle, -1);
-  Buffer.reset();
+  Bytes.reset();
   BufferSize = 0;
-  EmptyBufferAt(BufferStart + Cursor);
+  Patches.Clear();
+  EmptyBufferAt(Position);
   return FileHost.Close(handle);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "glosa/host/host.h"
+#include "glosa/streams/deferred_patches.h"
 #include "glosa/streams/stream.h"
 
 namespace glosa {
@@ -16,9 +17,17 @@ namespace glosa {
 inline constexpr uint16_t CreateMode = 0x3C00;
 inline constexpr uint16_t ReadMode = 0x3D00;
 
+// A buffer the size the disk likes; a stream's buffer size is 16 bits.
+inline constexpr uint16_t DiskBufferSize = 32768;
+
 // A stream over one file with a heap buffer. Reads refill the buffer, writes
-// fill it and write it out when full; GetPosition counts buffered bytes;
-// Seek, GetSize and Truncate write out pending data first.
+// fill it and write it out when full; GetPosition counts buffered bytes.
+// A seek only moves the logical position: the file pointer moves when a
+// read needs it, and a buffer is written where it belongs. A write into the
+// bytes still buffered lands there; a small write (a back-patch) into bytes
+// that are on the file already is kept with others and they reach the file
+// together, in order of position. GetSize, Truncate, Flush and reads write
+// out all that is pending first.
 //
 // Error may end the run by throwing: every operation brings the stream to a
 // consistent state before it calls Error, so that a later Close is safe.
@@ -69,32 +78,48 @@ class BufferedFileStream : public Stream {
 
   // True when the stream may go on: Status is StatusOk and the file open.
   bool Usable();
+  bool Buffered(int32_t position) const;
   // Each returns false after a failure has reached Error.
   bool ReadAll(uint8_t* bytes, uint16_t count);
   bool WriteOutPending();
   bool WriteOutBuffer();
+  bool WriteOutPatches();
+  bool WriteOutRun(const DeferredPatches::Run& run);
+  // Whether the write of count bytes at the position can wait with the
+  // patches: it lies wholly within what has been written out.
+  bool IsBackPatch(uint16_t count) const;
+  // Takes bytes into the buffer at the position; returns how many.
+  uint16_t TakeIntoBuffer(const uint8_t* bytes, uint16_t count);
+  void StartWriting();
+  bool WriteAtPosition(int32_t position, const uint8_t* bytes, uint16_t count);
   // Refill raises StatusEndReached when no byte comes; ReadAhead returns
   // false at the end of the file without a failure.
   bool Refill();
   bool ReadAhead();
-  bool DiscardReadAhead();
   bool MoveFilePointer(int32_t position);
   void EmptyBufferAt(int32_t position);
-  // Forgets the handle and the buffer; returns the system's close result.
+  // Forgets the handle, the buffer and the patches; returns the system's
+  // close result.
   HostResult ReleaseFile();
   void FailIo(int error);
 
   FileHandle Handle = -1;
-  std::unique_ptr<uint8_t[]> Buffer;
+  std::unique_ptr<uint8_t[]> Bytes;
   uint16_t BufferSize = 0;
   BufferUse Use = BufferUse::Empty;
-  // File offset of Buffer[0]; the logical position is BufferStart + Cursor.
-  // The file pointer stands at BufferStart, except while reading, where it
-  // stands after the bytes read ahead.
+  // File offset of Bytes[0], and how many bytes hold data there (read
+  // ahead, or not yet written).
   int32_t BufferStart = 0;
-  uint16_t Cursor = 0;
-  // Bytes of Buffer that hold data (read ahead, or not yet written).
   uint16_t Filled = 0;
+  // The logical position, which may lie outside the buffer.
+  int32_t Position = 0;
+  // Where the system's file pointer stands.
+  int32_t FilePointer = 0;
+  // The end of what the buffer has written out so far.
+  int32_t WrittenEnd = 0;
+  // Enough for the back-patches of a large help file at a time.
+  static constexpr std::size_t PatchCapacity = 65536;
+  DeferredPatches Patches{PatchCapacity};
 };
 
 }  // namespace glosa

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -139,13 +140,14 @@ TEST_F(BufferedFileStreamTest, AFailedStreamIsInertAndKeepsItsFirstFailure) {
   BufferedFileStream stream(Host, "X.HLP", CreateMode, 1024);
   WriteText(stream, "AB");
   stream.Flush();
-  Host.FailCall(HostOperation::Seek, 1, HostAccessDenied);
-  stream.Seek(0);
+  Host.FailCall(HostOperation::Size, 1, HostAccessDenied);
+  stream.GetSize();
   ASSERT_EQ(stream.Status, StatusIoFailed);
   EXPECT_EQ(stream.ErrorDetail, HostAccessDenied);
 
-  const HostOperation fileCalls[] = {HostOperation::Read, HostOperation::Write, HostOperation::Seek,
-                                     HostOperation::Size, HostOperation::Truncate};
+  const HostOperation fileCalls[] = {
+      HostOperation::Read,     HostOperation::Write,  HostOperation::Seek,   HostOperation::Size,
+      HostOperation::Truncate, HostOperation::ReadAt, HostOperation::WriteAt};
   std::vector<int> callsBefore;
   for (HostOperation op : fileCalls) callsBefore.push_back(Host.Calls(op));
   WriteText(stream, "CD");
@@ -153,6 +155,7 @@ TEST_F(BufferedFileStreamTest, AFailedStreamIsInertAndKeepsItsFirstFailure) {
   stream.Seek(1);
   stream.Truncate();
   EXPECT_EQ(ReadText(stream, 2), Zeros(2));
+  EXPECT_EQ(stream.Peek(), "");
   EXPECT_EQ(stream.GetPosition(), -1);
   EXPECT_EQ(stream.GetSize(), -1);
   stream.Close();
@@ -203,7 +206,7 @@ TEST_F(BufferedFileStreamTest, OperationsThatNeedTheFileWriteOutPendingDataFirst
   const Case cases[] = {
       {"Flush", [](BufferedFileStream& stream) { stream.Flush(); }},
       {"Sync", [](BufferedFileStream& stream) { stream.Sync(); }},
-      {"Seek", [](BufferedFileStream& stream) { stream.Seek(1); }},
+      {"Peek", [](BufferedFileStream& stream) { EXPECT_EQ(stream.Peek(), ""); }},
       {"GetSize", [](BufferedFileStream& stream) { EXPECT_EQ(stream.GetSize(), 3); }},
       {"Truncate", [](BufferedFileStream& stream) { stream.Truncate(); }},
       {"Close", [](BufferedFileStream& stream) { stream.Close(); }},
@@ -229,7 +232,10 @@ TEST_F(BufferedFileStreamTest, FailingFileCallsAreReportedWithTheSystemError) {
   };
   const Case cases[] = {
       {"seek", HostOperation::Seek, HostAccessDenied,
-       [](BufferedFileStream& stream) { stream.Seek(0); }},
+       [](BufferedFileStream& stream) {
+         stream.Seek(0);
+         ReadText(stream, 1);
+       }},
       {"size", HostOperation::Size, HostInvalidHandle,
        [](BufferedFileStream& stream) { EXPECT_EQ(stream.GetSize(), -1); }},
       {"truncate", HostOperation::Truncate, HostWriteFault,
@@ -305,6 +311,150 @@ TEST_F(BufferedFileStreamTest, APatchAfterASeekBackOverwritesInPlace) {
                                                       "CDEFGH",
                                                       10));
   }
+}
+
+TEST_F(BufferedFileStreamTest, ASeekOnlyMovesThePosition) {
+  BufferedFileStream stream(Host, "X.HLP", CreateMode, 1024);
+  WriteText(stream, "ABCDEF");
+  stream.Seek(2);
+  EXPECT_EQ(stream.GetPosition(), 2);
+  WriteText(stream, "xy");
+  stream.Seek(6);
+  WriteText(stream, "G");
+  EXPECT_EQ(Host.Calls(HostOperation::Write), 0);
+  stream.Close();
+  EXPECT_EQ(Host.FileContents("X.HLP"), "ABxyEFG");
+  EXPECT_EQ(Host.Calls(HostOperation::Write), 1);
+  EXPECT_EQ(Host.Calls(HostOperation::Seek), 0);
+
+  // Reading on from where the file pointer stands needs no seek, and a
+  // short file read to its end is still all in the buffer.
+  BufferedFileStream in(Host, "X.HLP", ReadMode, 1024);
+  EXPECT_EQ(ReadText(in, 3), "ABx");
+  in.Seek(3);
+  EXPECT_EQ(in.Peek(), "yEFG");
+  in.Skip(4);
+  EXPECT_EQ(in.Peek(), "");
+  in.Seek(0);
+  EXPECT_EQ(ReadText(in, 7), "ABxyEFG");
+  EXPECT_EQ(Host.Calls(HostOperation::Seek), 0);
+  EXPECT_EQ(Host.Calls(HostOperation::Read), 2);
+  in.Close();
+}
+
+// A file of 60 bytes written through a 16-byte buffer: bytes 48 to 59 are
+// still buffered, the rest is on the file.
+class BackPatchTest : public BufferedFileStreamTest {
+ protected:
+  BackPatchTest() : Stream(Host, "X.HLP", CreateMode, 16) {
+    for (char c = 'A'; Expected.size() < 60; c = c == 'Z' ? 'a' : static_cast<char>(c + 1)) {
+      Expected += c;
+    }
+    WriteText(Stream, Expected);
+  }
+
+  void Patch(int32_t position, std::string_view bytes) {
+    Stream.Seek(position);
+    WriteText(Stream, bytes);
+    Expected.replace(static_cast<std::size_t>(position), bytes.size(), bytes);
+  }
+
+  std::string Expected;
+  BufferedFileStream Stream;
+};
+
+TEST_F(BackPatchTest, PatchesOnTheFileGoOutTogetherInOrderOfPosition) {
+  Patch(50, "12");
+  Patch(40, "ab");
+  Patch(10, "cd");
+  Patch(14, "ef");
+  Patch(12, "gh");
+  Patch(2, "ij");
+  EXPECT_EQ(Host.Calls(HostOperation::Write), 3);
+  EXPECT_EQ(Host.Calls(HostOperation::WriteAt), 0);
+  Stream.Seek(60);
+  WriteText(Stream, "end");
+  Expected += "end";
+  Stream.Flush();
+  EXPECT_EQ(Host.FileContents("X.HLP"), Expected);
+  // 2 to 15 as one span read and written back, 40 alone.
+  EXPECT_EQ(Host.Calls(HostOperation::Write), 4);
+  EXPECT_EQ(Host.Calls(HostOperation::ReadAt), 1);
+  EXPECT_EQ(Host.Calls(HostOperation::WriteAt), 2);
+  EXPECT_EQ(Host.Calls(HostOperation::Seek), 0);
+  // Reading back sees every patch.
+  Patch(20, "kl");
+  Stream.Seek(18);
+  EXPECT_EQ(ReadText(Stream, 6), Expected.substr(18, 6));
+  Stream.Close();
+  EXPECT_EQ(Host.FileContents("X.HLP"), Expected);
+}
+
+TEST_F(BackPatchTest, OverlappingPatchesEndWithTheLaterBytes) {
+  Patch(4, "abcd");
+  Patch(6, "XY");
+  Patch(2, "1234");
+  Patch(30, "zz");
+  Patch(29, "yyy");
+  Stream.Close();
+  EXPECT_EQ(Host.FileContents("X.HLP"), Expected);
+}
+
+TEST_F(BackPatchTest, FailuresOfThePatchesAreReported) {
+  struct Case {
+    const char* What;
+    HostOperation Call;
+    bool ShortWrite;
+    int16_t Status;
+    int16_t Detail;
+  };
+  const Case cases[] = {
+      {"read", HostOperation::ReadAt, false, StatusIoFailed, HostReadFault},
+      {"write", HostOperation::WriteAt, false, StatusIoFailed, HostWriteFault},
+      {"disk full", HostOperation::WriteAt, true, StatusDiskFull, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    MemoryHost host;
+    BufferedFileStream stream(host, "X.HLP", CreateMode, 16);
+    WriteText(stream, std::string(40, '.'));
+    for (int32_t position : {0, 4, 8}) {
+      stream.Seek(position);
+      WriteText(stream, "ab");
+    }
+    if (c.ShortWrite) {
+      host.ShortWriteAt(c.Call, 1);
+    } else {
+      host.FailCall(c.Call, 1, c.Call == HostOperation::ReadAt ? HostReadFault : HostWriteFault);
+    }
+    stream.Flush();
+    EXPECT_EQ(stream.Status, c.Status);
+    EXPECT_EQ(stream.ErrorDetail, c.Detail);
+    stream.Close();
+    EXPECT_EQ(host.FileContents("X.HLP").substr(0, 2), c.ShortWrite ? "ab" : "..");
+  }
+}
+
+TEST_F(BufferedFileStreamTest, PatchesGoOutWhenTheyReachTheirNumber) {
+  BufferedFileStream stream(Host, "X.HLP", CreateMode, 1024);
+  const std::string block(1000, '.');
+  std::string expected;
+  for (int i = 0; i < 200; ++i) {
+    WriteText(stream, block);
+    expected += block;
+  }
+  stream.Flush();
+  int patches = 0;
+  for (int32_t position = 0; Host.Calls(HostOperation::WriteAt) == 0; position += 3) {
+    ASSERT_LT(position, 199000);
+    stream.Seek(position);
+    WriteText(stream, "ab");
+    expected.replace(static_cast<std::size_t>(position), 2, "ab");
+    ++patches;
+  }
+  EXPECT_GT(patches, 60000);
+  stream.Close();
+  EXPECT_TRUE(Host.FileContents("X.HLP") == expected) << "the patched file differs";
 }
 
 TEST_F(BufferedFileStreamTest, ReadsAndWritesMixAtTheLogicalPosition) {

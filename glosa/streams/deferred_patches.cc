@@ -1,0 +1,73 @@
+#include "glosa/streams/deferred_patches.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace glosa {
+
+namespace {
+
+int32_t EndOf(const DeferredPatches::Patch& patch) {
+  return patch.Position + patch.Count;
+}
+
+}  // namespace
+
+void DeferredPatches::Add(int32_t position, const uint8_t* bytes, uint16_t count) {
+  Patch patch;
+  patch.Position = position;
+  patch.Sequence = static_cast<uint32_t>(Patches.size());
+  patch.Count = count;
+  std::memcpy(patch.Bytes.data(), bytes, count);
+  Patches.push_back(patch);
+  HighestEnd = std::max(HighestEnd, EndOf(patch));
+}
+
+std::vector<DeferredPatches::Run> DeferredPatches::Runs(std::size_t maxSpan) {
+  std::sort(Patches.begin(), Patches.end(), [](const Patch& left, const Patch& right) {
+    return left.Position != right.Position ? left.Position < right.Position
+                                           : left.Sequence < right.Sequence;
+  });
+  std::vector<Run> runs;
+  std::size_t first = 0;
+  int32_t end = 0;
+  bool overlapping = false;
+  for (std::size_t i = 0; i < Patches.size(); ++i) {
+    const Patch& patch = Patches[i];
+    const auto span = static_cast<std::size_t>(EndOf(patch) - Patches[first].Position);
+    if (i > first && patch.Position < end) {
+      overlapping = true;
+    } else if (i > first && span > maxSpan) {
+      runs.push_back(MakeRun(first, i, end, overlapping));
+      first = i;
+      overlapping = false;
+    }
+    end = i == first ? EndOf(patch) : std::max(end, EndOf(patch));
+  }
+  if (first < Patches.size()) runs.push_back(MakeRun(first, Patches.size(), end, overlapping));
+  return runs;
+}
+
+DeferredPatches::Run DeferredPatches::MakeRun(std::size_t first, std::size_t last, int32_t end,
+                                              bool overlapping) {
+  Run run{Patches[first].Position, static_cast<std::size_t>(end - Patches[first].Position),
+          std::span(Patches).subspan(first, last - first)};
+  if (overlapping) {
+    std::sort(run.Patches.begin(), run.Patches.end(),
+              [](const Patch& left, const Patch& right) { return left.Sequence < right.Sequence; });
+  }
+  return run;
+}
+
+void DeferredPatches::Apply(const Run& run, uint8_t* bytes) {
+  for (const Patch& patch : run.Patches) {
+    std::memcpy(bytes + (patch.Position - run.Start), patch.Bytes.data(), patch.Count);
+  }
+}
+
+void DeferredPatches::Clear() {
+  std::vector<Patch>().swap(Patches);
+  HighestEnd = 0;
+}
+
+}  // namespace glosa
