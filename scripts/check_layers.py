@@ -28,7 +28,7 @@ LAYERS = {
     # The benchmark and its generator of sources, which tests of whole runs use.
     "bench": ["glosa/driver"],
     # The fuzz targets run the programs in process, over the in-memory host.
-    "fuzz": ["glosa/driver", "glosaview/reader"],
+    "fuzz": ["glosa/driver", "glosaview/*"],
     "glosaview/reader": ["glosa/helpfile"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],

@@ -5,7 +5,7 @@
 # in build-fuzz/, starts from the seeds of fuzz/corpus/TARGET/ (new inputs go
 # to build-fuzz/corpus/TARGET/, the seeds stay as they are) with the
 # dictionary fuzz/TARGET.dict if there is one. A finding fails the script
-# and prints the input that caused it.
+# and prints the input that caused it, in hexadecimal and as text.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 if (($# < 2)); then
@@ -38,7 +38,7 @@ shown=0
 for input in "${found[@]}"; do
   [[ -f "$input" ]] || continue
   echo "== $target finding: $input ($(stat -c %s "$input") bytes)"
-  od -A d -c "$input" | head -64
+  od -A d -t x1z -v "$input" | head -256
   shown=1
 done
 if ((status != 0 || shown)); then

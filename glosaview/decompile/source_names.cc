@@ -26,9 +26,11 @@ bool IsIdentifierCharacter(char c) {
 }
 
 // What a header reads as one name: a run of identifier characters, or any
-// single character but a blank.
+// single character but a blank or a line end.
 bool IsHeaderToken(std::string_view name) {
-  if (name.size() == 1) return name[0] != Blank && name[0] != Backspace;
+  if (name.size() == 1) {
+    return name[0] != Blank && name[0] != Backspace && name[0] != '\r' && name[0] != '\n';
+  }
   return !name.empty() && std::all_of(name.begin(), name.end(), IsIdentifierCharacter);
 }
 
