@@ -50,7 +50,8 @@ class CommandLineParser {
   }
 
  private:
-  // option: mode | "--names" unit | "--width" number, also as "--option=value"
+  // option: mode | "--html" folder | "--force" | "--names" unit | "--width" number,
+  // also as "--option=value"
   void Option(std::string_view argument) {
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
@@ -60,6 +61,11 @@ class CommandLineParser {
       Options.NamesFile = std::string(Value(name, value));
     } else if (name == "--width") {
       Options.Width = ParseWidth(Value(name, value));
+    } else if (name == "--html") {
+      Mode(name, ViewerMode::Html);
+      Options.SiteFolder = std::string(Value(name, value));
+    } else if (name == "--force" && !value) {
+      Options.Force = true;
     } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
       Mode(mode->first, mode->second);
     } else {
@@ -94,6 +100,9 @@ class CommandLineParser {
     if (Names.size() == 2) Options.Topic = Names[1];
     if (Options.Width && Options.Mode != ViewerMode::Check) {
       throw UsageError(messages::WidthWithoutCheck());
+    }
+    if (Options.Force && Options.Mode != ViewerMode::Html) {
+      throw UsageError(messages::ForceWithoutHtml());
     }
     return Options;
   }

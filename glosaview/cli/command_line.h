@@ -8,7 +8,7 @@
 
 namespace glosaview {
 
-enum class ViewerMode { Browse, Dump, Json, Source, Check, Help, Version };
+enum class ViewerMode { Browse, Dump, Json, Source, Check, Html, Help, Version };
 
 struct ViewerOptions {
   ViewerMode Mode = ViewerMode::Help;
@@ -17,6 +17,10 @@ struct ViewerOptions {
   std::optional<std::string> Topic;
   std::optional<std::string> NamesFile;
   std::optional<int> Width;
+  // For --html: the folder of the site, and whether files that no export
+  // wrote may be replaced.
+  std::string SiteFolder;
+  bool Force = false;
 };
 
 // A command line that means nothing; what() says why, in UTF-8.

@@ -36,6 +36,14 @@ TEST(CommandLineTest, ModesOptionsAndTheFileInAnyOrder) {
   EXPECT_EQ(options.Topic, "Intro");
   EXPECT_FALSE(ParseCommandLine({"--names", "n.pas", "help.hlp"}).Topic);
 
+  options = ParseCommandLine({"--html", "site", "help.hlp", "--force"});
+  EXPECT_EQ(options.Mode, ViewerMode::Html);
+  EXPECT_EQ(options.SiteFolder, "site");
+  EXPECT_EQ(options.HelpFile, "help.hlp");
+  EXPECT_TRUE(options.Force);
+  EXPECT_FALSE(ParseCommandLine({"--html=my site", "help.hlp"}).Force);
+  EXPECT_EQ(ParseCommandLine({"--html=my site", "help.hlp"}).SiteFolder, "my site");
+
   EXPECT_EQ(ParseCommandLine({}).Mode, ViewerMode::Help);
   EXPECT_EQ(ParseCommandLine({"--help", "x.hlp"}).Mode, ViewerMode::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).Mode, ViewerMode::Version);
@@ -57,6 +65,12 @@ TEST(CommandLineTest, WhatMeansNothingIsRefusedWithTheReason) {
       {{"--check", "--width", "99999999999", "a.hlp"},
        "largeur «99999999999»: un nombre de 1 à 1000 attendu"},
       {{"--dump", "--width", "40", "a.hlp"}, "--width ne sert qu'à --check"},
+      {{"--html", "site"}, "fichier d'aide attendu"},
+      {{"a.hlp", "--html"}, "--html attend une valeur"},
+      {{"--html", "site", "a.hlp", "b.hlp"}, "de trop: b.hlp"},
+      {{"--dump", "--html", "site", "a.hlp"}, "un seul mode à la fois: --dump et --html"},
+      {{"--dump", "--force", "a.hlp"}, "--force ne sert qu'à --html"},
+      {{"--html", "site", "--force=yes", "a.hlp"}, "option inconnue --force=yes"},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_EQ(UsageErrorOf(arguments), message) << arguments.front();

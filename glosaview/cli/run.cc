@@ -7,6 +7,7 @@
 #include "glosaview/cli/command_line.h"
 #include "glosaview/decompile/source_writer.h"
 #include "glosaview/dump/dump_writer.h"
+#include "glosaview/export/export_site.h"
 #include "glosaview/json/json_writer.h"
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/messages.h"
@@ -60,6 +61,8 @@ class ViewerRun {
         return Source(options);
       case ViewerMode::Check:
         return Check(options);
+      case ViewerMode::Html:
+        return ExportHtml(Read(options, ExitFailure), options.SiteFolder, options.Force, Err);
     }
     return ExitSuccess;
   }

@@ -14,6 +14,7 @@
 
 #include "glosa/host/memory_host.h"
 #include "glosaview/reader/compiled_help_testing.h"
+#include "testing/temporary_directory.h"
 
 namespace glosaview {
 namespace {
@@ -92,6 +93,28 @@ TEST_F(ExampleTest, WithoutAModeTheFileIsBrowsedFromTheTopicNamed) {
   EXPECT_EQ(end.ExitCode, 1);
   EXPECT_EQ(end.Out, "");
   EXPECT_EQ(end.Err, "Erreur: tinyed.hlp: aucun sujet n'a le numéro ou le nom « NoSuchTopic »\n");
+}
+
+TEST_F(ExampleTest, HtmlWritesTheSiteIntoItsFolderOnly) {
+  ::testing_support::TemporaryDirectory folder;
+  const std::string site = folder.At("site");
+  ViewerEnd end = View(Host, {"--html", site, "tinyed.hlp"});
+  EXPECT_EQ(end.ExitCode, 0);
+  EXPECT_EQ(end.Err, "");
+  EXPECT_NE(folder.Read("site/keys.html").find("<h1 class=\"title\">Keys</h1>"), std::string::npos);
+  folder.Write("site/mine.html", "mine");
+  folder.Write("site/index.html", "mine");
+  end = View(Host, {"--html", site, "tinyed.hlp"});
+  EXPECT_EQ(end.ExitCode, 0);
+  EXPECT_NE(folder.Read("site/index.html"), "mine");
+  folder.Write("site/.glosaview-site", "mine");
+  end = View(Host, {"--html", site, "tinyed.hlp"});
+  EXPECT_EQ(end.ExitCode, 1);
+  EXPECT_EQ(end.Err, "Erreur: " + site +
+                         "/.glosaview-site: existe déjà et n'a pas été écrit par glosaview (comme "
+                         "19 autres fichiers) ; --force pour le remplacer\n");
+  EXPECT_EQ(View(Host, {"--html", site, "--force", "tinyed.hlp"}).ExitCode, 0);
+  EXPECT_EQ(folder.Read("site/mine.html"), "mine");
 }
 
 TEST_F(ExampleTest, NamesComeFromTheNamedUnitOrNowhere) {

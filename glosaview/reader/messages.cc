@@ -355,6 +355,7 @@ const std::string_view Version = "Visionneuse d'Aide Version 1.0  GLOSA pour Lin
 const std::string_view Usage =
     "Usage: glosaview [--names UNITÉ] FICHIER.HLP [CONTEXTE|NOM]\n"
     "       glosaview MODE [--names UNITÉ] [--width N] FICHIER.HLP\n"
+    "       glosaview --html DOSSIER [--force] [--names UNITÉ] FICHIER.HLP\n"
     "\n"
     "Lit un fichier d'aide compilé par GLOSA: sans mode, le montre dans le terminal,\n"
     "à partir du topic de ce numéro de contexte ou de ce nom (par défaut le premier).\n"
@@ -365,6 +366,7 @@ const std::string_view Usage =
     "  --source       une source que GLOSA recompile en ce même fichier\n"
     "                 (code page 850, lignes finies par CR LF)\n"
     "  --check        ce qu'il faut savoir avant de livrer, une constatation par ligne\n"
+    "  --html DOSSIER le fichier en site web dans ce dossier: une page par topic et un index\n"
     "  --help         cette aide\n"
     "  --version      la version\n"
     "\n"
@@ -372,6 +374,7 @@ const std::string_view Usage =
     "  --names UNITÉ  les noms des topics, pris dans cette unité Pascal de GLOSA\n"
     "                 (par défaut: l'unité .PAS à côté du fichier d'aide, s'il y en a une)\n"
     "  --width N      pour --check, la largeur permise des lignes fixes (78)\n"
+    "  --force        pour --html, remplacer aussi les fichiers qu'aucun export n'a écrits\n"
     "  --             la fin des options\n"
     "\n"
     "Codes de sortie: 0 succès; 1 fichier illisible, ou source qui ne peut pas tout dire;\n"
@@ -408,6 +411,10 @@ std::string TooManyNames(std::string_view extra) {
 
 std::string WidthWithoutCheck() {
   return "--width ne sert qu'à --check";
+}
+
+std::string ForceWithoutHtml() {
+  return "--force ne sert qu'à --html";
 }
 
 std::string OutputFailed() {

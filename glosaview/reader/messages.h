@@ -107,6 +107,7 @@ std::string TwoModes(std::string_view first, std::string_view second);
 std::string NoHelpFile();
 std::string TooManyNames(std::string_view extra);
 std::string WidthWithoutCheck();
+std::string ForceWithoutHtml();
 std::string OutputFailed();
 
 }  // namespace glosaview::messages
