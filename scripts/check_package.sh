@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of everything installed (cpack -G DEB), then
 # checks it from its unpacked tree: every program runs (--version, --help),
-# has its manual page, and glosa compiles the bundled example.
+# has its manual page, glosa compiles the bundled example and glosaview
+# checks what came out.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -38,4 +39,6 @@ cp "$docs/examples/tinyed.txt" "$tree/example/"
 (cd "$tree/example" && "$tree/root/usr/bin/glosa" --no-wait tinyed >/dev/null)
 [[ -s "$tree/example/tinyed.hlp" && -s "$tree/example/tinyed.pas" ]] ||
   { echo "the packaged glosa does not compile the example" >&2; exit 1; }
+"$tree/root/usr/bin/glosaview" --check "$tree/example/tinyed.hlp" ||
+  { echo "the packaged glosaview does not pass the example" >&2; exit 1; }
 echo "package checked"

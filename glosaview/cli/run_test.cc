@@ -135,7 +135,7 @@ TEST_F(ExampleTest, AUnitOfAnotherLayoutIsAWarningAndNumbersAreShown) {
   const ViewerEnd end = View(Host, {"--check", "tinyed.hlp"});
   EXPECT_EQ(end.ExitCode, 0);
   EXPECT_EQ(end.Err,
-            "Avertissement: tinyed.pas: ligne 1: pas une unité écrite par GLOSA («unit NOM;» "
+            "Attention: tinyed.pas: ligne 1: pas une unité écrite par GLOSA («unit NOM;» "
             "attendu); les contextes sont montrés par leur numéro\n");
 }
 

@@ -42,7 +42,7 @@ std::string ErrorLine(std::string_view fileName, std::optional<int64_t> offset,
 }
 
 std::string WarningLine(std::string_view fileName, std::string_view problem) {
-  return "Avertissement: " + std::string(fileName) + ": " + std::string(problem);
+  return "Attention: " + std::string(fileName) + ": " + std::string(problem);
 }
 
 std::string OpenFailed(int hostError) {

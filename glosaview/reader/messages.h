@@ -15,7 +15,7 @@ namespace glosaview::messages {
 // "Erreur: FILE, octet N: problem", or without the offset.
 std::string ErrorLine(std::string_view fileName, std::optional<int64_t> offset,
                       std::string_view problem);
-// "Avertissement: FILE: problem".
+// "Attention: FILE: problem".
 std::string WarningLine(std::string_view fileName, std::string_view problem);
 
 // Reading the bytes.

@@ -65,7 +65,7 @@ TEST(UnitNamesTest, AnythingElseIsAWarningNamingTheLine) {
     std::string Bytes;
     std::string Warning;
   };
-  const std::string start = "Avertissement: DEMO.PAS: ligne ";
+  const std::string start = "Attention: DEMO.PAS: ligne ";
   const std::string end = " attendu); les contextes sont montrés par leur numéro";
   const Case cases[] = {
       {"", start + "1: pas une unité écrite par GLOSA («unit NOM;»" + end},
@@ -121,10 +121,10 @@ TEST(UnitNamesTest, AUnitBesideThatCannotBeReadIsAWarning) {
   host.AddFile("DEMO.PAS", "unit");
   host.FailCall(glosa::HostOperation::Read, 1, glosa::HostReadFault);
   EXPECT_EQ(ReadUnitBeside(host, "DEMO.HLP").Warning.value_or("no warning"),
-            "Avertissement: DEMO.PAS: lecture impossible (erreur 30)");
+            "Attention: DEMO.PAS: lecture impossible (erreur 30)");
   host.AddDirectory("FOLDER.PAS");
   EXPECT_EQ(ReadUnitBeside(host, "FOLDER.HLP").Warning.value_or("no warning"),
-            "Avertissement: FOLDER.PAS: accès refusé");
+            "Attention: FOLDER.PAS: accès refusé");
 }
 
 TEST(UnitNamesTest, ANamedUnitThatCannotBeOpenedIsAnError) {
