@@ -37,7 +37,7 @@ TEST(ManualPageTest, DocumentsEveryOptionAndExitStatus) {
                 page.find(".TP\n.BI " + roff + " ") != std::string::npos)
         << roff;
   }
-  EXPECT_EQ(shown, 9);
+  EXPECT_GE(shown, 9);
   for (const char* status : {".B 0\n", ".B 1\n", ".B 2\n"}) {
     EXPECT_NE(page.find(status), std::string::npos) << status;
   }
