@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
-#include "testing/child_process.h"
-#include "testing/find_on_path.h"
+#include "testing/manual_page.h"
 
 namespace pinwheel {
 namespace {
@@ -75,19 +73,12 @@ TEST(CommandLineTest, UsageNamesEverySettingAndExitCodeAndTheVersionIsOneLine) {
 
 // The manual tells what --help tells, and groff finds nothing to warn of.
 TEST(ManPageTest, RendersCleanlyAndDocumentsTheOptionsAndSettings) {
-  std::ifstream file(PINWHEEL_MAN_PAGE);
-  ASSERT_TRUE(file) << PINWHEEL_MAN_PAGE;
-  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  const std::string page = testing_support::ManualPageSource(PINWHEEL_MAN_PAGE);
   for (const char* word : {"\\-\\-help", "\\-\\-version", "PINWHEEL_DISPLAY", "PINWHEEL_FRAMES",
                            "PINWHEEL_CAPTURE", ".SH EXIT STATUS", ".B 255"}) {
     EXPECT_NE(page.find(word), std::string::npos) << word;
   }
-  if (!testing_support::FindOnPath("groff")) GTEST_SKIP() << "groff is not installed";
-  const testing_support::ChildEnd end = testing_support::RunProgram(
-      {"groff", "-man", "-ww", "-z", PINWHEEL_MAN_PAGE},
-      testing_support::ChildOptions().WithErrors(testing_support::ChildErrors::Captured));
-  EXPECT_EQ(end.ExitCode, 0);
-  EXPECT_EQ(end.Errors, "");
+  testing_support::ExpectManualPageRendersCleanly(PINWHEEL_MAN_PAGE);
 }
 
 }  // namespace
