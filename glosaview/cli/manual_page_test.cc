@@ -1,28 +1,20 @@
 // The manual page tells what the program does.
 
+#include "testing/manual_page.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "glosaview/reader/messages.h"
-#include "testing/child_process.h"
-#include "testing/find_on_path.h"
 
 namespace glosaview {
 namespace {
 
-std::string ManualPage() {
-  std::ifstream file(GLOSAVIEW_MAN_PAGE);
-  EXPECT_TRUE(file) << GLOSAVIEW_MAN_PAGE;
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // Every option that --help shows, as a paragraph of its own, and every
 // exit status.
 TEST(ManualPageTest, DocumentsEveryOptionAndExitStatus) {
-  const std::string page = ManualPage();
+  const std::string page = testing_support::ManualPageSource(GLOSAVIEW_MAN_PAGE);
   const std::string_view usage = messages::Usage;
   int shown = 0;
   for (std::size_t at = usage.find("\n  --"); at != std::string_view::npos;
@@ -44,12 +36,7 @@ TEST(ManualPageTest, DocumentsEveryOptionAndExitStatus) {
 }
 
 TEST(ManualPageTest, RendersWithoutAWarning) {
-  if (!testing_support::FindOnPath("groff")) GTEST_SKIP() << "groff is not installed";
-  const testing_support::ChildEnd end = testing_support::RunProgram(
-      {"groff", "-man", "-ww", "-z", GLOSAVIEW_MAN_PAGE},
-      testing_support::ChildOptions().WithErrors(testing_support::ChildErrors::Captured));
-  EXPECT_EQ(end.ExitCode, 0);
-  EXPECT_EQ(end.Errors, "");
+  testing_support::ExpectManualPageRendersCleanly(GLOSAVIEW_MAN_PAGE);
 }
 
 }  // namespace
