@@ -2,79 +2,77 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <new>
 
 namespace testing_support {
 namespace {
 
-// The checks come after the allocations, which are all kept so that none is
-// optimised away: a check may allocate too. The block is taken by a direct
-// call of operator new: a compiler may drop a new-expression whose block is
-// never used, but not a call.
+// The operator itself is called, as no compiler may leave such a call out;
+// the checks come after the allocations, since a check may allocate too.
+void* Take(std::size_t size) {
+  return ::operator new(size);
+}
+
+void Give(void* block) {
+  ::operator delete(block);
+}
+
 TEST(AllocationProbeTest, CountsTheAllocationsAndTheLastSize) {
-  void* block = nullptr;
   int count = 0;
-  std::size_t lastSize = 0;
+  std::size_t size = 0;
   {
     AllocationProbe probe;
-    block = ::operator new(40);
+    Give(Take(40));
+    Give(Take(12));
     count = probe.Count();
-    lastSize = probe.LastSize();
+    size = probe.LastSize();
   }
-  ::operator delete(block);
-  EXPECT_EQ(count, 1);
-  EXPECT_EQ(lastSize, 40u);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(size, 12u);
 }
 
 TEST(AllocationFailureTest, RefusesTheNthAllocationAndNoOther) {
-  std::unique_ptr<int> first;
-  std::unique_ptr<int> second;
-  std::unique_ptr<int> third;
   bool refusedEarly = true;
   bool secondRefused = false;
+  bool thirdTaken = false;
   {
     AllocationFailure failure(2);
-    first = std::make_unique<int>(1);
+    Give(Take(8));
     refusedEarly = failure.Happened();
     try {
-      second = std::make_unique<int>(2);
+      Give(Take(8));
     } catch (const std::bad_alloc&) {
       secondRefused = failure.Happened();
     }
-    third = std::make_unique<int>(3);
+    void* third = Take(8);
+    thirdTaken = third != nullptr;
+    Give(third);
   }
   EXPECT_FALSE(refusedEarly);
   EXPECT_TRUE(secondRefused);
-  EXPECT_EQ(second, nullptr);
-  EXPECT_EQ(*first + *third, 4);
+  EXPECT_TRUE(thirdTaken);
 }
 
 TEST(AllocationFailureTest, AllocationsOutsideTheProgramAreNotCounted) {
-  std::unique_ptr<int> system;
-  std::unique_ptr<int[]> program;
   bool refused = false;
   {
     AllocationFailure failure(1);
     {
       const AllocationFailure::Outside outside;
-      system = std::make_unique<int>(1);
+      Give(Take(8));
     }
     try {
-      program = std::make_unique<int[]>(8);
+      Give(Take(8));
     } catch (const std::bad_alloc&) {
       refused = failure.Happened();
     }
   }
-  EXPECT_NE(system, nullptr);
-  EXPECT_EQ(program, nullptr);
   EXPECT_TRUE(refused);
 }
 
 TEST(AllocationFailureTest, NothingIsRefusedOnceItEnds) {
   { AllocationFailure failure(1000000); }
-  const auto block = std::make_unique<int[]>(1000);
-  EXPECT_NE(block, nullptr);
+  Give(Take(1000));
 }
 
 }  // namespace
