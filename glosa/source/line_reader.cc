@@ -1,6 +1,6 @@
 #include "glosa/source/line_reader.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "glosa/diagnostics/messages.h"
 
@@ -11,6 +11,15 @@ namespace {
 // A character of code page 850 takes at most 4 bytes in UTF-8: a line with
 // more bytes than this has too many characters, or one the code page lacks.
 constexpr std::size_t MaxUtf8Line = 4 * (MaxSourceLine + 1);
+
+// Where the first CR or LF stands, or the size when there is none.
+std::size_t LineEndIn(std::string_view bytes) {
+  const auto* lineFeed = static_cast<const char*>(std::memchr(bytes.data(), '\n', bytes.size()));
+  const std::size_t before =
+      lineFeed ? static_cast<std::size_t>(lineFeed - bytes.data()) : bytes.size();
+  const auto* carriageReturn = static_cast<const char*>(std::memchr(bytes.data(), '\r', before));
+  return carriageReturn ? static_cast<std::size_t>(carriageReturn - bytes.data()) : before;
+}
 
 bool IsUtf8Continuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -69,13 +78,11 @@ LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string& text, std:
   for (std::string_view bytes = source.Peek(); !bytes.empty(); bytes = source.Peek()) {
     // One byte past the limit shows that the line is too long.
     const std::string_view scanned = bytes.substr(0, limit + 1 - text.size());
-    const auto end = std::find_if(scanned.begin(), scanned.end(),
-                                  [](char byte) { return byte == '\r' || byte == '\n'; });
-    const auto taken = static_cast<std::size_t>(end - scanned.begin());
+    const std::size_t taken = LineEndIn(scanned);
     text.append(scanned.substr(0, taken));
-    if (end != scanned.end()) {
+    if (taken < scanned.size()) {
       source.Skip(taken + 1);
-      return *end == '\r' ? LineEnd::CarriageReturn : LineEnd::LineFeed;
+      return scanned[taken] == '\r' ? LineEnd::CarriageReturn : LineEnd::LineFeed;
     }
     source.Skip(taken);
     if (text.size() > limit) {

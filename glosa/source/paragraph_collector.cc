@@ -1,6 +1,7 @@
 #include "glosa/source/paragraph_collector.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "glosa/diagnostics/messages.h"
 #include "glosa/helpfile/compiled_topic.h"
@@ -125,8 +126,7 @@ void ParagraphCollector::AppendLine(std::string_view line, bool wrapping) {
     ParagraphBuffer.resize(
         std::min(std::max(newLength, 2 * ParagraphBuffer.size()), MaxParagraphText));
   }
-  std::copy(line.begin(), line.end(),
-            ParagraphBuffer.begin() + static_cast<std::ptrdiff_t>(BufferLength));
+  if (!line.empty()) std::memcpy(ParagraphBuffer.data() + BufferLength, line.data(), line.size());
   ParagraphBuffer[newLength - 1] = wrapping ? WrappingSeparator : FixedSeparator;
   BufferLength = newLength;
 }

@@ -109,6 +109,14 @@ void BufferedFileStream::Truncate() {
 }
 
 void BufferedFileStream::Write(const void* buffer, uint16_t count) {
+  // Most writes go on at the end of the buffer, which has room for them.
+  if (Use == BufferUse::Writing && Status == StatusOk && Position == BufferStart + Filled &&
+      count > 0 && count < BufferSize - Filled) {
+    std::memcpy(Bytes.get() + Filled, buffer, count);
+    Filled += count;
+    Position += count;
+    return;
+  }
   if (!Usable()) return;
   const auto* bytes = static_cast<const uint8_t*>(buffer);
   if (Use == BufferUse::Reading) EmptyBufferAt(Position);
@@ -130,10 +138,9 @@ void BufferedFileStream::Write(const void* buffer, uint16_t count) {
 }
 
 std::string_view BufferedFileStream::Peek() {
-  if (!Usable() || !WriteOutPending()) return {};
-  if (Use != BufferUse::Reading || !Buffered(Position) || Position == BufferStart + Filled) {
-    if (!ReadAhead()) return {};
-  }
+  const bool readAhead = Use == BufferUse::Reading && Status == StatusOk &&
+                         Position >= BufferStart && Position < BufferStart + Filled;
+  if (!readAhead && (!Usable() || !WriteOutPending() || !ReadAhead())) return {};
   return {reinterpret_cast<const char*>(Bytes.get()) + (Position - BufferStart),
           static_cast<std::size_t>(BufferStart + Filled - Position)};
 }

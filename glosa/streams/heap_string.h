@@ -16,7 +16,10 @@ class HeapString {
 
   bool IsNone() const { return Bytes == nullptr; }
   // The characters; empty for no string.
-  std::string_view View() const;
+  std::string_view View() const {
+    if (IsNone()) return {};
+    return {reinterpret_cast<const char*>(Bytes.get() + 1), Bytes[0]};
+  }
   std::string Str() const { return std::string(View()); }
 
  private:
@@ -26,7 +29,10 @@ class HeapString {
   std::unique_ptr<uint8_t[]> Bytes;
 };
 
-// Text longer than 255 characters is cut to 255, as a short string holds.
+// The most characters a heap string holds, as a short string does.
+inline constexpr std::size_t MaxHeapString = 255;
+
+// Text longer than MaxHeapString characters is cut.
 HeapString NewHeapString(std::string_view text);
 void FreeHeapString(HeapString& text);
 

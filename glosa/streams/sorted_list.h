@@ -33,7 +33,7 @@ class SortedList {
   SortedList(const SortedList&) = delete;
   SortedList& operator=(const SortedList&) = delete;
   virtual ~SortedList() {
-    for (auto& item : Items) item.reset();
+    for (Item* item : Items) delete item;
   }
 
   // Negative, 0 or positive as first is below, equal to or above second.
@@ -88,7 +88,8 @@ class SortedList {
   void AtIndex(int16_t index, std::unique_ptr<Item> item) {
     if (index < 0 || index > Count()) Error(ListIndexError);
     if (Count() == Capacity) Grow();
-    Items.insert(Items.begin() + index, std::move(item));
+    Items.insert(Items.begin() + index, item.get());
+    item.release();
   }
 
   void Grow() {
@@ -98,7 +99,9 @@ class SortedList {
     Capacity = static_cast<int16_t>(std::min<int>(Capacity + GrowBy, MaxCollectionSize));
   }
 
-  std::vector<std::unique_ptr<Item>> Items;
+  // Owned. Plain pointers, so that an insertion moves the ones after it as
+  // one block of memory rather than one by one.
+  std::vector<Item*> Items;
 };
 
 }  // namespace glosa

@@ -23,11 +23,19 @@ int CompareContextNames(std::string_view first, std::string_view second) {
 
 ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
   if (!Table) Table.emplace();
-  const auto found = Table->Search(name);
-  if (found.Found) return Table->ItemAt(found.Index);
+  const std::string& key = KeyOf(name);
+  if (const auto found = Index.find(key); found != Index.end()) return *found->second;
   auto entry = std::make_unique<ContextSymbol>();
   entry->Name = NewHeapString(name);
-  return Table->Insert(std::move(entry));
+  ContextSymbol& kept = Table->Insert(std::move(entry));
+  Index.emplace(key, &kept);
+  return kept;
+}
+
+const std::string& ContextTable::KeyOf(std::string_view name) {
+  Key.assign(name.substr(0, MaxHeapString));
+  UpperCase(Key);
+  return Key;
 }
 
 void ContextTable::WriteContextRef(std::string_view name, Stream& stream, LineNumber line) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/streams/sorted_list.h"
@@ -47,6 +48,9 @@ class ContextTable {
     std::string_view ItemKey(const ContextSymbol& item) const override { return item.Name.View(); }
   };
 
+  // The name as the index knows it: upper-cased (a to z), cut as its
+  // entry's name is. Valid until the next call.
+  const std::string& KeyOf(std::string_view name);
   static void ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value,
                            Stream& stream);
   // Releases the list's memory too, as a resolved entry keeps no fix-ups.
@@ -54,6 +58,10 @@ class ContextTable {
 
   Diagnostics& Report;
   std::optional<SymbolList> Table;
+  // Every entry of the table by its key: a lookup is one hash of the name,
+  // not a search that compares it with a dozen others.
+  std::unordered_map<std::string, ContextSymbol*> Index;
+  std::string Key;
 };
 
 }  // namespace glosa
