@@ -618,11 +618,14 @@ std::vector<Look> Browser::TextLooks() const {
     mark(reference.Offset == 0 ? 0 : reference.Offset - 1u, reference.Length, look);
   }
   if (LastSearch) {
-    for (std::size_t i = 0; i < LastSearch->Hits.size(); ++i) {
-      const SearchHit& hit = LastSearch->Hits[i];
-      if (hit.Topic != TopicIndex) continue;
-      mark(static_cast<std::size_t>(hit.Offset), static_cast<std::size_t>(hit.Length),
-           LastSearch->Shown == i ? Look::CurrentHit : Look::Hit);
+    // The hits are in file order: only this topic's are looked at.
+    const std::vector<SearchHit>& hits = LastSearch->Hits;
+    auto first = std::partition_point(
+        hits.begin(), hits.end(), [this](const SearchHit& hit) { return hit.Topic < TopicIndex; });
+    for (auto hit = first; hit != hits.end() && hit->Topic == TopicIndex; ++hit) {
+      const auto index = static_cast<std::size_t>(hit - hits.begin());
+      mark(static_cast<std::size_t>(hit->Offset), static_cast<std::size_t>(hit->Length),
+           LastSearch->Shown == index ? Look::CurrentHit : Look::Hit);
     }
   }
   return looks;

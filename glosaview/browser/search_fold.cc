@@ -51,6 +51,10 @@ char SearchFolded(char byte) {
   return FoldTable[static_cast<unsigned char>(byte)];
 }
 
+void FoldForSearch(std::string& text) {
+  for (char& byte : text) byte = FoldTable[static_cast<unsigned char>(byte)];
+}
+
 std::optional<std::string> Cp850Text(std::u32string_view typed) {
   std::string text;
   for (char32_t character : typed) {

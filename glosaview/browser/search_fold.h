@@ -11,6 +11,8 @@ namespace glosaview {
 // lower case without their accents, every blank (CR, tab, byte 255) a
 // space. The result is a code page 850 byte again.
 char SearchFolded(char byte);
+// Every byte of the text as SearchFolded gives it.
+void FoldForSearch(std::string& text);
 
 // Typed text in code page 850 bytes; nothing when a character has no byte
 // there.

@@ -8,7 +8,10 @@ namespace glosaview {
 namespace {
 
 std::string Folded(std::string bytes) {
-  for (char& byte : bytes) byte = SearchFolded(byte);
+  std::string each = bytes;
+  for (char& byte : each) byte = SearchFolded(byte);
+  FoldForSearch(bytes);
+  EXPECT_EQ(bytes, each);
   return bytes;
 }
 

@@ -8,13 +8,17 @@
 namespace glosaview {
 
 TextSearch::TextSearch(const HelpFile& file) {
+  std::size_t size = 0;
+  for (const Topic& topic : file.Topics) {
+    for (const Paragraph& paragraph : topic.Paragraphs) size += paragraph.Text.size();
+  }
+  Folded.reserve(size);
   for (const Topic& topic : file.Topics) {
     Starts.push_back(Folded.size());
-    for (const Paragraph& paragraph : topic.Paragraphs) {
-      for (char byte : paragraph.Text) Folded += SearchFolded(byte);
-    }
+    for (const Paragraph& paragraph : topic.Paragraphs) Folded += paragraph.Text;
   }
   Starts.push_back(Folded.size());
+  FoldForSearch(Folded);
 }
 
 std::vector<SearchHit> TextSearch::Find(std::string_view key) const {
