@@ -49,6 +49,8 @@ struct Options {
 
 struct Outcome {
   double Milliseconds = 0;
+  // User and system time: what the program computed, without its waits.
+  double CpuMilliseconds = 0;
   long PeakKilobytes = 0;
   int ExitCode = -1;
 };
@@ -73,9 +75,10 @@ int Measure(char** argv) {
   const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   FILE* file = std::fopen(result, "w");
   if (file == nullptr) return 127;
-  std::fprintf(file, "%.6f %ld %d\n",
-               std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss,
-               exitCode);
+  const auto cpu = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  std::fprintf(file, "%.6f %.6f %ld %d\n",
+               std::chrono::duration<double, std::milli>(end - start).count(),
+               cpu(usage.ru_utime) + cpu(usage.ru_stime), usage.ru_maxrss, exitCode);
   return std::fclose(file) == 0 ? 0 : 127;
 }
 
@@ -109,7 +112,8 @@ Outcome Spawn(const std::vector<std::string>& args, const fs::path& directory = 
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return outcome;
   std::ifstream result(MeasurementFile);
-  result >> outcome.Milliseconds >> outcome.PeakKilobytes >> outcome.ExitCode;
+  result >> outcome.Milliseconds >> outcome.CpuMilliseconds >> outcome.PeakKilobytes >>
+      outcome.ExitCode;
   return outcome;
 }
 
@@ -157,6 +161,7 @@ void CheckSameOutputs(const Options& options, const fs::path& directory) {
 struct SizeFigures {
   GeneratedDocument Document;
   double Glosa = 0;
+  double GlosaCpu = 0;
   double Copy = 0;
   long PeakKilobytes = 0;
 };
@@ -178,16 +183,19 @@ SizeFigures MeasureSize(const Options& options, const fs::path& directory, doubl
   Spawn(glosa, directory);
   Spawn(copy, directory);
   std::vector<double> glosaTimes;
+  std::vector<double> glosaCpuTimes;
   std::vector<double> copyTimes;
   for (int run = 0; run < options.Runs; ++run) {
     const Outcome compiled = Spawn(glosa, directory);
     if (compiled.ExitCode != 0)
       Fail("glosa ended with exit code " + std::to_string(compiled.ExitCode));
     glosaTimes.push_back(compiled.Milliseconds);
+    glosaCpuTimes.push_back(compiled.CpuMilliseconds);
     figures.PeakKilobytes = std::max(figures.PeakKilobytes, compiled.PeakKilobytes);
     copyTimes.push_back(Spawn(copy, directory).Milliseconds);
   }
   figures.Glosa = Median(glosaTimes);
+  figures.GlosaCpu = Median(glosaCpuTimes);
   figures.Copy = Median(copyTimes);
   return figures;
 }
@@ -258,8 +266,13 @@ int main(int argc, char** argv) {
   MeasurementFile = directory / "measurement";
   const bool makeinfo = options.Makeinfo && OnPath("makeinfo");
 
-  std::printf("Median wall time of %d runs each; peak RSS is GLOSA's largest.\n\n", options.Runs);
-  std::printf("  source  topics contexts  names | GLOSA ms   cp ms  ratio | ms/MB | peak RSS\n");
+  std::printf(
+      "Median wall time of %d runs each, and GLOSA's median CPU time (user and system);\n"
+      "the rest of its wall time GLOSA waits for the disk to take its outputs.\n"
+      "Peak RSS is GLOSA's largest.\n\n",
+      options.Runs);
+  std::printf(
+      "  source  topics contexts  names | GLOSA ms    CPU   cp ms  ratio | ms/MB | peak RSS\n");
   std::optional<double> glosaOnMakeinfoDocument;
   for (double megabytes : options.Sizes) {
     const bool withTexinfo =
@@ -268,10 +281,10 @@ int main(int argc, char** argv) {
     const SizeFigures figures = MeasureSize(options, directory, megabytes, withTexinfo);
     const GeneratedDocument& document = figures.Document;
     const double sourceMegabytes = static_cast<double>(document.SourceBytes) / 1e6;
-    std::printf("%5.1f MB  %6d   %6d %6d | %8.1f %7.1f %5.2fx | %5.2f | %5.2f MB\n",
+    std::printf("%5.1f MB  %6d   %6d %6d | %8.1f %6.1f %7.1f %5.2fx | %5.2f | %5.2f MB\n",
                 sourceMegabytes, document.Topics, document.Contexts,
-                document.DefinedNames + document.UndefinedNames, figures.Glosa, figures.Copy,
-                figures.Glosa / figures.Copy, figures.Glosa / sourceMegabytes,
+                document.DefinedNames + document.UndefinedNames, figures.Glosa, figures.GlosaCpu,
+                figures.Copy, figures.Glosa / figures.Copy, figures.Glosa / sourceMegabytes,
                 static_cast<double>(figures.PeakKilobytes) / 1024);
     std::fflush(stdout);
     if (withTexinfo) glosaOnMakeinfoDocument = figures.Glosa;

@@ -117,8 +117,9 @@ class BufferedFileStream : public Stream {
   int32_t FilePointer = 0;
   // The end of what the buffer has written out so far.
   int32_t WrittenEnd = 0;
-  // Enough for the back-patches of a large help file at a time.
-  static constexpr std::size_t PatchCapacity = 65536;
+  // Enough back-patches at a time that a large help file takes them in a
+  // few rounds, in half a megabyte.
+  static constexpr std::size_t PatchCapacity = 32768;
   DeferredPatches Patches{PatchCapacity};
 };
 

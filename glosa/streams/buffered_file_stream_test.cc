@@ -452,7 +452,7 @@ TEST_F(BufferedFileStreamTest, PatchesGoOutWhenTheyReachTheirNumber) {
     expected.replace(static_cast<std::size_t>(position), 2, "ab");
     ++patches;
   }
-  EXPECT_GT(patches, 60000);
+  EXPECT_GT(patches, 30000);
   stream.Close();
   EXPECT_TRUE(Host.FileContents("X.HLP") == expected) << "the patched file differs";
 }

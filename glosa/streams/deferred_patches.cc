@@ -14,6 +14,9 @@ int32_t EndOf(const DeferredPatches::Patch& patch) {
 }  // namespace
 
 void DeferredPatches::Add(int32_t position, const uint8_t* bytes, uint16_t count) {
+  // Room for all at once: growing by steps would hold the old and the new
+  // block together, and end larger than needed.
+  if (Patches.empty()) Patches.reserve(Capacity);
   Patch patch;
   patch.Position = position;
   patch.Sequence = static_cast<uint32_t>(Patches.size());

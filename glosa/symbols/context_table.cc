@@ -23,19 +23,22 @@ int CompareContextNames(std::string_view first, std::string_view second) {
 
 ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
   if (!Table) Table.emplace();
-  const std::string& key = KeyOf(name);
-  if (const auto found = Index.find(key); found != Index.end()) return *found->second;
+  // A heap string keeps no more, so that is all of the name that counts.
+  const std::string_view kept = name.substr(0, MaxHeapString);
+  if (const auto found = Index.find(kept); found != Index.end()) return **found;
   auto entry = std::make_unique<ContextSymbol>();
-  entry->Name = NewHeapString(name);
-  ContextSymbol& kept = Table->Insert(std::move(entry));
-  Index.emplace(key, &kept);
-  return kept;
+  entry->Name = NewHeapString(kept);
+  ContextSymbol& inserted = Table->Insert(std::move(entry));
+  Index.insert(&inserted);
+  return inserted;
 }
 
-const std::string& ContextTable::KeyOf(std::string_view name) {
-  Key.assign(name.substr(0, MaxHeapString));
-  UpperCase(Key);
-  return Key;
+// FNV-1a over the upper-cased bytes.
+std::size_t ContextTable::FoldedHash::operator()(std::string_view name) const {
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (char c : name)
+    hash = (hash ^ static_cast<unsigned char>(UpperCaseLetter(c))) * 0x100000001B3ull;
+  return static_cast<std::size_t>(hash);
 }
 
 void ContextTable::WriteContextRef(std::string_view name, Stream& stream, LineNumber line) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/streams/sorted_list.h"
@@ -48,9 +48,22 @@ class ContextTable {
     std::string_view ItemKey(const ContextSymbol& item) const override { return item.Name.View(); }
   };
 
-  // The name as the index knows it: upper-cased (a to z), cut as its
-  // entry's name is. Valid until the next call.
-  const std::string& KeyOf(std::string_view name);
+  // Hashes and compares names as the table's order does, upper-cased (a
+  // to z), so that the index needs no key of its own for an entry.
+  struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+    std::size_t operator()(const ContextSymbol* entry) const { return (*this)(entry->Name.View()); }
+  };
+  struct FoldedEqual {
+    using is_transparent = void;
+    static std::string_view NameOf(std::string_view name) { return name; }
+    static std::string_view NameOf(const ContextSymbol* entry) { return entry->Name.View(); }
+    template <typename First, typename Second>
+    bool operator()(const First& first, const Second& second) const {
+      return CompareContextNames(NameOf(first), NameOf(second)) == 0;
+    }
+  };
   static void ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value,
                            Stream& stream);
   // Releases the list's memory too, as a resolved entry keeps no fix-ups.
@@ -58,10 +71,9 @@ class ContextTable {
 
   Diagnostics& Report;
   std::optional<SymbolList> Table;
-  // Every entry of the table by its key: a lookup is one hash of the name,
-  // not a search that compares it with a dozen others.
-  std::unordered_map<std::string, ContextSymbol*> Index;
-  std::string Key;
+  // Every entry of the table: a lookup is one hash of the name, not a
+  // search that compares it with a dozen others.
+  std::unordered_set<ContextSymbol*, FoldedHash, FoldedEqual> Index;
 };
 
 }  // namespace glosa
