@@ -61,7 +61,12 @@ class ContextTable {
     static std::string_view NameOf(const ContextSymbol* entry) { return entry->Name.View(); }
     template <typename First, typename Second>
     bool operator()(const First& first, const Second& second) const {
-      return CompareContextNames(NameOf(first), NameOf(second)) == 0;
+      return SameName(NameOf(first), NameOf(second));
+    }
+    // Most references spell a name as it was first written.
+    static bool SameName(std::string_view first, std::string_view second) {
+      return first.size() == second.size() &&
+             (first == second || CompareContextNames(first, second) == 0);
     }
   };
   static void ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value,
