@@ -3,10 +3,11 @@
 // prints pinwheel's headless frame rate.
 //
 //   glosa_bench [--runs N] [--sizes MB,MB,...] [--frames N] [--no-makeinfo]
-//               [--same-as GLOSA]
+//               [--same-as GLOSA] [--glosa GLOSA]
 //
 // --same-as runs another build of GLOSA once on every source and checks that
-// both give the same help file, unit and console text.
+// both give the same help file, unit and console text; --glosa times another
+// build instead of this one's.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -45,6 +46,7 @@ struct Options {
   int Frames = 20000;
   bool Makeinfo = true;
   std::string SameAs;
+  std::string Glosa = GLOSA_BINARY;
 };
 
 struct Outcome {
@@ -149,7 +151,7 @@ void CheckSameOutputs(const Options& options, const fs::path& directory) {
   const fs::path other = directory / "other";
   fs::create_directories(other);
   fs::copy_file(directory / "BENCH.TXT", other / "BENCH.TXT", fs::copy_options::overwrite_existing);
-  Spawn(GlosaRun(GLOSA_BINARY), directory, (directory / "console.out").string());
+  Spawn(GlosaRun(options.Glosa), directory, (directory / "console.out").string());
   Spawn(GlosaRun(options.SameAs), other, (other / "console.out").string());
   for (const char* output : {"BENCH.HLP", "BENCH.PAS", "console.out"}) {
     if (Contents(directory / output) != Contents(other / output)) {
@@ -177,7 +179,7 @@ SizeFigures MeasureSize(const Options& options, const fs::path& directory, doubl
                                                         source, withTexinfo ? &texinfo : nullptr);
   }
   if (!options.SameAs.empty()) CheckSameOutputs(options, directory);
-  const std::vector<std::string> glosa = GlosaRun(GLOSA_BINARY);
+  const std::vector<std::string> glosa = GlosaRun(options.Glosa);
   const std::vector<std::string> copy = {"cp", "BENCH.TXT", "COPY.TXT"};
   // One run of each first, so that every timed run finds its outputs.
   Spawn(glosa, directory);
@@ -247,9 +249,12 @@ Options ParseOptions(int argc, char** argv) {
       options.Makeinfo = false;
     } else if (arg == "--same-as" && hasValue) {
       options.SameAs = argv[++i];
+    } else if (arg == "--glosa" && hasValue) {
+      options.Glosa = argv[++i];
     } else {
       Fail("unknown argument " + arg +
-           " (options: --runs N, --sizes MB,MB,..., --frames N, --no-makeinfo, --same-as GLOSA)");
+           " (options: --runs N, --sizes MB,MB,..., --frames N, --no-makeinfo, --same-as GLOSA,"
+           " --glosa GLOSA)");
     }
   }
   return options;
