@@ -278,11 +278,12 @@ bool BufferedFileStream::Refill() {
   return false;
 }
 
-// Reads on after the bytes in the buffer while it has room, so that a short
-// file stays whole in it and a seek back to its start reads nothing again.
+// Reads on after the bytes in the buffer while it has room (a file gives
+// less than a whole buffer only at its end), so that a file that fits stays
+// whole in it and a seek back to its start reads nothing again.
 bool BufferedFileStream::ReadAhead() {
   const bool appending =
-      Use == BufferUse::Reading && Position == BufferStart + Filled && Filled <= BufferSize / 2;
+      Use == BufferUse::Reading && Position == BufferStart + Filled && Filled < BufferSize;
   if (!appending) EmptyBufferAt(Position);
   if (FilePointer != Position && !MoveFilePointer(Position)) return false;
   const HostResult read = FileHost.Read(Handle, Bytes.get() + Filled, BufferSize - Filled);
