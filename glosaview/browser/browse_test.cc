@@ -114,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"Abort", "", SIGABRT, {std::nullopt, SIGABRT}}),
     [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.Name); });
 
+// A terminal that speaks xterm's mouse protocol: a double click (two
+// presses and releases at once) on "Introduction" follows it.
+TEST(BrowseTest, TheMouseFollowsAReference) {
+  TerminalChild child(BrowseExample, Utf8Terminal);
+  ASSERT_TRUE(child.AwaitOutput("Quitter")) << child.Output();
+  const std::size_t before = child.Output().size();
+  child.Type("\x1b[<0;5;4M\x1b[<0;5;4m\x1b[<0;5;4M\x1b[<0;5;4m");
+  EXPECT_TRUE(child.AwaitOutput("edits one plain text file")) << child.Output().substr(before);
+  EXPECT_NE(child.Output().find(" Introduction ", before), std::string::npos);
+  child.Type("q");
+  EXPECT_EQ(child.Wait().ExitCode, 0);
+}
+
 TEST(BrowseTest, DrawsTheCodePageAsUnicodeOrAsCloseAsTheTerminalAllows) {
   const HelpFile file = [] {
     const auto compiled = testing_support::CompileWithGlosa(

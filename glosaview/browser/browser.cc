@@ -362,9 +362,10 @@ void Browser::Follow(const Reference& reference) {
 void Browser::Click(const Key& key) {
   const std::optional<std::size_t> reference = ReferenceAt(key.Column, key.Row);
   if (!reference) return;
-  const bool follow = key.Name == KeyName::DoubleClick || Selected == reference;
-  Select(*reference);
-  if (follow) Follow(CurrentTopic().References[*reference]);
+  if (key.Name != KeyName::DoubleClick && Selected != reference) return Select(*reference);
+  // Chosen too, so that the way back comes to it.
+  Selected = reference;
+  Follow(CurrentTopic().References[*reference]);
 }
 
 std::optional<std::size_t> Browser::ReferenceAt(int column, int row) const {

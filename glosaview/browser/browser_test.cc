@@ -326,6 +326,7 @@ TEST(BrowserTest, TheMouseChoosesAndFollows) {
   EXPECT_EQ(browser.Current().Topic, 0u);
   Press(browser, {MouseKey(KeyName::Click, 10, 5)});
   EXPECT_EQ(Title(browser), "╔═════════════════════════ Menus ══════════════════════════╗");
+  EXPECT_EQ(StatusText(browser), "Tab Renvoi  Entrée Suivre  Alt-← Retour          q Quitter");
   Press(browser, {NamedKey(KeyName::Back), MouseKey(KeyName::DoubleClick, 4, 6)});
   EXPECT_EQ(Title(browser), "╔══════════════════════════ Keys ══════════════════════════╗");
 }
