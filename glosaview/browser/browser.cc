@@ -399,8 +399,8 @@ std::u32string Browser::Describe(const Reference& reference) const {
 // Searching.
 
 const TextSearch& Browser::Searcher() {
-  if (!Texts) Texts = std::make_unique<TextSearch>(File);
-  return *Texts;
+  if (!AllTexts) AllTexts = std::make_unique<TextSearch>(File);
+  return *AllTexts;
 }
 
 void Browser::StartSearch(const std::u32string& typed) {

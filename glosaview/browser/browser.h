@@ -115,7 +115,7 @@ class Browser {
   // smaller and larger again comes back to it.
   std::optional<int32_t> ResizeAnchor;
 
-  std::unique_ptr<TextSearch> Texts;
+  std::unique_ptr<TextSearch> AllTexts;
   std::optional<Search> LastSearch;
 
   std::vector<TopicEntry> Entries;

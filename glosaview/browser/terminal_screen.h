@@ -12,7 +12,7 @@ struct screen;
 
 namespace glosaview {
 
-// What the terminal sent: a key, or word that its size changed.
+// What the terminal sent: a key, or the news that its size changed.
 struct TerminalEvent {
   bool Resized = false;
   Key Pressed;
