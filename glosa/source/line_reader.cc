@@ -81,8 +81,15 @@ LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string& text, std:
     const std::size_t taken = LineEndIn(scanned);
     text.append(scanned.substr(0, taken));
     if (taken < scanned.size()) {
+      const bool carriageReturn = scanned[taken] == '\r';
+      // The character after a CR, its LF as a rule, goes at once when it is
+      // at hand and one byte long.
+      if (carriageReturn && taken + 1 < bytes.size() && IsOneByte(bytes[taken + 1])) {
+        source.Skip(taken + 2);
+        return LineEnd::CarriageReturnAndCharacter;
+      }
       source.Skip(taken + 1);
-      return scanned[taken] == '\r' ? LineEnd::CarriageReturn : LineEnd::LineFeed;
+      return carriageReturn ? LineEnd::CarriageReturn : LineEnd::LineFeed;
     }
     source.Skip(taken);
     if (text.size() > limit) {
@@ -91,6 +98,10 @@ LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string& text, std:
     }
   }
   return LineEnd::None;
+}
+
+bool LineReader::IsOneByte(char byte) const {
+  return Encoding != SourceEncoding::Utf8 || static_cast<unsigned char>(byte) < 0x80;
 }
 
 // The character after a lone CR is lost, whatever it is; in UTF-8 that is

@@ -34,11 +34,14 @@ class LineReader {
   const LineNumber& LineCount() const { return Count; }
 
  private:
-  enum class LineEnd { CarriageReturn, LineFeed, None };
+  // CarriageReturn leaves the character after it to drop.
+  enum class LineEnd { CarriageReturn, CarriageReturnAndCharacter, LineFeed, None };
 
   void ReadPhysicalLine(Stream& source);
   // Appends the line's bytes to text, up to its end or past limit bytes.
   LineEnd TakeLine(Stream& source, std::string& text, std::size_t limit);
+  // A whole character: any byte in code page 850, ASCII in UTF-8.
+  bool IsOneByte(char byte) const;
   void DropCharacter(Stream& source);
   void ConvertFromUtf8();
   // Reports at the line being read.
