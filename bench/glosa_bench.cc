@@ -57,7 +57,9 @@ struct Outcome {
   int ExitCode = -1;
 };
 
-// Where a measuring process leaves its figures.
+// The benchmark's working directory, removed however it ends, and where a
+// measuring process leaves its figures.
+fs::path WorkDirectory;
 fs::path MeasurementFile;
 
 // The measuring process: runs the program given and writes its wall time,
@@ -138,6 +140,7 @@ bool OnPath(const std::string& program) {
 
 [[noreturn]] void Fail(const std::string& message) {
   std::cerr << "glosa_bench: " << message << "\n";
+  if (!WorkDirectory.empty()) fs::remove_all(WorkDirectory);
   std::exit(1);
 }
 
@@ -268,6 +271,7 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/glosa-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) Fail("cannot make a working directory");
   const fs::path directory = pattern;
+  WorkDirectory = directory;
   MeasurementFile = directory / "measurement";
   const bool makeinfo = options.Makeinfo && OnPath("makeinfo");
 
