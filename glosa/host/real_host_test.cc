@@ -1,6 +1,5 @@
 #include "glosa/host/real_host.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <sys/stat.h>
@@ -21,6 +20,7 @@
 #include "testing/child_process.h"
 #include "testing/positioned_calls.h"
 #include "testing/temporary_directory.h"
+#include "testing/terminal_child.h"
 
 namespace glosa {
 namespace {
@@ -28,6 +28,7 @@ namespace {
 using testing_support::ChildEnd;
 using testing_support::ChildOptions;
 using testing_support::ChildProcess;
+using testing_support::TerminalChild;
 
 dev_t IdentityDevice(const std::string& path) {
   struct stat status;
@@ -408,31 +409,19 @@ TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
   locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
   if (utf8 == static_cast<locale_t>(0)) GTEST_SKIP() << "no C.UTF-8 locale";
   freelocale(utf8);
-  int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  ASSERT_EQ(grantpt(terminal), 0);
-  ASSERT_EQ(unlockpt(terminal), 0);
-  std::string side = ptsname(terminal);
-  ChildProcess child(ConsoleRun([&side](RealHost&) {
-    int screen = open(side.c_str(), O_RDWR | O_NOCTTY);
-    termios raw;
-    tcgetattr(screen, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(screen, TCSANOW, &raw);
-    dup2(screen, STDOUT_FILENO);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    RealHost terminalHost;
-    terminalHost.WriteOutput(
-        "Entr\x82"
-        "e\r\n");
-  }));
-  std::string expected = "Entrée\r\n";
-  std::string shown;
-  char byte;
-  while (shown.size() < expected.size() && read(terminal, &byte, 1) == 1) shown += byte;
+  TerminalChild child(ConsoleRun([](RealHost& host) {
+                        // Raw, so that the terminal passes the line end on as written.
+                        termios raw;
+                        tcgetattr(STDOUT_FILENO, &raw);
+                        cfmakeraw(&raw);
+                        tcsetattr(STDOUT_FILENO, TCSANOW, &raw);
+                        host.WriteOutput(
+                            "Entr\x82"
+                            "e\r\n");
+                      }),
+                      {"LC_ALL=C.UTF-8"});
   EXPECT_EQ(child.Wait().ExitCode, 0);
-  EXPECT_EQ(shown, expected);
-  close(terminal);
+  EXPECT_EQ(child.Output(), "Entrée\r\n");
 }
 
 }  // namespace

@@ -6,16 +6,16 @@
 #include <sstream>
 #include <string>
 
-#include "glosaview/browser/pseudo_terminal_testing.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/unit_names.h"
+#include "testing/terminal_child.h"
 
 namespace glosaview {
 namespace {
 
-using testing_support::TerminalChild;
-using testing_support::TerminalChildEnd;
+using ::testing_support::TerminalChild;
+using ::testing_support::TerminalChildEnd;
 
 const HelpFile& Example() {
   static const HelpFile file = [] {

@@ -1,4 +1,4 @@
-#include "glosaview/browser/pseudo_terminal_testing.h"
+#include "testing/terminal_child.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace glosaview::testing_support {
+namespace testing_support {
 namespace {
 
 using std::chrono::milliseconds;
@@ -61,12 +61,13 @@ TerminalChild::~TerminalChild() {
   close(Slave);
 }
 
-void TerminalChild::Type(std::string_view bytes) {
+bool TerminalChild::Type(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(Master, bytes.data(), bytes.size());
-    if (written <= 0) return;
+    if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  return true;
 }
 
 void TerminalChild::Signal(int signal) const {
@@ -119,4 +120,4 @@ termios TerminalChild::Modes() const {
   return modes;
 }
 
-}  // namespace glosaview::testing_support
+}  // namespace testing_support

@@ -1,5 +1,5 @@
-#ifndef GLOSAVIEW_BROWSER_PSEUDO_TERMINAL_TESTING_H
-#define GLOSAVIEW_BROWSER_PSEUDO_TERMINAL_TESTING_H
+#ifndef TESTING_TERMINAL_CHILD_H
+#define TESTING_TERMINAL_CHILD_H
 
 #include <sys/types.h>
 #include <termios.h>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace glosaview::testing_support {
+namespace testing_support {
 
 // How a child on a pseudo-terminal ended.
 struct TerminalChildEnd {
@@ -25,13 +25,16 @@ struct TerminalChildEnd {
 // into it, reads what it draws and looks at the terminal's modes.
 class TerminalChild {
  public:
+  // Body's result is the exit code; it may also start a program in its
+  // place. The environment holds NAME=value settings over the test's own.
   TerminalChild(const std::function<int()>& body, const std::vector<std::string>& environment,
                 int columns = 80, int rows = 24);
   ~TerminalChild();
   TerminalChild(const TerminalChild&) = delete;
   TerminalChild& operator=(const TerminalChild&) = delete;
 
-  void Type(std::string_view bytes);
+  // False when the terminal took only part of the bytes.
+  bool Type(std::string_view bytes);
   void Signal(int signal) const;
   // Reads what the child writes until it has written text (true), or the
   // time is up (false).
@@ -58,6 +61,6 @@ class TerminalChild {
   std::string Written;
 };
 
-}  // namespace glosaview::testing_support
+}  // namespace testing_support
 
 #endif
