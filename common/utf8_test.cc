@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iomanip>
+#include <ostream>
 #include <string>
 
 namespace common {
@@ -10,6 +13,10 @@ namespace {
 struct Utf8Case {
   char32_t CodePoint;
   std::string Bytes;
+  friend void PrintTo(const Utf8Case& c, std::ostream* out) {
+    *out << "U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0')
+         << static_cast<uint32_t>(c.CodePoint);
+  }
 };
 
 class AppendUtf8Test : public ::testing::TestWithParam<Utf8Case> {};

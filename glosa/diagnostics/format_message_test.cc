@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <variant>
 
 namespace glosa {
 namespace {
@@ -11,6 +13,14 @@ struct FormatCase {
   const char* Format;
   FormatArgument Argument;
   const char* Expected;
+  friend void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.Format << ' ';
+    if (const auto* text = std::get_if<std::string_view>(&c.Argument)) {
+      *out << "'" << *text << "'";
+    } else {
+      *out << std::get<int32_t>(c.Argument);
+    }
+  }
 };
 
 class FormatConversionTest : public testing::TestWithParam<FormatCase> {};

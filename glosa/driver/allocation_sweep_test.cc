@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ struct SweepCase {
   std::string Source;
   // How the run ends when the heap refuses nothing.
   int ExitCode;
+  friend void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const std::string PreviousHelp = "previous help file";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct Failure {
 struct Scene {
   const char* Name;
   bool PreviousOutputs;
+  friend void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.Name; }
 };
 
 const std::string PreviousHelp = "previous help file";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,19 @@ class RunTest : public testing::Test {
   MemoryHost Host;
 };
 
+// A case by its command line: 'DEMO' 'X.BIN'.
+void PrintArguments(const std::vector<std::string>& arguments, std::ostream* out) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    *out << (i == 0 ? "'" : " '") << arguments[i] << "'";
+  }
+}
+
 struct NamesCase {
   std::vector<std::string> Arguments;
   const char* SourceName;
   const char* HelpName;
   const char* SymbolName;
+  friend void PrintTo(const NamesCase& c, std::ostream* out) { PrintArguments(c.Arguments, out); }
 };
 
 class CommandLineTest : public testing::TestWithParam<NamesCase> {};
@@ -106,6 +115,7 @@ struct OptionsCase {
   std::string Output;
   int Waits;
   std::vector<std::string> Files;
+  friend void PrintTo(const OptionsCase& c, std::ostream* out) { PrintArguments(c.Arguments, out); }
 };
 
 class OptionsTest : public testing::TestWithParam<OptionsCase> {};

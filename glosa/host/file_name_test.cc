@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace glosa {
@@ -12,6 +13,7 @@ struct SplitCase {
   std::string Directory;
   std::string BaseName;
   std::string Extension;
+  friend void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class SplitFileNameTest : public testing::TestWithParam<SplitCase> {};

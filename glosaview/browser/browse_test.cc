@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -73,6 +74,7 @@ struct WayOut {
   std::string Keys;
   int Signal;
   TerminalChildEnd Expected;
+  friend void PrintTo(const WayOut& way, std::ostream* out) { *out << way.Name; }
 };
 
 class BrowseWayOutTest : public testing::TestWithParam<WayOut> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "glosaview/reader/compiled_help_testing.h"
@@ -56,6 +57,7 @@ struct Inexpressible {
   const char* What;
   std::function<void(HelpFile&)> Edit;
   std::string Problem;
+  friend void PrintTo(const Inexpressible& c, std::ostream* out) { *out << c.What; }
 };
 
 class InexpressibleTest : public testing::TestWithParam<Inexpressible> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "glosa/host/memory_host.h"
@@ -101,6 +102,7 @@ struct Damage {
   const char* What;
   std::string Bytes;
   std::string Message;
+  friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.What; }
 };
 
 // The demonstration file with bytes from at replaced.

@@ -17,7 +17,10 @@ struct ArgumentsCase {
   std::optional<Request> Expected;  // nothing: refused with the message
   std::string Message;
   friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
-    for (const std::string& argument : c.Arguments) *out << "'" << argument << "' ";
+    if (c.Arguments.empty()) *out << "no arguments";
+    for (std::size_t i = 0; i < c.Arguments.size(); ++i) {
+      *out << (i == 0 ? "'" : " '") << c.Arguments[i] << "'";
+    }
   }
 };
 

@@ -61,9 +61,10 @@ class TerminalSessionTest : public testing::Test {
 };
 
 struct KeyCase {
+  const char* Name;
   std::string_view Typed;
   int ExitCode;
-  friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << "exit " << c.ExitCode; }
+  friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class TerminalKeyTest : public TerminalSessionTest, public testing::WithParamInterface<KeyCase> {};
@@ -78,8 +79,8 @@ TEST_P(TerminalKeyTest, TypedKeyEndsTheRunAndGivesTheTerminalBack) {
 
 // A key, a key of two bytes, and Ctrl-C, which ends the run at once.
 INSTANTIATE_TEST_SUITE_P(Keys, TerminalKeyTest,
-                         testing::Values(KeyCase{"q", 0}, KeyCase{"\x1bOP", 0},
-                                         KeyCase{"\x03", 255}));
+                         testing::Values(KeyCase{"q", "q", 0}, KeyCase{"F1", "\x1bOP", 0},
+                                         KeyCase{"CtrlC", "\x03", 255}));
 
 TEST_F(TerminalSessionTest, FrameLimitEndsTheRunWithZero) {
   Start({"PINWHEEL_DISPLAY=terminal", "PINWHEEL_FRAMES=3"});
