@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "glosa/driver/demo_files.h"
+#include "glosa/driver/demo_files_testing.h"
 #include "testing/child_process.h"
 #include "testing/temporary_directory.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "glosa/driver/demo_files.h"
+#include "glosa/driver/demo_files_testing.h"
 #include "glosa/driver/run.h"
 #include "glosa/helpfile/compiled_topic.h"
 #include "glosa/helpfile/help_container.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "glosa/driver/demo_files.h"
+#include "glosa/driver/demo_files_testing.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "glosa/driver/demo_files.h"
+#include "glosa/driver/demo_files_testing.h"
 #include "glosa/host/memory_host.h"
 
 namespace glosaview::testing_support {

@@ -1,5 +1,5 @@
-#ifndef GLOSA_DRIVER_DEMO_FILES_H
-#define GLOSA_DRIVER_DEMO_FILES_H
+#ifndef GLOSA_DRIVER_DEMO_FILES_TESTING_H
+#define GLOSA_DRIVER_DEMO_FILES_TESTING_H
 
 #include <fstream>
 #include <sstream>
