@@ -39,7 +39,7 @@ using Constants = std::vector<std::pair<std::string, uint16_t>>;
 
 Constants SortedConstants(const glosaview::UnitNames& names) {
   Constants constants;
-  for (const glosaview::UnitConstant& constant : names.Constants) {
+  for (const glosaview::UnitConstant& constant : names.Constants()) {
     constants.emplace_back(constant.Name, constant.Value);
   }
   std::sort(constants.begin(), constants.end());

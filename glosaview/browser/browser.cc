@@ -391,7 +391,7 @@ bool Browser::IsBroken(const Reference& reference) const {
 std::u32string Browser::Describe(const Reference& reference) const {
   if (reference.Target == UnresolvedContext) return texts::BrokenUndefined();
   if (!TopicOfContext(File, reference.Target)) return texts::BrokenNoTopic(reference.Target);
-  const std::vector<std::string> names = NamesOf(File, reference.Target);
+  const std::vector<std::string>& names = NamesOf(File, reference.Target);
   if (names.empty()) return texts::ReferenceToContext(reference.Target);
   return texts::ReferenceTo(names.front(), reference.Target);
 }

@@ -17,7 +17,7 @@ std::string SortKey(const std::string& name) {
 std::vector<TopicEntry> NamedEntries(const HelpFile& file, std::vector<bool>& named) {
   std::vector<std::pair<std::string, TopicEntry>> keyed;
   if (file.Names) {
-    for (const UnitConstant& constant : file.Names->Constants) {
+    for (const UnitConstant& constant : file.Names->Constants()) {
       const std::optional<std::size_t> topic = TopicOfContext(file, constant.Value);
       if (!topic) continue;
       keyed.push_back({SortKey(constant.Name), {constant.Name, constant.Value, *topic}});
@@ -54,7 +54,7 @@ std::vector<TopicEntry> ListTopics(const HelpFile& file) {
 std::u32string TopicTitle(const HelpFile& file, std::size_t topic) {
   const std::vector<uint16_t>& contexts = file.Topics[topic].Contexts;
   for (uint16_t context : contexts) {
-    const std::vector<std::string> names = NamesOf(file, context);
+    const std::vector<std::string>& names = NamesOf(file, context);
     if (!names.empty()) return texts::Shown(names.front());
   }
   if (!contexts.empty()) return texts::ContextTitle(contexts.front());

@@ -114,7 +114,7 @@ class HelpChecker {
   void CheckConstants() {
     if (!File.Names) return;
     std::map<std::string, uint16_t> firstContext;
-    for (const UnitConstant& constant : File.Names->Constants) {
+    for (const UnitConstant& constant : File.Names->Constants()) {
       const auto [first, isNew] = firstContext.emplace(UpperCased(constant.Name), constant.Value);
       if (!isNew)
         AddForName(constant, messages::IdentifierShared(Identifier(constant), first->second));

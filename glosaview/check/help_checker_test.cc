@@ -74,7 +74,7 @@ TEST(HelpCheckerTest, EveryFindingInFileOrder) {
 TEST(HelpCheckerTest, NumbersThatLeadNowhere) {
   HelpFile file = Compiled(testing_support::DemoSource);
   file.Topics[0].References[0].Target = 50;
-  file.Names->Constants.push_back({"Lost", 7});
+  file.Names->Add({"Lost", 7});
   EXPECT_EQ(
       CheckHelpFile(file),
       (std::vector<std::string>{

@@ -61,7 +61,7 @@ class NameChooser {
  private:
   // The unit's names with those it cut alike made distinct again.
   std::vector<UnitConstant> DistinctConstants() {
-    std::vector<UnitConstant> constants = File.Names->Constants;
+    std::vector<UnitConstant> constants = File.Names->Constants();
     std::map<std::string, std::size_t> count;
     for (const UnitConstant& constant : constants) ++count[UpperCased(constant.Name)];
     std::map<std::string, std::size_t> seen;

@@ -143,23 +143,27 @@ INSTANTIATE_TEST_SUITE_P(
                       [](HelpFile& file) {
                         file.Topics.clear();
                         file.Index.clear();
-                        file.Names->Constants.clear();
+                        file.Names = UnitNames{file.Names->FileName(), file.Names->UnitName()};
                       },
                       "DEMO.HLP: aucun topic: GLOSA en écrit toujours au moins un"},
         Inexpressible{"NameWithoutTopic",
                       [](HelpFile& file) {
-                        file.Names->Constants.push_back({"Lost", 5});
+                        file.Names->Add({"Lost", 5});
                       },
                       "DEMO.HLP: nom Lost (contexte 5): aucun topic du fichier n'a ce contexte"},
-        Inexpressible{
-            "NumberWithoutName",
-            [](HelpFile& file) { file.Names->Constants.erase(file.Names->Constants.begin()); },
-            Index + "le contexte 11 n'a pas de nom dans l'unité; il revient sous le "
-                    "nom Context11"},
+        Inexpressible{"NumberWithoutName",
+                      [](HelpFile& file) {
+                        const std::vector<UnitConstant>& constants = file.Names->Constants();
+                        file.Names = UnitNames{file.Names->FileName(),
+                                               file.Names->UnitName(),
+                                               {constants.begin() + 1, constants.end()}};
+                      },
+                      Index + "le contexte 11 n'a pas de nom dans l'unité; il revient sous le "
+                              "nom Context11"},
         Inexpressible{"HeaderTooLong",
                       [](HelpFile& file) {
                         for (int i = 0; i < 12; ++i) {
-                          file.Names->Constants.push_back({"Name" + std::string(16, 'a' + i), 10});
+                          file.Names->Add({"Name" + std::string(16, 'a' + i), 10});
                         }
                       },
                       Index + "la ligne d'en-tête aurait 325 caractères, plus que les 253 d'une "

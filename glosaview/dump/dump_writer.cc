@@ -82,7 +82,7 @@ void WriteIndex(const HelpFile& file, std::ostream& out) {
     }
   }
   if (!file.Names) return;
-  for (const UnitConstant& constant : file.Names->Constants) {
+  for (const UnitConstant& constant : file.Names->Constants()) {
     if (constant.Value >= file.Index.size()) {
       out << "  contexte " << constant.Value << " (" << ShownText(constant.Name)
           << "): hors de l'index\n";
@@ -97,8 +97,8 @@ void WriteDump(const HelpFile& file, std::ostream& out) {
       << "en-tête: signature ZKQW, " << file.FileSize - 8
       << " octets après la taille, index à l'octet " << file.IndexOffset << "\n";
   if (file.Names) {
-    out << "noms: " << file.Names->FileName << ", unité " << ShownText(file.Names->UnitName) << ", "
-        << file.Names->Constants.size() << " constantes\n";
+    out << "noms: " << file.Names->FileName() << ", unité " << ShownText(file.Names->UnitName())
+        << ", " << file.Names->Constants().size() << " constantes\n";
   } else {
     out << "noms: aucun\n";
   }

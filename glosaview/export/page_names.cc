@@ -55,7 +55,7 @@ std::string BaseOf(const HelpFile& file, std::size_t topic) {
 
 std::optional<std::string> TopicName(const HelpFile& file, std::size_t topic) {
   for (uint16_t context : file.Topics[topic].Contexts) {
-    const std::vector<std::string> names = NamesOf(file, context);
+    const std::vector<std::string>& names = NamesOf(file, context);
     if (!names.empty()) return names.front();
   }
   return std::nullopt;

@@ -21,7 +21,7 @@ HelpFile Named(const std::vector<std::string>& names) {
     file.Topics.push_back(topic);
     file.Index.resize(context + 1u, NoTopic);
     file.Index[context] = topic.Offset;
-    if (!names[i].empty()) file.Names->Constants.push_back({names[i], context});
+    if (!names[i].empty()) file.Names->Add({names[i], context});
   }
   return file;
 }
@@ -60,9 +60,9 @@ TEST(PageNamesTest, NamesATopicByItsLowestNumber) {
   file.Topics[0].Contexts = {3, 30};
   file.Index.resize(31, NoTopic);
   file.Index[30] = file.Topics[0].Offset;
-  file.Names->Constants = {{"Find", 3}, {"Replace", 30}};
+  file.Names = UnitNames{"", "", {{"Find", 3}, {"Replace", 30}}};
   EXPECT_EQ(TopicName(file, 0), "Find");
-  file.Names->Constants = {{"Replace", 30}};
+  file.Names = UnitNames{"", "", {{"Replace", 30}}};
   EXPECT_EQ(TopicName(file, 0), "Replace");
   file.Names.reset();
   EXPECT_EQ(TopicName(file, 0), std::nullopt);

@@ -208,7 +208,7 @@ std::string NameList(const HelpFile& file, const std::vector<std::string>& pageN
   std::vector<bool> named(file.Topics.size(), false);
   std::string list = "<ul class=\"names\">\n";
   if (file.Names) {
-    for (const UnitConstant& constant : file.Names->Constants) {
+    for (const UnitConstant& constant : file.Names->Constants()) {
       const std::optional<std::size_t> topic = TopicOfContext(file, constant.Value);
       if (!topic) continue;
       named[*topic] = true;

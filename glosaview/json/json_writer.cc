@@ -44,11 +44,11 @@ json TopicJson(const HelpFile& file, const Topic& topic) {
 json NamesJson(const HelpFile& file) {
   if (!file.Names) return nullptr;
   json constants = json::array();
-  for (const UnitConstant& constant : file.Names->Constants) {
+  for (const UnitConstant& constant : file.Names->Constants()) {
     constants.push_back({{"name", glosa::Cp850ToUtf8(constant.Name)}, {"context", constant.Value}});
   }
-  return {{"file", file.Names->FileName},
-          {"unit", glosa::Cp850ToUtf8(file.Names->UnitName)},
+  return {{"file", file.Names->FileName()},
+          {"unit", glosa::Cp850ToUtf8(file.Names->UnitName())},
           {"constants", std::move(constants)}};
 }
 

@@ -1,10 +1,35 @@
 #include "glosaview/reader/help_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "glosa/host/upper_case.h"
 
 namespace glosaview {
+namespace {
+
+const std::vector<std::string>& NoNames() {
+  static const std::vector<std::string> none;
+  return none;
+}
+
+}  // namespace
+
+UnitNames::UnitNames(std::string fileName, std::string unitName,
+                     std::vector<UnitConstant> constants)
+    : File(std::move(fileName)), Unit(std::move(unitName)) {
+  for (UnitConstant& constant : constants) Add(std::move(constant));
+}
+
+void UnitNames::Add(UnitConstant constant) {
+  ByContext[constant.Value].push_back(constant.Name);
+  InUnitOrder.push_back(std::move(constant));
+}
+
+const std::vector<std::string>& UnitNames::NamesOf(uint16_t context) const {
+  const auto found = ByContext.find(context);
+  return found == ByContext.end() ? NoNames() : found->second;
+}
 
 std::string TopicText(const Topic& topic) {
   std::string text;
@@ -24,13 +49,8 @@ std::optional<std::size_t> TopicAtOffset(const HelpFile& file, int32_t offset) {
   return static_cast<std::size_t>(found - file.Topics.begin());
 }
 
-std::vector<std::string> NamesOf(const HelpFile& file, uint16_t context) {
-  std::vector<std::string> names;
-  if (!file.Names) return names;
-  for (const UnitConstant& constant : file.Names->Constants) {
-    if (constant.Value == context) names.push_back(constant.Name);
-  }
-  return names;
+const std::vector<std::string>& NamesOf(const HelpFile& file, uint16_t context) {
+  return file.Names ? file.Names->NamesOf(context) : NoNames();
 }
 
 std::optional<uint16_t> ContextOfName(const HelpFile& file, std::string_view name) {
@@ -40,7 +60,7 @@ std::optional<uint16_t> ContextOfName(const HelpFile& file, std::string_view nam
         constant.Name.begin(), constant.Name.end(), name.begin(), name.end(),
         [](char a, char b) { return glosa::UpperCaseLetter(a) == glosa::UpperCaseLetter(b); });
   };
-  const auto& constants = file.Names->Constants;
+  const auto& constants = file.Names->Constants();
   auto found = std::find_if(constants.begin(), constants.end(), sameName);
   if (found == constants.end()) return std::nullopt;
   return found->Value;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "glosa/helpfile/topic_index.h"
@@ -55,11 +56,28 @@ struct UnitConstant {
   uint16_t Value = 0;
 };
 
-struct UnitNames {
-  std::string FileName;
-  std::string UnitName;
+// A unit's constants, and the names of each context number at hand: the
+// modes ask for them context by context, however many constants there are.
+class UnitNames {
+ public:
+  UnitNames() = default;
+  UnitNames(std::string fileName, std::string unitName, std::vector<UnitConstant> constants = {});
+
+  // After the constants there are, as the unit's next line.
+  void Add(UnitConstant constant);
+
+  const std::string& FileName() const { return File; }
+  const std::string& UnitName() const { return Unit; }
   // In the unit's order: ascending names, compared without regard to case.
-  std::vector<UnitConstant> Constants;
+  const std::vector<UnitConstant>& Constants() const { return InUnitOrder; }
+  // The names whose value is context, in the unit's order.
+  const std::vector<std::string>& NamesOf(uint16_t context) const;
+
+ private:
+  std::string File;
+  std::string Unit;
+  std::vector<UnitConstant> InUnitOrder;
+  std::unordered_map<uint16_t, std::vector<std::string>> ByContext;
 };
 
 struct HelpFile {
@@ -85,7 +103,7 @@ std::optional<std::size_t> TopicOfContext(const HelpFile& file, uint16_t context
 std::optional<std::size_t> TopicAtOffset(const HelpFile& file, int32_t offset);
 
 // The unit's names for context, in the unit's order; none without a unit.
-std::vector<std::string> NamesOf(const HelpFile& file, uint16_t context);
+const std::vector<std::string>& NamesOf(const HelpFile& file, uint16_t context);
 
 // The context number of a unit name, compared as GLOSA compares names
 // (letters a to z without regard to case).

@@ -30,6 +30,16 @@ TEST(HelpFileTest, ContextsLeadToTopicsThroughTheIndex) {
   EXPECT_EQ(TopicAtOffset(file, 13), std::nullopt);
 }
 
+TEST(HelpFileTest, TheNamesOfAContextKeepTheOrderOfTheConstants) {
+  UnitNames names{"X.PAS", "X", {{"Twin", 4}, {"First", 1}, {"Both", 4}}};
+  names.Add({"Again", 4});
+  EXPECT_EQ(names.NamesOf(4), (std::vector<std::string>{"Twin", "Both", "Again"}));
+  EXPECT_EQ(names.NamesOf(1), (std::vector<std::string>{"First"}));
+  EXPECT_TRUE(names.NamesOf(2).empty());
+  EXPECT_EQ(names.Constants().size(), 4u);
+  EXPECT_EQ(names.Constants().back().Name, "Again");
+}
+
 TEST(HelpFileTest, NamesComeFromTheUnitAndMatchWithoutRegardToCase) {
   HelpFile file = TwoTopics();
   EXPECT_EQ(NamesOf(file, 4), (std::vector<std::string>{"Both", "Twin"}));

@@ -22,9 +22,8 @@ constexpr std::string_view Equals = " = ";
 
 class UnitParser {
  public:
-  UnitParser(std::string_view fileName, std::string_view bytes) : Lines(SplitLines(bytes)) {
-    Names.FileName = fileName;
-  }
+  UnitParser(std::string_view fileName, std::string_view bytes)
+      : FileName(fileName), Lines(SplitLines(bytes)) {}
 
   // unit: "unit" name ";" "" "interface" "" "const" "" {constant} ""
   //       "implementation" "" "end."
@@ -44,7 +43,8 @@ class UnitParser {
     return std::nullopt;
   }
 
-  UnitNames Names;
+  // From the unit's line on.
+  std::optional<UnitNames> Names;
 
  private:
   // Lines without their ends; a last line without its end is kept as one.
@@ -74,7 +74,7 @@ class UnitParser {
 
   bool UnitLine() {
     if (!Next() || !Next()->starts_with("unit ") || !Next()->ends_with(";")) return false;
-    Names.UnitName = Next()->substr(5, Next()->size() - 6);
+    Names.emplace(FileName, std::string(Next()->substr(5, Next()->size() - 6)));
     ++Line;
     return true;
   }
@@ -90,7 +90,7 @@ class UnitParser {
     name.remove_suffix(name.size() - (name.find_last_not_of(' ') + 1));
     const std::optional<uint16_t> value = Number(line.substr(numberAt, line.size() - numberAt - 1));
     if (name.empty() || !value) return false;
-    Names.Constants.push_back(UnitConstant{std::string(name), *value});
+    Names->Add(UnitConstant{std::string(name), *value});
     return true;
   }
 
@@ -107,9 +107,10 @@ class UnitParser {
 
   std::string Problem(std::string_view expected) const {
     return messages::WarningLine(
-        Names.FileName, messages::UnitNotGlosaLayout(static_cast<int>(Line) + 1, expected));
+        FileName, messages::UnitNotGlosaLayout(static_cast<int>(Line) + 1, expected));
   }
 
+  std::string FileName;
   std::vector<std::string_view> Lines;
   std::size_t Line = 0;
 };

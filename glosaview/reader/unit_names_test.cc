@@ -17,7 +17,7 @@ using testing_support::DemoSource;
 std::vector<std::pair<std::string, uint16_t>> ConstantsOf(const UnitReading& reading) {
   std::vector<std::pair<std::string, uint16_t>> constants;
   if (reading.Names) {
-    for (const UnitConstant& constant : reading.Names->Constants) {
+    for (const UnitConstant& constant : reading.Names->Constants()) {
       constants.emplace_back(constant.Name, constant.Value);
     }
   }
@@ -28,7 +28,8 @@ TEST(UnitNamesTest, ReadsTheConstantsOfTheUnitGlosaWrote) {
   const UnitReading reading = ParseUnit("DEMO.PAS", CompileWithGlosa(DemoSource).Unit);
   ASSERT_TRUE(reading.Names);
   EXPECT_FALSE(reading.Warning);
-  EXPECT_EQ(reading.Names->UnitName, "DEMO");
+  EXPECT_EQ(reading.Names->FileName(), "DEMO.PAS");
+  EXPECT_EQ(reading.Names->UnitName(), "DEMO");
   EXPECT_EQ(ConstantsOf(reading), (std::vector<std::pair<std::string, uint16_t>>{
                                       {"Contents", 11}, {"Index", 10}, {"Intro", 3}}));
 }
@@ -44,6 +45,17 @@ TEST(UnitNamesTest, LongNamesComeOutCutToTwentyCharacters) {
                                                            {"NameOfTwentyCharacte", 3},
                                                            {"TwentyOneCharactersL", 0},
                                                            {"TwentyOneCharactersL", 1}}));
+}
+
+// Not in the order of the header: GLOSA writes the names sorted, without
+// regard to case.
+TEST(UnitNamesTest, TheNamesOfAContextComeInTheUnitsOrder) {
+  const UnitReading reading = ParseUnit(
+      "DEMO.PAS", CompileWithGlosa(".topic Zeta=4, alpha=4, Mid=4\r\n.topic Beta=5\r\n").Unit);
+  ASSERT_TRUE(reading.Names);
+  EXPECT_EQ(reading.Names->NamesOf(4), (std::vector<std::string>{"alpha", "Mid", "Zeta"}));
+  EXPECT_EQ(reading.Names->NamesOf(5), (std::vector<std::string>{"Beta"}));
+  EXPECT_TRUE(reading.Names->NamesOf(6).empty());
 }
 
 TEST(UnitNamesTest, AnEmptyUnitAndLineFeedsAloneAreGlosaLayout) {
