@@ -53,7 +53,6 @@ void GuardedFileStream::ReportOpenFailure(int16_t error) {
 void GuardedFileStream::Close() {
   if (!IsOpen()) return;
   try {
-    if (Mode == CreateMode) Sync();
     BufferedFileStream::Close();
   } catch (const RunTermination&) {
     // The failure has been reported; the handle goes without another word.

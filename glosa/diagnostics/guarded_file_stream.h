@@ -25,8 +25,8 @@ class GuardedFileStream : public BufferedFileStream {
   GuardedFileStream(Host& host, Diagnostics& diagnostics, std::string_view name,
                     uint16_t bufferSize, const std::function<HostResult()>& createFile);
 
-  // Writes out what is pending and, for a created file, brings it to the
-  // disk, then closes; after a failure the handle is closed all the same.
+  // Writes out what is pending, then closes; after a failure the handle is
+  // closed all the same.
   void Close() override;
   void Error(int16_t code, int16_t info) override;
 

@@ -126,26 +126,14 @@ TEST_F(GuardedFileStreamTest, FullDiskAtTheLastWriteOutIsReportedOnce) {
   EXPECT_EQ(Host.Output(), DiskFullReport + Prompt);
 }
 
-TEST_F(GuardedFileStreamTest, ACreatedFileIsBroughtToTheDiskBeforeItCloses) {
-  GuardedFileStream unit = Create("DEMO.PAS");
-  unit.Write("unit", 4);
-  unit.Close();
-  EXPECT_EQ(Host.Calls(HostOperation::Sync), 1);
-  EXPECT_EQ(Host.FileContents("DEMO.PAS"), "unit");
-  Host.AddFile("DEMO.TXT", "text");
-  GuardedFileStream source(Host, Report, "DEMO.TXT", ReadMode, 1024);
-  source.Close();
-  EXPECT_EQ(Host.Calls(HostOperation::Sync), 1);
-}
-
 TEST_F(GuardedFileStreamTest, AFileMadeElsewhereIsReportedUnderItsOwnName) {
   const auto createTemporary = [&] { return Host.CreateTemporary(".DEMO.HLP.tmp", "DEMO.HLP"); };
   GuardedFileStream help(Host, Report, "DEMO.HLP", 1024, createTemporary);
   EXPECT_EQ(help.Mode, CreateMode);
   help.Write("help", 4);
-  Host.FailCall(HostOperation::Sync, 1, HostWriteFault);
+  Host.FailCall(HostOperation::Write, 1, HostWriteFault);
   EXPECT_EQ(EndCode([&] { help.Close(); }), 1);
-  EXPECT_EQ(Host.FileContents(".DEMO.HLP.tmp"), "help");
+  EXPECT_EQ(Host.FileContents(".DEMO.HLP.tmp"), "");
   EXPECT_EQ(Host.OpenHandles(), 0);
   EXPECT_EQ(EndCode([&] { GuardedFileStream(Host, Report, "DEMO.HLP", 1024, createTemporary); }),
             1);

@@ -79,10 +79,6 @@ class SystemHost : public MemoryHost {
     const AllocationFailure::Outside outside;
     return MemoryHost::Remove(path);
   }
-  HostResult Sync(FileHandle handle) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Sync(handle);
-  }
   HostResult Rename(std::string_view from, std::string_view to) override {
     const AllocationFailure::Outside outside;
     return MemoryHost::Rename(from, to);

@@ -64,8 +64,6 @@ TEST(DosErrorTest, EachCallTellsWhatFailed) {
       {Op::Write, EPERM, HostAccessDenied},
       {Op::Truncate, EINVAL, HostAccessDenied},
       {Op::Truncate, EIO, HostWriteFault},
-      {Op::Sync, EIO, HostWriteFault},
-      {Op::Sync, ENOSPC, HostWriteFault},
       {Op::Close, EIO, HostWriteFault},
       {Op::Close, EBADF, HostInvalidHandle},
       // Whatever the call, the kernel out of memory.

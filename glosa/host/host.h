@@ -40,7 +40,6 @@ enum class HostOperation {
   LocateOutput,
   CreateTemporary,
   Remove,
-  Sync,
   Rename,
   Exchange,
   ReadAt,
@@ -110,8 +109,6 @@ class Host {
   // Removes the file at path, if any; HostSharingViolation when another run
   // that is still going holds it.
   virtual HostResult Remove(std::string_view path) = 0;
-  // Brings the file's data to the disk, so that it survives a crash.
-  virtual HostResult Sync(FileHandle handle) = 0;
   // Gives the file at from the name to, replacing what was there, in one step.
   virtual HostResult Rename(std::string_view from, std::string_view to) = 0;
   // Swaps the files at two names in one step; HostInvalidFunction where the

@@ -33,7 +33,6 @@ std::string_view NameOf(HostOperation op) {
                                                "locate output",
                                                "create temporary",
                                                "remove",
-                                               "sync",
                                                "rename",
                                                "exchange",
                                                "read at",
@@ -304,12 +303,6 @@ HostResult MemoryHost::Remove(std::string_view path) {
   if (place->second.HeldElsewhere) return Failure(HostSharingViolation);
   if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
   Files.erase(place);
-  return Success(0);
-}
-
-HostResult MemoryHost::Sync(FileHandle handle) {
-  if (int error = CountCall(HostOperation::Sync, FileNameOf(handle))) return Failure(error);
-  if (Find(handle) == nullptr) return Failure(HostInvalidHandle);
   return Success(0);
 }
 

@@ -74,7 +74,6 @@ class MemoryHost : public Host {
   OutputPlace LocateOutput(std::string_view name) override;
   HostResult CreateTemporary(std::string_view path, std::string_view model) override;
   HostResult Remove(std::string_view path) override;
-  HostResult Sync(FileHandle handle) override;
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;

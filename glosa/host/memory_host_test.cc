@@ -173,7 +173,6 @@ TEST(MemoryHostOutputs, TemporariesAreNewAndRemovedUnlessAnotherRunHoldsThem) {
   EXPECT_TRUE(host.Remove("t.tmp").Ok()) << "nothing to remove";
   FileHandle handle = host.CreateTemporary("T.TMP", "T").Value;
   EXPECT_TRUE(WriteText(host, handle, "new").Ok());
-  EXPECT_TRUE(host.Sync(handle).Ok());
   EXPECT_TRUE(host.Close(handle).Ok());
   EXPECT_EQ(host.FileContents("T.TMP"), "new");
   host.HoldInOtherRun("T.TMP");

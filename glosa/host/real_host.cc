@@ -390,14 +390,6 @@ HostResult RealHost::Remove(std::string_view path) {
   return removed;
 }
 
-HostResult RealHost::Sync(FileHandle handle) {
-  // A device or a pipe has nothing to bring to a disk.
-  if (fsync(handle) != 0 && errno != EINVAL && errno != EROFS) {
-    return ErrnoFailure(HostOperation::Sync);
-  }
-  return Success(0);
-}
-
 HostResult RealHost::Rename(std::string_view from, std::string_view to) {
   const std::string source(from);
   const std::string target(to);

@@ -220,13 +220,11 @@ TEST_F(RealHostFiles, FaultsOfAnOpenFileAreNeverAMissingName) {
   const ErrorCase cases[] = {
       {"seek on a pipe", FileHost.Seek(pipe.Value, 0), HostSeekError},
       {"size, bad handle", FileHost.Size(-1), HostInvalidHandle},
-      {"sync, bad handle", FileHost.Sync(-1), HostInvalidHandle},
       {"write, bad handle", FileHost.Write(-1, &byte, 1), HostInvalidHandle},
       {"read at, on a pipe", FileHost.ReadAt(pipe.Value, 0, &byte, 1), HostReadFault},
       {"write at, bad handle", FileHost.WriteAt(-1, 0, &byte, 1), HostInvalidHandle},
   };
   for (const ErrorCase& c : cases) EXPECT_EQ(c.Result.Error, c.Error) << c.What;
-  EXPECT_TRUE(FileHost.Sync(pipe.Value).Ok()) << "nothing to bring to a disk";
   EXPECT_TRUE(FileHost.Close(pipe.Value).Ok());
 }
 
@@ -270,7 +268,6 @@ TEST_F(RealHostFiles, TemporariesAreNewFilesWithThePermissionsOfTheirModel) {
   HostResult created = FileHost.CreateTemporary(At(".Demo.hlp.tmp"), At("Demo.hlp"));
   ASSERT_TRUE(created.Ok());
   EXPECT_EQ(WriteText(created.Value, "new").Value, 3);
-  EXPECT_TRUE(FileHost.Sync(created.Value).Ok());
   EXPECT_TRUE(FileHost.Close(created.Value).Ok());
   EXPECT_EQ(std::filesystem::status(At(".Demo.hlp.tmp")).permissions(),
             std::filesystem::perms(0640));

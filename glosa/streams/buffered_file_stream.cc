@@ -72,12 +72,6 @@ void BufferedFileStream::Flush() {
   if (Status == StatusOk) WriteOutPending();
 }
 
-void BufferedFileStream::Sync() {
-  if (!Usable() || !WriteOutPending()) return;
-  const HostResult synced = FileHost.Sync(Handle);
-  if (!synced.Ok()) FailIo(synced.Error);
-}
-
 int32_t BufferedFileStream::GetPosition() {
   return Status == StatusOk ? Position : -1;
 }

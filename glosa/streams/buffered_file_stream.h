@@ -42,8 +42,6 @@ class BufferedFileStream : public Stream {
   // Writes out pending data while Status is StatusOk, then CloseHandle.
   void Close() override;
   void Flush() override;
-  // Writes out pending data and brings the file's data to the disk.
-  void Sync();
   int32_t GetPosition() override;
   int32_t GetSize() override;
   void Read(void* buffer, uint16_t count) override;

@@ -205,7 +205,6 @@ TEST_F(BufferedFileStreamTest, OperationsThatNeedTheFileWriteOutPendingDataFirst
   };
   const Case cases[] = {
       {"Flush", [](BufferedFileStream& stream) { stream.Flush(); }},
-      {"Sync", [](BufferedFileStream& stream) { stream.Sync(); }},
       {"Peek", [](BufferedFileStream& stream) { EXPECT_EQ(stream.Peek(), ""); }},
       {"GetSize", [](BufferedFileStream& stream) { EXPECT_EQ(stream.GetSize(), 3); }},
       {"Truncate", [](BufferedFileStream& stream) { stream.Truncate(); }},
@@ -240,8 +239,6 @@ TEST_F(BufferedFileStreamTest, FailingFileCallsAreReportedWithTheSystemError) {
        [](BufferedFileStream& stream) { EXPECT_EQ(stream.GetSize(), -1); }},
       {"truncate", HostOperation::Truncate, HostWriteFault,
        [](BufferedFileStream& stream) { stream.Truncate(); }},
-      {"sync", HostOperation::Sync, HostWriteFault,
-       [](BufferedFileStream& stream) { stream.Sync(); }},
       {"close", HostOperation::Close, HostReadFault,
        [](BufferedFileStream& stream) { stream.Close(); }},
   };
