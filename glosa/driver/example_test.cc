@@ -29,16 +29,17 @@ std::vector<std::vector<std::string>> FixedParagraphs(MemoryHost& host, const st
     const auto object = help.GetObject(registry);
     const auto* topic = dynamic_cast<const CompiledTopic*>(object.get());
     if (topic == nullptr) break;
-    for (const auto& paragraph : topic->Paragraphs()) {
-      if (paragraph->Wrap) continue;
+    for (std::size_t i = 0; i < topic->ParagraphCount(); ++i) {
+      const TopicParagraph paragraph = topic->Paragraph(i);
+      if (paragraph.Wrap) continue;
       std::vector<std::string>& lines = paragraphs.emplace_back();
       std::string line;
-      for (uint8_t byte : paragraph->Text) {
+      for (char byte : paragraph.Text) {
         if (byte == '\r') {
           lines.push_back(line);
           line.clear();
         } else {
-          line += byte == 0xFF ? ' ' : static_cast<char>(byte);
+          line += byte == '\xFF' ? ' ' : byte;
         }
       }
     }

@@ -14,19 +14,10 @@ namespace {
 constexpr uint16_t MaxLoadedParagraphSize = 32760;
 
 void StoreParagraph(Stream& stream, const TopicParagraph& paragraph) {
-  WriteLittleEndian(stream, paragraph.Size());
+  const auto size = CheckedNarrow<uint16_t>(paragraph.Text.size(), "CompiledTopic::Store");
+  WriteLittleEndian(stream, size);
   WriteLittleEndian(stream, paragraph.Wrap);
-  stream.Write(paragraph.Text.data(), paragraph.Size());
-}
-
-std::unique_ptr<TopicParagraph> LoadParagraph(Stream& stream) {
-  auto paragraph = std::make_unique<TopicParagraph>();
-  const auto size = ReadLittleEndian<uint16_t>(stream);
-  CheckRange<uint16_t>(size, 0, MaxLoadedParagraphSize, "CompiledTopic::Load");
-  paragraph->Wrap = ReadLittleEndian<uint8_t>(stream);
-  paragraph->Text.resize(size);
-  stream.Read(paragraph->Text.data(), size);
-  return paragraph;
+  stream.Write(paragraph.Text.data(), size);
 }
 
 void CheckRefCount(int16_t count, const char* place) {
@@ -38,7 +29,7 @@ void CheckRefCount(int16_t count, const char* place) {
 std::unique_ptr<Streamable> CompiledTopic::Load(Stream& stream) {
   auto topic = std::make_unique<CompiledTopic>();
   for (auto remaining = ReadLittleEndian<int16_t>(stream); remaining > 0; --remaining) {
-    topic->AppendParagraph(LoadParagraph(stream));
+    topic->LoadParagraph(stream);
   }
   const auto refCount = ReadLittleEndian<int16_t>(stream);
   CheckRefCount(refCount, "CompiledTopic::Load");
@@ -53,8 +44,8 @@ std::unique_ptr<Streamable> CompiledTopic::Load(Stream& stream) {
 }
 
 void CompiledTopic::Store(Stream& stream) const {
-  WriteLittleEndian(stream, CheckedNarrow<int16_t>(ParagraphList.size(), "CompiledTopic::Store"));
-  for (const auto& paragraph : ParagraphList) StoreParagraph(stream, *paragraph);
+  WriteLittleEndian(stream, CheckedNarrow<int16_t>(ParagraphCount(), "CompiledTopic::Store"));
+  for (std::size_t i = 0; i < ParagraphCount(); ++i) StoreParagraph(stream, Paragraph(i));
   WriteLittleEndian(stream, RefCount());
   const RefWriter& writeRef = CurrentRefWriter();
   for (const CrossRefEntry& ref : Refs) {
@@ -68,8 +59,39 @@ void CompiledTopic::Store(Stream& stream) const {
   }
 }
 
-void CompiledTopic::AppendParagraph(std::unique_ptr<TopicParagraph> paragraph) {
-  ParagraphList.push_back(std::move(paragraph));
+void CompiledTopic::LoadParagraph(Stream& stream) {
+  const auto size = ReadLittleEndian<uint16_t>(stream);
+  CheckRange<uint16_t>(size, 0, MaxLoadedParagraphSize, "CompiledTopic::Load");
+  StartParagraph(ReadLittleEndian<uint8_t>(stream));
+  const std::size_t start = Text.size();
+  Text.resize(start + size);
+  stream.Read(Text.data() + start, size);
+  Extents.back().End = Text.size();
+}
+
+void CompiledTopic::AppendParagraph(uint8_t wrap, std::string_view text) {
+  StartParagraph(wrap);
+  AppendText(text);
+}
+
+void CompiledTopic::StartParagraph(uint8_t wrap) {
+  Extents.push_back(ParagraphExtent{wrap, Text.size()});
+}
+
+void CompiledTopic::AppendText(std::string_view text) {
+  Text.append(text);
+  Extents.back().End = Text.size();
+}
+
+TopicParagraph CompiledTopic::Paragraph(std::size_t i) const {
+  const std::size_t start = i == 0 ? 0 : Extents[i - 1].End;
+  return {Extents[i].Wrap, std::string_view(Text).substr(start, Extents[i].End - start)};
+}
+
+void CompiledTopic::Clear() {
+  Text.clear();
+  Extents.clear();
+  Refs.clear();
 }
 
 void CompiledTopic::SetRefCount(int16_t count) {

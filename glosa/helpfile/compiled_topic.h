@@ -1,8 +1,11 @@
 #ifndef GLOSA_HELPFILE_COMPILED_TOPIC_H
 #define GLOSA_HELPFILE_COMPILED_TOPIC_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "glosa/helpfile/cross_ref_entry.h"
@@ -16,6 +19,8 @@ inline constexpr uint16_t CompiledTopicTypeId = 10000;
 inline constexpr int16_t MaxTopicRefs = 6553;
 
 // One compiled topic: its paragraphs in order and its cross-references.
+// The texts of the paragraphs lie back to back in one block, which a topic
+// cleared for the next one keeps.
 class CompiledTopic : public Streamable {
  public:
   CompiledTopic() = default;
@@ -25,18 +30,36 @@ class CompiledTopic : public Streamable {
   static std::unique_ptr<Streamable> Load(Stream& stream);
   void Store(Stream& stream) const;
 
-  void AppendParagraph(std::unique_ptr<TopicParagraph> paragraph);
+  void AppendParagraph(uint8_t wrap, std::string_view text);
+  // A paragraph given a piece at a time: the pieces that follow are its text.
+  void StartParagraph(uint8_t wrap);
+  void AppendText(std::string_view text);
   void SetRefCount(int16_t count);
   // i counts from 1; beyond RefCount nothing happens, below 1 is a range
   // violation.
   void SetRef(int16_t i, const CrossRefEntry& ref);
+  // Forgets the paragraphs and the references.
+  void Clear();
 
-  const std::vector<std::unique_ptr<TopicParagraph>>& Paragraphs() const { return ParagraphList; }
+  std::size_t ParagraphCount() const { return Extents.size(); }
+  // i counts from 0.
+  TopicParagraph Paragraph(std::size_t i) const;
+  // The text of all the paragraphs, back to back.
+  std::size_t TextSize() const { return Text.size(); }
   int16_t RefCount() const { return static_cast<int16_t>(Refs.size()); }
   const CrossRefEntry& Ref(int16_t i) const { return Refs.at(i - 1); }
 
  private:
-  std::vector<std::unique_ptr<TopicParagraph>> ParagraphList;
+  struct ParagraphExtent {
+    uint8_t Wrap = 0;
+    // Where the paragraph's text ends in Text.
+    std::size_t End = 0;
+  };
+
+  void LoadParagraph(Stream& stream);
+
+  std::string Text;
+  std::vector<ParagraphExtent> Extents;
   std::vector<CrossRefEntry> Refs;
 };
 

@@ -26,9 +26,9 @@ class CompiledTopicTest : public ::testing::Test {
 // reference numbers a topic holds while it is compiled.
 CompiledTopic ThreeParagraphTopic() {
   CompiledTopic topic;
-  topic.AppendParagraph(Paragraph(1, "A"));
-  topic.AppendParagraph(Paragraph(0, "Bb"));
-  topic.AppendParagraph(Paragraph(1, "Ccc"));
+  topic.AppendParagraph(1, "A");
+  topic.AppendParagraph(0, "Bb");
+  topic.AppendParagraph(1, "Ccc");
   topic.SetRefCount(2);
   topic.SetRef(1, CrossRefEntry{1, 0, 1});
   topic.SetRef(2, CrossRefEntry{0xABCD, 0x0102, 0xFE});
@@ -65,23 +65,52 @@ TEST_F(CompiledTopicTest, DefaultWriterStoresParagraphsInOrderAndRefsAsHeld) {
 
 TEST_F(CompiledTopicTest, LoadRebuildsWhatStoreWrote) {
   CompiledTopic topic = ThreeParagraphTopic();
-  topic.AppendParagraph(Paragraph(0, std::string(300, 'x')));
+  topic.AppendParagraph(0, std::string(300, 'x'));
 
   auto loaded = LoadedFrom<CompiledTopic>(Host, StoredForm(Host, topic));
 
-  ASSERT_EQ(loaded->Paragraphs().size(), 4u);
+  ASSERT_EQ(loaded->ParagraphCount(), 4u);
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(loaded->Paragraphs()[i]->Wrap, topic.Paragraphs()[i]->Wrap);
-    EXPECT_EQ(loaded->Paragraphs()[i]->Text, topic.Paragraphs()[i]->Text);
+    EXPECT_EQ(loaded->Paragraph(i).Wrap, topic.Paragraph(i).Wrap);
+    EXPECT_EQ(loaded->Paragraph(i).Text, topic.Paragraph(i).Text);
   }
   ASSERT_EQ(loaded->RefCount(), 2);
   EXPECT_EQ(loaded->Ref(1), topic.Ref(1));
   EXPECT_EQ(loaded->Ref(2), topic.Ref(2));
 }
 
+TEST_F(CompiledTopicTest, AParagraphGivenInPiecesIsOneParagraph) {
+  CompiledTopic topic;
+  topic.AppendParagraph(1, "A");
+  topic.StartParagraph(0);
+  topic.AppendText("B");
+  topic.AppendText("");
+  topic.AppendText("b");
+  topic.StartParagraph(1);
+  topic.AppendText("Ccc");
+  topic.SetRefCount(2);
+  topic.SetRef(1, CrossRefEntry{1, 0, 1});
+  topic.SetRef(2, CrossRefEntry{0xABCD, 0x0102, 0xFE});
+
+  EXPECT_EQ(topic.ParagraphCount(), 3u);
+  EXPECT_EQ(topic.TextSize(), 6u);
+  EXPECT_EQ(StoredForm(Host, topic), ThreeParagraphBytes);
+}
+
+TEST_F(CompiledTopicTest, AClearedTopicStoresOnlyWhatFollows) {
+  CompiledTopic topic = ThreeParagraphTopic();
+  topic.Clear();
+  EXPECT_EQ(topic.ParagraphCount(), 0u);
+  EXPECT_EQ(topic.TextSize(), 0u);
+  EXPECT_EQ(topic.RefCount(), 0);
+
+  topic.AppendParagraph(1, "Hello");
+  EXPECT_EQ(StoredForm(Host, topic), StoredForm(Host, HelloTopic()));
+}
+
 TEST_F(CompiledTopicTest, HookWritesEachRefValueAtItsEntryAndLoadReadsWhatItWrote) {
   CompiledTopic topic;
-  topic.AppendParagraph(Paragraph(0, "Hi"));
+  topic.AppendParagraph(0, "Hi");
   topic.SetRefCount(3);
   topic.SetRef(1, CrossRefEntry{1, 0, 2});
   topic.SetRef(2, CrossRefEntry{2, 1, 1});
@@ -169,7 +198,7 @@ TEST(CompiledTopicRefs, OutOfRangeCountsAndIndexesAreRangeViolations) {
 
 TEST_F(CompiledTopicTest, ParagraphBeyondASixteenBitSizeIsARangeViolationOnStore) {
   CompiledTopic topic;
-  topic.AppendParagraph(Paragraph(0, std::string(65536, 'x')));
+  topic.AppendParagraph(0, std::string(65536, 'x'));
 
   ExpectRunError(RangeErrorCode, [this, &topic] { StoredForm(Host, topic); });
 }
@@ -177,8 +206,8 @@ TEST_F(CompiledTopicTest, ParagraphBeyondASixteenBitSizeIsARangeViolationOnStore
 TEST_F(CompiledTopicTest, LoadTakesParagraphsOfUpTo32760Bytes) {
   const std::string text(32760, 'p');
   auto loaded = LoadedFrom<CompiledTopic>(Host, "\x01\x00\xF8\x7F\x01"s + text + "\x00\x00"s);
-  ASSERT_EQ(loaded->Paragraphs().size(), 1u);
-  EXPECT_EQ(loaded->Paragraphs()[0]->Size(), 32760);
+  ASSERT_EQ(loaded->ParagraphCount(), 1u);
+  EXPECT_EQ(loaded->Paragraph(0).Text.size(), 32760u);
 
   ExpectRunError(RangeErrorCode, [this, &text] {
     LoadedFrom<CompiledTopic>(Host, "\x01\x00\xF9\x7F\x01"s + text + "p\x00\x00"s);
@@ -206,7 +235,7 @@ TEST_F(CompiledTopicTest, LoadFromAFailedStreamGivesAnEmptyTopic) {
 
   EXPECT_EQ(stream.Status, StatusEndReached);
   const auto& topic = static_cast<const CompiledTopic&>(*loaded);
-  EXPECT_TRUE(topic.Paragraphs().empty());
+  EXPECT_EQ(topic.ParagraphCount(), 0u);
   EXPECT_EQ(topic.RefCount(), 0);
 }
 

@@ -121,7 +121,7 @@ TEST_F(HelpContainerTest, OneTopicUnderContextOneGivesTheSeventyByteFile) {
 
 TEST_F(HelpContainerTest, TopicsFollowEachOtherWhereverTheStreamWasLeft) {
   CompiledTopic first;
-  first.AppendParagraph(Paragraph(0, "Hi"));
+  first.AppendParagraph(0, "Hi");
   first.SetRefCount(1);
   first.SetRef(1, CrossRefEntry{7, 0, 2});
   HelpContainer help = Create();

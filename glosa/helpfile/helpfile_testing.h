@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "glosa/helpfile/compiled_topic.h"
-#include "glosa/helpfile/topic_paragraph.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/buffered_file_stream.h"
 
@@ -36,17 +35,10 @@ std::unique_ptr<Stored> LoadedFrom(MemoryHost& host, std::string_view bytes) {
   return std::unique_ptr<Stored>(static_cast<Stored*>(object.release()));
 }
 
-inline std::unique_ptr<TopicParagraph> Paragraph(uint8_t wrap, std::string_view text) {
-  auto paragraph = std::make_unique<TopicParagraph>();
-  paragraph->Wrap = wrap;
-  paragraph->Text.assign(text.begin(), text.end());
-  return paragraph;
-}
-
 // One wrapped paragraph, Hello, and no reference.
 inline CompiledTopic HelloTopic() {
   CompiledTopic topic;
-  topic.AppendParagraph(Paragraph(1, "Hello"));
+  topic.AppendParagraph(1, "Hello");
   return topic;
 }
 

@@ -2,19 +2,15 @@
 #define GLOSA_HELPFILE_TOPIC_PARAGRAPH_H
 
 #include <cstdint>
-#include <vector>
-
-#include "glosa/streams/range_check.h"
+#include <string_view>
 
 namespace glosa {
 
-// One paragraph of a topic: its text and whether a reader wraps it.
+// One paragraph of a topic: whether a reader wraps it, and its text, which
+// the topic holds.
 struct TopicParagraph {
   uint8_t Wrap = 0;
-  // Exactly Size bytes, no terminator.
-  std::vector<uint8_t> Text;
-
-  uint16_t Size() const { return CheckedNarrow<uint16_t>(Text.size(), "TopicParagraph::Size"); }
+  std::string_view Text;
 };
 
 }  // namespace glosa

@@ -9,7 +9,6 @@ namespace glosa {
 inline constexpr int RangeErrorCode = 201;
 inline constexpr int HeapOverflowCode = 203;
 inline constexpr int InvalidRegistrationCode = 212;
-inline constexpr int CollectionIndexCode = 213;
 inline constexpr int CollectionOverflowCode = 214;
 inline constexpr int InterruptExitCode = 255;
 

@@ -1,12 +1,17 @@
 #include "glosa/source/context_owners.h"
 
+#include <utility>
+
 namespace glosa {
 
 std::optional<std::string> ContextOwners::Claim(uint16_t number, std::string_view name, int topic) {
-  const auto [entry, added] = Owners.try_emplace(number, Owner{std::string(name), topic});
-  if (added || entry->second.Topic == topic) return std::nullopt;
-  std::string earlier = std::move(entry->second.Name);
-  entry->second = Owner{std::string(name), topic};
+  if (number >= Owners.size()) Owners.resize(number + 1);
+  Owner& owner = Owners[number];
+  if (owner.Topic == topic) return std::nullopt;
+  std::optional<std::string> earlier;
+  if (owner.Topic != 0) earlier = std::move(owner.Name);
+  owner.Name.assign(name);
+  owner.Topic = topic;
   return earlier;
 }
 

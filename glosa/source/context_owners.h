@@ -2,10 +2,10 @@
 #define GLOSA_SOURCE_CONTEXT_OWNERS_H
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glosa {
 
@@ -15,15 +15,17 @@ namespace glosa {
 class ContextOwners {
  public:
   // The name by which another, earlier topic held the number, if any; the
-  // number belongs to the given topic from now on.
+  // number belongs to the given topic (counted from 1) from now on.
   std::optional<std::string> Claim(uint16_t number, std::string_view name, int topic);
 
  private:
   struct Owner {
     std::string Name;
-    int Topic;
+    // 0 while no topic holds the number.
+    int Topic = 0;
   };
-  std::map<uint16_t, Owner> Owners;
+  // By number: the numbers are those of the index, a few thousand at most.
+  std::vector<Owner> Owners;
 };
 
 }  // namespace glosa

@@ -53,7 +53,7 @@ void LineReader::UnreadLine(std::string_view line) {
 
 // skip -> { emptyline }
 void LineReader::SkipEmptyLines(Stream& source) {
-  std::string line;
+  std::string_view line;
   while (line.empty()) line = ReadLine(source);
   UnreadLine(line);
 }

@@ -1,10 +1,8 @@
 #include "glosa/source/paragraph_collector.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "glosa/diagnostics/messages.h"
-#include "glosa/helpfile/compiled_topic.h"
 #include "glosa/streams/range_check.h"
 
 namespace glosa {
@@ -12,8 +10,8 @@ namespace glosa {
 namespace {
 
 constexpr char NonBreakingSpace = '\xFF';
-constexpr uint8_t WrappingSeparator = ' ';
-constexpr uint8_t FixedSeparator = '\r';
+constexpr char WrappingSeparator = ' ';
+constexpr char FixedSeparator = '\r';
 
 bool StartsWithSpace(std::string_view line) {
   return !line.empty() && line.front() == ' ';
@@ -42,15 +40,18 @@ void ProtectBlanks(std::string& line, std::size_t start, std::size_t count) {
   std::replace(first, first + static_cast<std::ptrdiff_t>(count), ' ', NonBreakingSpace);
 }
 
+ParagraphCollector::ParagraphCollector(LineReader& lines, Diagnostics& diagnostics)
+    : Lines(lines), Report(diagnostics) {
+  // Room for the longest line and its separator, so that scanning allocates
+  // nothing.
+  LineText.reserve(MaxSourceLine + 1);
+}
+
 // paragraph -> { emptyline } ( wrapping | fixed )    (each up to an end)
 // wrapping  -> textline { textline }    textline: begins with no ' '
 // fixed     -> indented { indented }    indented: begins with ' '
-std::unique_ptr<TopicParagraph> ParagraphCollector::CollectParagraph(Stream& source,
-                                                                     TopicRefs& refs,
-                                                                     uint16_t& textOffset) {
-  BufferLength = 0;
-  TopicTextBefore = textOffset;
-  std::string line = Lines.ReadLine(source);
+bool ParagraphCollector::CollectParagraph(Stream& source, TopicRefs& refs, CompiledTopic& topic) {
+  std::string_view line = Lines.ReadLine(source);
   // The empty lines before a paragraph become its leading CRs; they are
   // only stored once a paragraph follows, so that empty lines before a
   // header never count against the paragraph limit.
@@ -58,92 +59,77 @@ std::unique_ptr<TopicParagraph> ParagraphCollector::CollectParagraph(Stream& sou
   for (; line.empty(); line = Lines.ReadLine(source)) ++emptyLines;
   if (IsEndOfParagraph(line, ParagraphMode::Undecided)) {
     Lines.UnreadLine(line);
-    return nullptr;
+    return false;
   }
-  for (; emptyLines > 0; --emptyLines) AppendLine({}, false);
-
   const ParagraphMode mode = StartsWithSpace(line) ? ParagraphMode::Fixed : ParagraphMode::Wrapping;
   const bool wrapping = mode == ParagraphMode::Wrapping;
+  topic.StartParagraph(wrapping ? 1 : 0);
+  ParagraphStart = topic.TextSize();
+  for (; emptyLines > 0; --emptyLines) AppendLine(topic, std::string_view(&FixedSeparator, 1));
+
   for (; !IsEndOfParagraph(line, mode); line = Lines.ReadLine(source)) {
-    ScanCrossRefs(line, refs, textOffset);
-    AppendLine(line, wrapping);
+    ScanCrossRefs(line, refs, topic.TextSize());
+    LineText += wrapping ? WrappingSeparator : FixedSeparator;
+    AppendLine(topic, LineText);
   }
   Lines.UnreadLine(line);
-
-  auto paragraph = std::make_unique<TopicParagraph>();
-  paragraph->Wrap = wrapping ? 1 : 0;
-  paragraph->Text.assign(ParagraphBuffer.begin(),
-                         ParagraphBuffer.begin() + static_cast<std::ptrdiff_t>(BufferLength));
-  textOffset = CheckedNarrow<uint16_t>(textOffset + BufferLength, "CollectParagraph");
-  return paragraph;
+  return true;
 }
 
 // text -> { byte | '{{' | ref }    ('{{' is one literal '{')
-void ParagraphCollector::ScanCrossRefs(std::string& line, TopicRefs& refs, uint16_t textOffset) {
+std::string_view ParagraphCollector::ScanCrossRefs(std::string_view line, TopicRefs& refs,
+                                                   std::size_t textOffset) {
+  LineText.clear();
   std::size_t scan = 0;
-  std::size_t open;
-  while ((open = line.find('{', scan)) != std::string::npos) {
+  for (std::size_t open; (open = line.find('{', scan)) != std::string_view::npos;) {
+    LineText.append(line.substr(scan, open - scan));
     if (open + 1 < line.size() && line[open + 1] == '{') {
       // "{{" is one literal brace.
-      line.erase(open, 1);
-      scan = open + 1;
+      LineText += '{';
+      scan = open + 2;
     } else {
       scan = TakeCrossRef(line, open, refs, textOffset);
     }
   }
+  LineText.append(line.substr(scan));
+  return LineText;
 }
 
 // ref -> '{' shown [ ':' name ] '}'    (shown holds no ':' and no '}', name
 // no '}'; without a name, the shown text names the topic)
-std::size_t ParagraphCollector::TakeCrossRef(std::string& line, std::size_t open, TopicRefs& refs,
-                                             uint16_t textOffset) {
-  std::size_t close = line.find('}', open + 1);
-  if (close == std::string::npos) Report.FatalError(messages::UnfinishedReference);
+std::size_t ParagraphCollector::TakeCrossRef(std::string_view line, std::size_t open,
+                                             TopicRefs& refs, std::size_t textOffset) {
+  const std::size_t close = line.find('}', open + 1);
+  if (close == std::string_view::npos) Report.FatalError(messages::UnfinishedReference);
   const std::size_t displayStart = open + 1;
   const std::size_t colon = line.find(':', displayStart);
-  std::string name;
-  if (colon < close) {
-    name = line.substr(colon + 1, close - colon - 1);
-    line.erase(colon, close - colon);
-    close = colon;
-  } else {
-    name = line.substr(displayStart, close - displayStart);
-  }
-  const std::size_t displayLength = close - displayStart;
+  const std::size_t displayEnd = std::min(colon, close);
+  const std::string_view name = colon < close ? line.substr(colon + 1, close - colon - 1)
+                                              : line.substr(displayStart, close - displayStart);
+  const std::size_t displayLength = displayEnd - displayStart;
   // The brace's 1-based position is where the display text will stand.
-  AddParsedRef(refs, name, textOffset + BufferLength + displayStart, displayLength);
-  ProtectBlanks(line, displayStart, displayLength);
-  line.erase(close, 1);
-  line.erase(open, 1);
-  return open + displayLength;
+  AddParsedRef(refs, name, textOffset + LineText.size() + 1, displayLength);
+  LineText.append(line.substr(displayStart, displayLength));
+  ProtectBlanks(LineText, LineText.size() - displayLength, displayLength);
+  return close + 1;
 }
 
-void ParagraphCollector::AppendLine(std::string_view line, bool wrapping) {
-  const std::size_t newLength = BufferLength + line.size() + 1;
-  if (newLength > MaxParagraphText) Report.FatalError(messages::ParagraphTooLong);
-  if (TopicTextBefore + newLength > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
-  if (newLength > ParagraphBuffer.size()) {
-    ParagraphBuffer.resize(
-        std::min(std::max(newLength, 2 * ParagraphBuffer.size()), MaxParagraphText));
-  }
-  if (!line.empty()) std::memcpy(ParagraphBuffer.data() + BufferLength, line.data(), line.size());
-  ParagraphBuffer[newLength - 1] = wrapping ? WrappingSeparator : FixedSeparator;
-  BufferLength = newLength;
+void ParagraphCollector::AppendLine(CompiledTopic& topic, std::string_view text) {
+  const std::size_t paragraphLength = topic.TextSize() - ParagraphStart + text.size();
+  if (paragraphLength > MaxParagraphText) Report.FatalError(messages::ParagraphTooLong);
+  if (topic.TextSize() + text.size() > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
+  topic.AppendText(text);
 }
 
 void ParagraphCollector::AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset,
                                       std::size_t length) {
-  if (refs.size() >= static_cast<std::size_t>(MaxTopicRefs)) {
+  if (refs.Count() >= static_cast<std::size_t>(MaxTopicRefs)) {
     Report.FatalError(messages::TooManyReferences);
   }
   // Its text is part of the topic's: past the limit, so is the topic.
   if (offset > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
-  ParsedRef ref;
-  ref.Name = NewHeapString(name);
-  ref.Offset = CheckedNarrow<uint16_t>(offset, "AddParsedRef");
-  ref.Length = CheckedNarrow<uint8_t>(length, "AddParsedRef");
-  ref.Line = Lines.LineCount();
-  refs.push_back(std::move(ref));
+  refs.Add(name, CheckedNarrow<uint16_t>(offset, "AddParsedRef"),
+           CheckedNarrow<uint8_t>(length, "AddParsedRef"), Lines.LineCount());
 }
 
 }  // namespace glosa

@@ -1,20 +1,18 @@
 #ifndef GLOSA_SOURCE_PARAGRAPH_COLLECTOR_H
 #define GLOSA_SOURCE_PARAGRAPH_COLLECTOR_H
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "glosa/diagnostics/diagnostics.h"
-#include "glosa/helpfile/topic_paragraph.h"
+#include "glosa/helpfile/compiled_topic.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/parsed_ref.h"
 
 namespace glosa {
 
-inline constexpr std::size_t InitialParagraphBuffer = 1024;
 // The most text one paragraph may hold: what a help file reader accepts.
 inline constexpr std::size_t MaxParagraphText = 32760;
 // The most text one topic may hold: a reference's place in it is 16 bits.
@@ -30,33 +28,35 @@ void ProtectBlanks(std::string& line, std::size_t start, std::size_t count);
 // recording each reference.
 class ParagraphCollector {
  public:
-  ParagraphCollector(LineReader& lines, Diagnostics& diagnostics)
-      : Lines(lines), Report(diagnostics) {}
+  ParagraphCollector(LineReader& lines, Diagnostics& diagnostics);
 
-  // The next paragraph, or null when the next non-empty line ends it at once
-  // (a header, the end of the source); that line is put back either way.
-  // A paragraph, or a topic, that outgrows its record ends the run at the
-  // line that makes it too long.
-  std::unique_ptr<TopicParagraph> CollectParagraph(Stream& source, TopicRefs& refs,
-                                                   uint16_t& textOffset);
+  // Adds the next paragraph to the topic, and its references to refs;
+  // false when the next non-empty line ends it at once (a header, the end
+  // of the source). That line is put back either way. A paragraph, or a
+  // topic, that outgrows its record ends the run at the line that makes it
+  // too long.
+  bool CollectParagraph(Stream& source, TopicRefs& refs, CompiledTopic& topic);
 
-  void ScanCrossRefs(std::string& line, TopicRefs& refs, uint16_t textOffset);
-  void AppendLine(std::string_view line, bool wrapping);
+  // The line's text without the reference markup, each reference recorded
+  // as if the text stood at textOffset in the topic's text; valid until the
+  // next call.
+  std::string_view ScanCrossRefs(std::string_view line, TopicRefs& refs, std::size_t textOffset);
 
  private:
-  // Records the reference whose "{" is at open and removes its markup;
-  // returns the position right after its display text.
-  std::size_t TakeCrossRef(std::string& line, std::size_t open, TopicRefs& refs,
-                           uint16_t textOffset);
+  // Records the reference whose "{" is at open and adds its display text;
+  // returns the position right after its closing brace.
+  std::size_t TakeCrossRef(std::string_view line, std::size_t open, TopicRefs& refs,
+                           std::size_t textOffset);
   void AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset, std::size_t length);
+  // Adds one line's text, with its separator, to the paragraph.
+  void AppendLine(CompiledTopic& topic, std::string_view text);
 
   LineReader& Lines;
   Diagnostics& Report;
-  // The topic's text before the paragraph being collected.
-  std::size_t TopicTextBefore = 0;
-  // Grows past its first 1024 bytes up to MaxParagraphText.
-  std::vector<uint8_t> ParagraphBuffer = std::vector<uint8_t>(InitialParagraphBuffer);
-  std::size_t BufferLength = 0;
+  // Where the paragraph being collected begins in the topic's text.
+  std::size_t ParagraphStart = 0;
+  // The text of the line being scanned.
+  std::string LineText;
 };
 
 }  // namespace glosa

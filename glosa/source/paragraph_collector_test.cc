@@ -30,15 +30,9 @@ void PrintTo(const Ref& ref, std::ostream* out) {
 std::vector<Ref> RefsOf(const TopicRefs& refs) {
   std::vector<Ref> result;
   for (const ParsedRef& ref : refs) {
-    // An empty name is stored as no string at all.
-    EXPECT_EQ(ref.Name.IsNone(), ref.Name.View().empty());
-    result.push_back({ref.Name.Str(), ref.Offset, ref.Length});
+    result.push_back({std::string(refs.NameOf(ref)), ref.Offset, ref.Length});
   }
   return result;
-}
-
-std::string TextOf(const TopicParagraph& paragraph) {
-  return std::string(paragraph.Text.begin(), paragraph.Text.end());
 }
 
 const std::string PromptLines =
@@ -59,9 +53,7 @@ class ParagraphCollectorTest : public ::testing::Test {
     source = std::make_unique<BufferedFileStream>(host, sourceName, ReadMode, 1024);
   }
 
-  std::unique_ptr<TopicParagraph> Collect() {
-    return collector.CollectParagraph(*source, refs, textOffset);
-  }
+  bool Collect() { return collector.CollectParagraph(*source, refs, topic); }
 
   // How a call that must end the run ended.
   RunTermination CollectFailing() {
@@ -75,7 +67,7 @@ class ParagraphCollectorTest : public ::testing::Test {
   ParagraphCollector collector{lines, diagnostics};
   std::unique_ptr<Stream> source;
   TopicRefs refs;
-  uint16_t textOffset = 0;
+  CompiledTopic topic;
 };
 
 TEST_F(ParagraphCollectorTest, CollectsATopicBodyParagraphByParagraph) {
@@ -87,23 +79,22 @@ TEST_F(ParagraphCollectorTest, CollectsATopicBodyParagraphByParagraph) {
       "  F2  Quit\r\n"
       ".topic Next\r\n");
 
-  const auto first = Collect();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->Wrap, 1);
-  EXPECT_EQ(first->Size(), 37);
-  EXPECT_EQ(TextOf(*first), "See the editor for details and Keys. ");
-  EXPECT_EQ(textOffset, 37);
+  ASSERT_TRUE(Collect());
+  ASSERT_EQ(topic.ParagraphCount(), 1u);
+  EXPECT_EQ(topic.Paragraph(0).Wrap, 1);
+  EXPECT_EQ(topic.Paragraph(0).Text, "See the editor for details and Keys. ");
+  EXPECT_EQ(topic.TextSize(), 37u);
   EXPECT_EQ(lines.LineCount(), 2);
 
-  const auto second = Collect();
-  ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->Wrap, 0);
-  EXPECT_EQ(second->Size(), 29);
-  EXPECT_EQ(TextOf(*second), "\r  F1  Help\xFFindex\r  F2  Quit\r");
-  EXPECT_EQ(textOffset, 66);
+  ASSERT_TRUE(Collect());
+  ASSERT_EQ(topic.ParagraphCount(), 2u);
+  EXPECT_EQ(topic.Paragraph(1).Wrap, 0);
+  EXPECT_EQ(topic.Paragraph(1).Text, "\r  F1  Help\xFFindex\r  F2  Quit\r");
+  EXPECT_EQ(topic.TextSize(), 66u);
 
-  EXPECT_EQ(Collect(), nullptr);
-  EXPECT_EQ(textOffset, 66);
+  EXPECT_FALSE(Collect());
+  EXPECT_EQ(topic.ParagraphCount(), 2u);
+  EXPECT_EQ(topic.TextSize(), 66u);
   EXPECT_EQ(RefsOf(refs),
             (std::vector<Ref>{{"EditorTopic", 9, 6}, {"Keys", 32, 4}, {"Index", 45, 10}}));
   EXPECT_EQ(lines.ReadLine(*source), ".topic Next");
@@ -161,10 +152,11 @@ TEST_F(ParagraphCollectorTest, SplitsTheTextIntoWrappingAndFixedParagraphs) {
     files.AddFile(sourceName, c.Source);
     BufferedFileStream stream(files, sourceName, ReadMode, 1024);
     TopicRefs found;
-    uint16_t offset = 0;
+    CompiledTopic collected;
+    while (fresh.CollectParagraph(stream, found, collected)) continue;
     std::vector<Paragraph> paragraphs;
-    while (const auto paragraph = fresh.CollectParagraph(stream, found, offset)) {
-      paragraphs.push_back({paragraph->Wrap, TextOf(*paragraph)});
+    for (std::size_t i = 0; i < collected.ParagraphCount(); ++i) {
+      paragraphs.push_back({collected.Paragraph(i).Wrap, std::string(collected.Paragraph(i).Text)});
     }
     EXPECT_EQ(paragraphs, c.Paragraphs) << "source '" << c.Source << "'";
     EXPECT_EQ(reader.ReadLine(stream), c.Rest) << "source '" << c.Source << "'";
@@ -206,11 +198,9 @@ std::string TextOfSource(std::string source) {
 TEST_F(ParagraphCollectorTest, AParagraphGrowsPastItsFirstBufferUpToTheLimit) {
   const std::string body = ParagraphOfSize(MaxParagraphText);
   OpenSource(body + ".topic X\r\n");
-  const auto paragraph = Collect();
-  ASSERT_NE(paragraph, nullptr);
-  EXPECT_EQ(paragraph->Size(), MaxParagraphText);
-  EXPECT_EQ(TextOf(*paragraph), TextOfSource(body));
-  EXPECT_EQ(textOffset, MaxParagraphText);
+  ASSERT_TRUE(Collect());
+  EXPECT_EQ(topic.Paragraph(0).Text, TextOfSource(body));
+  EXPECT_EQ(topic.TextSize(), MaxParagraphText);
   EXPECT_EQ(lines.ReadLine(*source), ".topic X");
 }
 
@@ -223,7 +213,7 @@ TEST_F(ParagraphCollectorTest, AParagraphPastTheLimitEndsTheRunAtTheLineThatMake
 
 TEST_F(ParagraphCollectorTest, EmptyLinesBeforeAHeaderNeverMakeAParagraphTooLong) {
   OpenSource(EmptyLines(MaxParagraphText + 1) + ".topic X\r\n");
-  EXPECT_EQ(Collect(), nullptr);
+  EXPECT_FALSE(Collect());
   EXPECT_EQ(lines.ReadLine(*source), ".topic X");
   EXPECT_EQ(host.Output(), "");
 }
@@ -239,10 +229,11 @@ TEST_F(ParagraphCollectorTest, EmptyLinesBeforeAParagraphCountAgainstItsLimit) {
 // The limit counts the leading CRs too, and names the line that passes it.
 TEST_F(ParagraphCollectorTest, ATopicTextPastSixteenBitsEndsTheRunAtItsLine) {
   OpenSource("a\r\n\r\nab\r\n");
-  textOffset = 65533;
-  EXPECT_NE(Collect(), nullptr);
-  EXPECT_EQ(textOffset, 65535);
-  textOffset = 65534;
+  topic.AppendParagraph(0, std::string(65533, 'x'));
+  EXPECT_TRUE(Collect());
+  EXPECT_EQ(topic.TextSize(), 65535u);
+  topic.Clear();
+  topic.AppendParagraph(0, std::string(65534, 'x'));
   EXPECT_EQ(CollectFailing().ExitCode, 1);
   EXPECT_EQ(host.Output(), "Erreur: T.TXT(3): Topic de plus de 65535 octets." + PromptLines);
 }
@@ -275,20 +266,16 @@ TEST_F(ParagraphCollectorTest, ScanCrossRefsRemovesTheMarkupAndRecordsEachRefere
       {"{b:}", "b", {{"", 1, 1}}},
   };
   for (const MarkupCase& c : cases) {
-    std::string line = c.Line;
     TopicRefs found;
-    collector.ScanCrossRefs(line, found, 0);
-    EXPECT_EQ(line, c.Text) << "'" << c.Line << "'";
+    EXPECT_EQ(collector.ScanCrossRefs(c.Line, found, 0), c.Text) << "'" << c.Line << "'";
     EXPECT_EQ(RefsOf(found), c.Refs) << "'" << c.Line << "'";
   }
 }
 
 TEST_F(ParagraphCollectorTest, ReferencesAreAppendedAfterTheTopicsEarlierText) {
   TopicRefs found;
-  std::string first = "{a}";
-  collector.ScanCrossRefs(first, found, 100);
-  std::string second = "xy {b}";
-  collector.ScanCrossRefs(second, found, 200);
+  collector.ScanCrossRefs("{a}", found, 100);
+  collector.ScanCrossRefs("xy {b}", found, 200);
   EXPECT_EQ(RefsOf(found), (std::vector<Ref>{{"a", 101, 1}, {"b", 204, 1}}));
 }
 
@@ -299,19 +286,16 @@ TEST_F(ParagraphCollectorTest, AReferenceWithoutClosingBraceEndsTheRun) {
     Diagnostics report(console, sourceName);
     report.FollowLineCount(lineCount);
     ParagraphCollector fresh(lines, report);
-    std::string line = text;
     TopicRefs found;
-    testing_support::ExpectFatalError([&] { fresh.ScanCrossRefs(line, found, 0); });
+    testing_support::ExpectFatalError([&] { fresh.ScanCrossRefs(text, found, 0); });
     EXPECT_EQ(console.Output(), "Erreur: T.TXT(4): " + UnfinishedReferenceReport) << text;
   }
 }
 
 TEST_F(ParagraphCollectorTest, AReferencePastSixteenBitsOfTextEndsTheRun) {
-  std::string last = "{x}";
-  collector.ScanCrossRefs(last, refs, 65534);
+  collector.ScanCrossRefs("{x}", refs, 65534);
   EXPECT_EQ(RefsOf(refs), (std::vector<Ref>{{"x", 65535, 1}}));
-  std::string beyond = "{x}";
-  testing_support::ExpectFatalError([&] { collector.ScanCrossRefs(beyond, refs, 65535); });
+  testing_support::ExpectFatalError([&] { collector.ScanCrossRefs("{x}", refs, 65535); });
   EXPECT_EQ(host.Output(),
             "Erreur: T.TXT Topic de plus de 65535 octets.\r\nAppuyer sur Entr\x82"
             "e...\r\n");
@@ -325,7 +309,7 @@ TEST_F(ParagraphCollectorTest, MoreReferencesThanATopicHoldsEndTheRunAtTheirLine
   for (int i = 0; i < 132; ++i) contents += line + "\r\n";
   OpenSource(contents);
   EXPECT_EQ(CollectFailing().ExitCode, 1);
-  EXPECT_EQ(refs.size(), 6553u);
+  EXPECT_EQ(refs.Count(), 6553u);
   EXPECT_EQ(host.Output(),
             "Erreur: T.TXT(132): Topic de plus de 6553 r\x82"
             "f\x82rences." +

@@ -1,28 +1,49 @@
 #ifndef GLOSA_SOURCE_PARSED_REF_H
 #define GLOSA_SOURCE_PARSED_REF_H
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "glosa/diagnostics/diagnostics.h"
-#include "glosa/streams/heap_string.h"
 
 namespace glosa {
 
 // One cross-reference found in a topic's text.
 struct ParsedRef {
-  // The target name as written, blanks included; no string when empty.
-  HeapString Name;
   // 1-based position of the display text in the topic's text.
   uint16_t Offset = 0;
   // Characters of the display text.
   uint8_t Length = 0;
   // The source line it stands on.
   LineNumber Line = 0;
+  // Where its target name lies among the names of the topic's references.
+  uint32_t NameStart = 0;
+  uint32_t NameLength = 0;
 };
 
-// The references of one topic, in source order.
-using TopicRefs = std::vector<ParsedRef>;
+// The references of one topic, in source order. Their target names lie
+// back to back in one block, which the references of the next topic reuse.
+class TopicRefs {
+ public:
+  // The name as written, blanks included.
+  void Add(std::string_view name, uint16_t offset, uint8_t length, LineNumber line);
+  void Clear();
+
+  std::size_t Count() const { return Refs.size(); }
+  const ParsedRef& operator[](std::size_t i) const { return Refs[i]; }
+  std::string_view NameOf(const ParsedRef& ref) const {
+    return std::string_view(Names).substr(ref.NameStart, ref.NameLength);
+  }
+  std::vector<ParsedRef>::const_iterator begin() const { return Refs.begin(); }
+  std::vector<ParsedRef>::const_iterator end() const { return Refs.end(); }
+
+ private:
+  std::vector<ParsedRef> Refs;
+  std::string Names;
+};
 
 }  // namespace glosa
 

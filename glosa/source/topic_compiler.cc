@@ -23,6 +23,8 @@ TopicCompiler::TopicCompiler(Diagnostics& diagnostics, LineReader& lines,
 void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStream,
                                 Stream& symbolStream, std::string_view symbolName) {
   const RefWriterScope hookScope;
+  InstallRefWriter(
+      [this](Stream& stream, uint16_t refValue) { CompilerRefWriter(stream, refValue); });
   HelpContainer help(std::move(helpStream), Registry);
   // Tested before each topic, so an empty source still gives one topic.
   while (source.Status == StatusOk) CompileTopic(source, help);
@@ -35,30 +37,24 @@ void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStre
 // the topic is written, but no name leads to it.
 void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   Lines.SkipEmptyLines(source);
-  const std::string header = Lines.ReadLine(source);
+  const std::string_view header = Lines.ReadLine(source);
   const LineNumber headerLine = Lines.LineCount();
   const TopicDefList defs = Headers.ParseTopicHeader(header);
   ++TopicCount;
-  CompiledTopic topic;
-  DisposeTopicRefs();
-  TextOffset = 0;
-  while (auto paragraph = Paragraphs.CollectParagraph(source, CurrentRefs, TextOffset)) {
-    topic.AppendParagraph(std::move(paragraph));
-  }
-  const auto refCount = CheckedNarrow<int16_t>(CurrentRefs.size(), "CompileTopic");
-  topic.SetRefCount(refCount);
+  Topic.Clear();
+  CurrentRefs.Clear();
+  while (Paragraphs.CollectParagraph(source, CurrentRefs, Topic)) continue;
+  const auto refCount = CheckedNarrow<int16_t>(CurrentRefs.Count(), "CompileTopic");
+  Topic.SetRefCount(refCount);
   for (int16_t i = 1; i <= refCount; ++i) {
     const ParsedRef& ref = CurrentRefs[i - 1];
-    topic.SetRef(i, CrossRefEntry{static_cast<uint16_t>(i), ref.Offset, ref.Length});
+    Topic.SetRef(i, CrossRefEntry{static_cast<uint16_t>(i), ref.Offset, ref.Length});
   }
   // Names are defined before the topic is written, so references to this
   // topic and to earlier ones get their numbers at once.
   DefineTopicNames(defs, help);
   WarnOfSharedNumbersAndIdentifiers(defs, headerLine);
-  InstallRefWriter(
-      [this](Stream& stream, uint16_t refValue) { CompilerRefWriter(stream, refValue); });
-  help.WriteTopic(topic);
-  DisposeTopicRefs();
+  help.WriteTopic(Topic);
   Lines.SkipEmptyLines(source);
 }
 
@@ -73,29 +69,26 @@ void TopicCompiler::WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs,
                                                       LineNumber headerLine) {
   // In the order of the header, newest last.
   for (auto def = defs.rbegin(); def != defs.rend(); ++def) {
-    const std::string name = def->Name.Str();
+    const std::string_view name = def->Name.View();
     if (const auto earlier = NumberOwners.Claim(def->Value, name, TopicCount)) {
       Report.WarningAt(headerLine, std::string(messages::SharedContextBefore) +
                                        std::to_string(def->Value) +
-                                       std::string(messages::SharedContextOf) + name +
+                                       std::string(messages::SharedContextOf) + std::string(name) +
                                        std::string(messages::SharedContextAfter) + *earlier + '"');
     }
     if (const auto earlier = Identifiers.Claim(name)) {
       Report.WarningAt(headerLine, std::string(messages::SharedIdentifierBefore) +
                                        earlier->substr(0, ConstantNameWidth) +
                                        std::string(messages::SharedIdentifierOf) + *earlier +
-                                       std::string(messages::SharedIdentifierAnd) + name + '"');
+                                       std::string(messages::SharedIdentifierAnd) +
+                                       std::string(name) + '"');
     }
   }
 }
 
 void TopicCompiler::CompilerRefWriter(Stream& stream, uint16_t refValue) {
-  const ParsedRef& ref = CurrentRefs.at(refValue - 1);
-  Table.WriteContextRef(ref.Name.View(), stream, ref.Line);
-}
-
-void TopicCompiler::DisposeTopicRefs() {
-  CurrentRefs.clear();
+  const ParsedRef& ref = CurrentRefs[refValue - 1];
+  Table.WriteContextRef(CurrentRefs.NameOf(ref), stream, ref.Line);
 }
 
 }  // namespace glosa

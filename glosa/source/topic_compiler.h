@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "glosa/diagnostics/diagnostics.h"
+#include "glosa/helpfile/compiled_topic.h"
 #include "glosa/helpfile/help_container.h"
 #include "glosa/source/context_owners.h"
 #include "glosa/source/line_reader.h"
@@ -29,18 +30,17 @@ class TopicCompiler {
   // stream's file name, which gives the unit its name.
   void CompileHelp(Stream& source, std::unique_ptr<Stream> helpStream, Stream& symbolStream,
                    std::string_view symbolName);
-  void CompileTopic(Stream& source, HelpContainer& help);
 
   const ContextTable& Contexts() const { return Table; }
 
  private:
+  void CompileTopic(Stream& source, HelpContainer& help);
   void DefineTopicNames(const TopicDefList& defs, HelpContainer& help);
   // Names that make another topic unreachable by its number, or that would
   // give the unit a second constant of the same identifier; the help file
   // and the unit stay as they are.
   void WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs, LineNumber headerLine);
   void CompilerRefWriter(Stream& stream, uint16_t refValue);
-  void DisposeTopicRefs();
 
   Diagnostics& Report;
   LineReader& Lines;
@@ -48,8 +48,10 @@ class TopicCompiler {
   TopicHeaderParser Headers;
   ParagraphCollector Paragraphs;
   ContextTable Table;
+  // The topic being compiled, and its references; both keep their memory
+  // for the next topic.
+  CompiledTopic Topic;
   TopicRefs CurrentRefs;
-  uint16_t TextOffset = 0;
   int TopicCount = 0;
   ContextOwners NumberOwners;
   UnitIdentifiers Identifiers;

@@ -21,6 +21,9 @@ inline constexpr uint16_t PlaceholderContext = 0xFFFF;
 struct ContextSymbol {
   // As first met, letter case included; never changed afterwards.
   HeapString Name;
+  // The name upper-cased (a to z only): what lookups and the table's order
+  // compare, byte by byte, unsigned.
+  HeapString Key;
   bool Resolved = false;
   // While not Resolved: one per reference written, oldest first.
   std::vector<PendingPatch> PendingPatches;

@@ -1,44 +1,45 @@
 #include "glosa/symbols/context_table.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <memory>
+#include <utility>
 
 #include "glosa/diagnostics/messages.h"
+#include "glosa/host/halt.h"
 #include "glosa/host/upper_case.h"
 #include "glosa/streams/little_endian.h"
 
 namespace glosa {
 
-int CompareContextNames(std::string_view first, std::string_view second) {
-  const std::size_t common = std::min(first.size(), second.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const unsigned char left = static_cast<unsigned char>(UpperCaseLetter(first[i]));
-    const unsigned char right = static_cast<unsigned char>(UpperCaseLetter(second[i]));
-    if (left != right) return left < right ? -1 : 1;
+namespace {
+
+constexpr std::size_t FirstIndexSize = 1024;
+
+// Upper-cases the name into key and returns the FNV-1a hash of the result.
+uint32_t FoldName(std::string_view name, char* key) {
+  uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    key[i] = UpperCaseLetter(name[i]);
+    hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
   }
-  if (first.size() == second.size()) return 0;
-  return first.size() < second.size() ? -1 : 1;
+  return hash;
 }
+
+}  // namespace
 
 ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
-  if (!Table) Table.emplace();
   // A heap string keeps no more, so that is all of the name that counts.
   const std::string_view kept = name.substr(0, MaxHeapString);
-  if (const auto found = Index.find(kept); found != Index.end()) return **found;
-  auto entry = std::make_unique<ContextSymbol>();
-  entry->Name = NewHeapString(kept);
-  ContextSymbol& inserted = Table->Insert(std::move(entry));
-  Index.insert(&inserted);
-  return inserted;
-}
-
-// FNV-1a over the upper-cased bytes.
-std::size_t ContextTable::FoldedHash::operator()(std::string_view name) const {
-  uint64_t hash = 0xCBF29CE484222325ull;
-  for (char c : name)
-    hash = (hash ^ static_cast<unsigned char>(UpperCaseLetter(c))) * 0x100000001B3ull;
-  return static_cast<std::size_t>(hash);
+  char folded[MaxHeapString];
+  const uint32_t hash = FoldName(kept, folded);
+  const std::string_view key(folded, kept.size());
+  const std::size_t mask = Index.size() - 1;
+  for (std::size_t place = hash & mask; !Index.empty(); place = (place + 1) & mask) {
+    const Slot& slot = Index[place];
+    if (slot.Entry == 0) break;
+    ContextSymbol& entry = *Entries[slot.Entry - 1];
+    if (slot.Hash == hash && entry.Key.View() == key) return entry;
+  }
+  return Insert(kept, key, hash);
 }
 
 void ContextTable::WriteContextRef(std::string_view name, Stream& stream, LineNumber line) {
@@ -64,7 +65,42 @@ void ContextTable::DefineContext(std::string_view name, uint16_t value, Stream& 
 }
 
 void ContextTable::ForEach(const std::function<void(const ContextSymbol&)>& action) const {
-  if (Table) Table->ForEach(action);
+  std::vector<const ContextSymbol*> ordered;
+  ordered.reserve(Entries.size());
+  for (const auto& entry : Entries) ordered.push_back(entry.get());
+  // Keys are unique, and compare as unsigned bytes, a shorter key first.
+  std::sort(ordered.begin(), ordered.end(),
+            [](const ContextSymbol* left, const ContextSymbol* right) {
+              return left->Key.View() < right->Key.View();
+            });
+  for (const ContextSymbol* entry : ordered) action(*entry);
+}
+
+// The runtime report names the collection that overflowed as it always has.
+ContextSymbol& ContextTable::Insert(std::string_view name, std::string_view key, uint32_t hash) {
+  if (Entries.size() >= MaxContextNames) RunError(CollectionOverflowCode, "SortedList");
+  if (2 * (Entries.size() + 1) > Index.size()) GrowIndex();
+  auto entry = std::make_unique<ContextSymbol>();
+  entry->Name = NewHeapString(name);
+  entry->Key = NewHeapString(key);
+  Entries.push_back(std::move(entry));
+  FreeSlot(hash) = Slot{hash, static_cast<uint32_t>(Entries.size())};
+  return *Entries.back();
+}
+
+ContextTable::Slot& ContextTable::FreeSlot(uint32_t hash) {
+  const std::size_t mask = Index.size() - 1;
+  std::size_t place = hash & mask;
+  while (Index[place].Entry != 0) place = (place + 1) & mask;
+  return Index[place];
+}
+
+void ContextTable::GrowIndex() {
+  std::vector<Slot> taken(std::max(FirstIndexSize, 2 * Index.size()));
+  std::swap(Index, taken);
+  for (const Slot& slot : taken) {
+    if (slot.Entry != 0) FreeSlot(slot.Hash) = slot;
+  }
 }
 
 void ContextTable::ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value,

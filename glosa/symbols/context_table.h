@@ -1,25 +1,25 @@
 #ifndef GLOSA_SYMBOLS_CONTEXT_TABLE_H
 #define GLOSA_SYMBOLS_CONTEXT_TABLE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "glosa/diagnostics/diagnostics.h"
-#include "glosa/streams/sorted_list.h"
 #include "glosa/streams/stream.h"
 #include "glosa/symbols/context_symbol.h"
 
 namespace glosa {
 
-// Names compare upper-cased (a to z only), then byte by byte, unsigned.
-int CompareContextNames(std::string_view first, std::string_view second);
+// The most distinct names a run may have; one more is a runtime failure.
+inline constexpr std::size_t MaxContextNames = 16380;
 
-// The run's topic names in ascending name order, with forward references
-// written as placeholders and patched in place when their name is defined.
+// The run's topic names, found without regard to the case of a to z, with
+// forward references written as placeholders and patched in place when
+// their name is defined.
 class ContextTable {
  public:
   explicit ContextTable(Diagnostics& diagnostics) : Report(diagnostics) {}
@@ -32,53 +32,34 @@ class ContextTable {
   // unchanged afterwards. A second definition ends the run.
   void DefineContext(std::string_view name, uint16_t value, Stream& stream);
 
-  // Visits the entries in ascending name order; none before the first name.
+  // Visits the entries in ascending order of their keys.
   void ForEach(const std::function<void(const ContextSymbol&)>& action) const;
   // False until the first name is entered.
-  bool Exists() const { return Table.has_value(); }
+  bool Exists() const { return !Entries.empty(); }
 
  private:
-  class SymbolList : public SortedList<ContextSymbol, std::string_view> {
-   public:
-    // Room for 5 entries at first, grown by 5 whenever it is full.
-    SymbolList() : SortedList(5, 5) {}
-    int Compare(const std::string_view& first, const std::string_view& second) const override {
-      return CompareContextNames(first, second);
-    }
-    std::string_view ItemKey(const ContextSymbol& item) const override { return item.Name.View(); }
+  // A place of the index: the hash of an entry's key, and the entry's
+  // place in Entries plus 1; 0 for a free place.
+  struct Slot {
+    uint32_t Hash = 0;
+    uint32_t Entry = 0;
   };
 
-  // Hashes and compares names as the table's order does, upper-cased (a
-  // to z), so that the index needs no key of its own for an entry.
-  struct FoldedHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const;
-    std::size_t operator()(const ContextSymbol* entry) const { return (*this)(entry->Name.View()); }
-  };
-  struct FoldedEqual {
-    using is_transparent = void;
-    static std::string_view NameOf(std::string_view name) { return name; }
-    static std::string_view NameOf(const ContextSymbol* entry) { return entry->Name.View(); }
-    template <typename First, typename Second>
-    bool operator()(const First& first, const Second& second) const {
-      return SameName(NameOf(first), NameOf(second));
-    }
-    // Most references spell a name as it was first written.
-    static bool SameName(std::string_view first, std::string_view second) {
-      return first.size() == second.size() &&
-             (first == second || CompareContextNames(first, second) == 0);
-    }
-  };
+  ContextSymbol& Insert(std::string_view name, std::string_view key, uint32_t hash);
+  // The free place where a key of this hash goes.
+  Slot& FreeSlot(uint32_t hash);
+  void GrowIndex();
   static void ApplyPatches(const std::vector<PendingPatch>& patches, uint16_t value,
                            Stream& stream);
   // Releases the list's memory too, as a resolved entry keeps no fix-ups.
   static void DisposePatches(std::vector<PendingPatch>& patches);
 
   Diagnostics& Report;
-  std::optional<SymbolList> Table;
-  // Every entry of the table: a lookup is one hash of the name, not a
-  // search that compares it with a dozen others.
-  std::unordered_set<ContextSymbol*, FoldedHash, FoldedEqual> Index;
+  // In the order first met.
+  std::vector<std::unique_ptr<ContextSymbol>> Entries;
+  // Open addressing over a power of two of places, at most half of them
+  // taken: a lookup hashes the name once and most often compares one key.
+  std::vector<Slot> Index;
 };
 
 }  // namespace glosa

@@ -22,7 +22,13 @@ struct NameOrder {
   int Expected;
 };
 
-TEST(CompareContextNamesTest, FoldsOnlyAToZAndComparesUnsignedBytes) {
+std::vector<std::string> NamesInOrder(const ContextTable& table) {
+  std::vector<std::string> names;
+  table.ForEach([&](const ContextSymbol& entry) { names.push_back(entry.Name.Str()); });
+  return names;
+}
+
+TEST(ContextTableOrderTest, FoldsOnlyAToZAndComparesUnsignedBytes) {
   const NameOrder cases[] = {
       {"Intro", "INTRO", 0},
       {"intro", "Intro", 0},
@@ -44,10 +50,17 @@ TEST(CompareContextNamesTest, FoldsOnlyAToZAndComparesUnsignedBytes) {
       {"\xFF", "\x82", 1},
   };
   for (const NameOrder& order : cases) {
-    EXPECT_EQ(CompareContextNames(order.First, order.Second), order.Expected)
-        << '"' << order.First << "\" vs \"" << order.Second << '"';
-    EXPECT_EQ(CompareContextNames(order.Second, order.First), -order.Expected)
-        << '"' << order.Second << "\" vs \"" << order.First << '"';
+    SCOPED_TRACE('"' + order.First + "\" vs \"" + order.Second + '"');
+    MemoryHost host;
+    Diagnostics diagnostics(host, "T.TXT");
+    ContextTable table(diagnostics);
+    table.LookUpContext(order.First);
+    table.LookUpContext(order.Second);
+    const std::vector<std::string> expected =
+        order.Expected == 0  ? std::vector<std::string>{order.First}
+        : order.Expected < 0 ? std::vector<std::string>{order.First, order.Second}
+                             : std::vector<std::string>{order.Second, order.First};
+    EXPECT_EQ(NamesInOrder(table), expected);
   }
 }
 
@@ -78,11 +91,7 @@ class ContextTableTest : public ::testing::Test {
     return host.FileContents("X.HLP");
   }
 
-  std::vector<std::string> StoredNames() const {
-    std::vector<std::string> names;
-    table.ForEach([&](const ContextSymbol& entry) { names.push_back(entry.Name.Str()); });
-    return names;
-  }
+  std::vector<std::string> StoredNames() const { return NamesInOrder(table); }
 
   MemoryHost host;
   std::string sourceName = "T.TXT";
@@ -222,17 +231,17 @@ TEST_F(ContextTableTest, TableExistsFromTheFirstName) {
   EXPECT_TRUE(table.Exists());
 }
 
-TEST_F(ContextTableTest, NameBeyondTheCollectionLimitEndsTheRun) {
-  auto nameOf = [](int i) {
+TEST_F(ContextTableTest, NameBeyondTheLimitEndsTheRun) {
+  auto nameOf = [](std::size_t i) {
     std::string digits = std::to_string(i);
     return "N" + std::string(5 - digits.size(), '0') + digits;
   };
-  for (int i = 0; i < MaxCollectionSize; ++i) table.LookUpContext(nameOf(i));
+  for (std::size_t i = 0; i < MaxContextNames; ++i) table.LookUpContext(nameOf(i));
   // Names already entered are still found without growing the table.
   table.LookUpContext("n00000");
 
   testing_support::ExpectRunError(CollectionOverflowCode,
-                                  [&] { table.LookUpContext(nameOf(MaxCollectionSize)); });
+                                  [&] { table.LookUpContext(nameOf(MaxContextNames)); });
 }
 
 }  // namespace

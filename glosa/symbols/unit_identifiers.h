@@ -2,10 +2,10 @@
 #define GLOSA_SYMBOLS_UNIT_IDENTIFIERS_H
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace glosa {
 
@@ -18,11 +18,14 @@ inline constexpr std::size_t ConstantNameWidth = 20;
 class UnitIdentifiers {
  public:
   // The earlier name whose constant has the identifier of name's, if any.
+  // Each name is claimed once: two names alike but for the case of a to z
+  // are one name, defined twice.
   std::optional<std::string> Claim(std::string_view name);
 
  private:
-  // By the upper-cased first 20 characters.
-  std::map<std::string, std::string> FirstNames;
+  // The first name of each identifier, by its upper-cased first 20
+  // characters.
+  std::unordered_map<std::string, std::string> FirstNames;
 };
 
 }  // namespace glosa
