@@ -84,19 +84,21 @@ std::string Describe(const Failure& failure) {
 
 // Every call of the good run, each one a failure to try.
 std::vector<Failure> FailuresOf(const std::vector<MemoryHost::Call>& calls) {
-  // Every output is in place with the last rename.
-  std::size_t lastRename = 0;
+  // Every output is in place with the last that is swapped or renamed.
+  std::size_t lastInPlace = 0;
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (calls[i].Op == HostOperation::Rename) lastRename = i;
+    if (calls[i].Op == HostOperation::Exchange || calls[i].Op == HostOperation::Rename) {
+      lastInPlace = i;
+    }
   }
   std::map<HostOperation, int> seen;
   std::vector<Failure> failures;
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const MemoryHost::Call& call = calls[i];
     const int number = ++seen[call.Op];
-    failures.push_back({call.Op, number, false, call.File, i > lastRename});
+    failures.push_back({call.Op, number, false, call.File, i > lastInPlace});
     if (call.Op == HostOperation::Write || call.Op == HostOperation::WriteAt) {
-      failures.push_back({call.Op, number, true, call.File, i > lastRename});
+      failures.push_back({call.Op, number, true, call.File, i > lastInPlace});
     }
   }
   return failures;
@@ -141,14 +143,15 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsThey
     EXPECT_TRUE(output.ends_with(demo::Prompt)) << output;
     EXPECT_EQ(host.FileContents("tinyed.txt"), source);
     if (failure.AfterCommit) {
-      // The file the unit replaced stays under its temporary's name, which
+      // The file an output replaced stays under its temporary's name, which
       // the next run removes.
       EXPECT_EQ(exitCode, 0);
       EXPECT_EQ(Occurrences(output, "Attention: tinyed.txt"), 1u) << output;
       EXPECT_EQ(Occurrences(output, "Fichier temporaire non supprim\x82 " + failure.File), 1u);
       EXPECT_EQ(host.FileContents("tinyed.hlp"), completeHelp);
       EXPECT_EQ(host.FileContents("tinyed.pas"), completeUnit);
-      EXPECT_EQ(host.FileContents(failure.File), PreviousUnit);
+      EXPECT_EQ(host.FileContents(failure.File),
+                OutputOf(failure.File) == "tinyed.pas" ? PreviousUnit : PreviousHelp);
       continue;
     }
     EXPECT_EQ(exitCode, 1);

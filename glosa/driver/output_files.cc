@@ -61,13 +61,10 @@ std::unique_ptr<GuardedFileStream> OutputFiles::Create(const std::string& name,
 
 void OutputFiles::PutInPlace() {
   const std::vector<Output*> outputs = Replaceable();
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    Output& output = *outputs[i];
-    // Once the last is in place all are: it needs no way back.
-    const bool keepPrevious = i + 1 < outputs.size() && output.Place.Kind == FileKind::Regular;
-    if (!Replace(output, keepPrevious).Ok()) {
+  for (Output* output : outputs) {
+    if (!Replace(*output).Ok()) {
       Restore(outputs);
-      Report.FatalError(std::string(messages::CreateFailed) + output.Name);
+      Report.FatalError(std::string(messages::CreateFailed) + output->Name);
     }
   }
   for (Output* output : outputs) RemovePrevious(*output);
@@ -94,8 +91,12 @@ std::vector<OutputFiles::Output*> OutputFiles::Replaceable() {
   return outputs;
 }
 
-HostResult OutputFiles::Replace(Output& output, bool keepPrevious) {
-  if (keepPrevious) {
+// A file replaced is swapped out and removed once all are in place, rather
+// than renamed over: renaming over a file makes some file systems (ext4)
+// write the new one out to the disk at once, and wait for the old one's
+// writes.
+HostResult OutputFiles::Replace(Output& output) {
+  if (output.Place.Kind == FileKind::Regular) {
     const HostResult swapped = FileHost.Exchange(output.Temporary, output.Place.Path);
     if (swapped.Ok()) output.Progress = Stage::Swapped;
     // Where the file system cannot swap, the previous file goes at once.

@@ -63,8 +63,8 @@ class OutputFiles {
   Output& Find(const std::string& name);
   void RefuseReservedNames(const std::string& sourceName);
   std::vector<Output*> Replaceable();
-  // Puts the output in place, keeping what it replaces when keepPrevious.
-  HostResult Replace(Output& output, bool keepPrevious);
+  // Puts the output in place, keeping what it replaces.
+  HostResult Replace(Output& output);
   void Restore(const std::vector<Output*>& outputs);
   void RemovePrevious(Output& output);
 

@@ -66,7 +66,7 @@ TEST_F(OutputFilesTest, BothReplaceThePreviousFilesOnlyOnceBothAreComplete) {
   }
   EXPECT_EQ(ends, (std::vector<std::string>{
                       "close .DEMO.HLP.glosa-tmp", "close .DEMO.PAS.glosa-tmp", "close DEMO.TXT",
-                      "exchange .DEMO.PAS.glosa-tmp", "rename .DEMO.HLP.glosa-tmp"}));
+                      "exchange .DEMO.PAS.glosa-tmp", "exchange .DEMO.HLP.glosa-tmp"}));
 }
 
 TEST_F(OutputFilesTest, AnErrorInTheSourceLeavesThePreviousOutputs) {
@@ -98,19 +98,28 @@ TEST_F(OutputFilesTest, AFileSystemThatCannotSwapStillGetsBothOutputs) {
   ExpectNewOutputs();
 }
 
-TEST_F(OutputFilesTest, ASecondRenameThatFailsPutsTheFirstOutputBack) {
-  Host.FailCall(HostOperation::Rename, 1, HostAccessDenied);
+TEST_F(OutputFilesTest, ASecondOutputThatCannotTakeItsPlacePutsTheFirstBack) {
+  Host.FailCall(HostOperation::Exchange, 2, HostAccessDenied);
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Host.Output(),
             Banner + "Erreur: DEMO.TXT(3): " + CreateFailed + "DEMO.HLP\r\n\r\n" + Prompt);
   ExpectPreviousOutputs();
 }
 
+// A new output takes a name that led to no file by a rename.
+TEST_F(OutputFilesTest, ASecondOutputThatCannotTakeAFreeNamePutsTheFirstBack) {
+  Host.Delete("DEMO.HLP");
+  Host.FailCall(HostOperation::Rename, 1, HostAccessDenied);
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(Host.FileNames(), (std::vector<std::string>{"DEMO.PAS", "DEMO.TXT"}));
+  EXPECT_EQ(Host.FileContents("DEMO.PAS"), "old unit");
+}
+
 // When the way back fails too, the file the unit replaced is the only copy
 // of the previous unit: it is kept under its temporary's name.
 TEST_F(OutputFilesTest, AFailedWayBackNeverRemovesThePreviousFile) {
-  Host.FailCall(HostOperation::Rename, 1, HostAccessDenied);
   Host.FailCall(HostOperation::Exchange, 2, HostAccessDenied);
+  Host.FailCall(HostOperation::Exchange, 3, HostAccessDenied);
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Host.FileContents("DEMO.HLP"), "old help");
   EXPECT_EQ(Host.FileContents("DEMO.PAS"), demo::SymbolUnit);
