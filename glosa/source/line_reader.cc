@@ -1,6 +1,7 @@
 #include "glosa/source/line_reader.h"
 
 #include <cstring>
+#include <utility>
 
 #include "glosa/diagnostics/messages.h"
 
@@ -35,18 +36,22 @@ LineReader::LineReader(Diagnostics& diagnostics) : Report(diagnostics) {
 // line -> { byte } ( CR [ character ] | LF | end )    (at most 253
 // characters, counted in code page 850; once the source has failed or
 // ended, every line is the lone byte 26)
-const std::string& LineReader::ReadLine(Stream& source) {
+std::string_view LineReader::ReadLine(Stream& source) {
   // Once the source has failed, even a line put back is gone.
   if (source.Status != StatusOk) return EndLine;
   if (!Encoding) Encoding = DetectSourceEncoding(source);
   if (!LinePushedBack) ReadPhysicalLine(source);
   ++Count;
   LinePushedBack = false;
-  return LineBuffer;
+  return Line;
 }
 
 void LineReader::UnreadLine(std::string_view line) {
-  LineBuffer.assign(line);
+  // The line just read comes back as it stands, wherever it lies.
+  if (line.data() != Line.data() || line.size() != Line.size()) {
+    LineBuffer.assign(line);
+    Line = LineBuffer;
+  }
   LinePushedBack = true;
   --Count;
 }
@@ -61,10 +66,13 @@ void LineReader::SkipEmptyLines(Stream& source) {
 // The end of the source shows as one last empty line, counted, after which
 // the stream has failed: so after a last line with or without a line end.
 void LineReader::ReadPhysicalLine(Stream& source) {
+  if (UnskippedBytes > 0) source.Skip(std::exchange(UnskippedBytes, 0));
+  const std::string_view bytes = source.Peek();
   const bool utf8 = Encoding == SourceEncoding::Utf8;
+  if (!utf8 && ViewLine(bytes)) return;
   std::string& text = utf8 ? Utf8Line : LineBuffer;
   text.clear();
-  const LineEnd end = TakeLine(source, text, utf8 ? MaxUtf8Line : MaxSourceLine);
+  const LineEnd end = TakeLine(source, bytes, text, utf8 ? MaxUtf8Line : MaxSourceLine);
   if (end == LineEnd::CarriageReturn) DropCharacter(source);
   if (end == LineEnd::None && text.empty() && source.Status == StatusOk) {
     // The read past the end, which the stream records in its status.
@@ -72,10 +80,26 @@ void LineReader::ReadPhysicalLine(Stream& source) {
     source.Read(&byte, 1);
   }
   if (utf8) ConvertFromUtf8();
+  Line = LineBuffer;
 }
 
-LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string& text, std::size_t limit) {
-  for (std::string_view bytes = source.Peek(); !bytes.empty(); bytes = source.Peek()) {
+// Code page 850 only: every byte is a character, as it stands.
+bool LineReader::ViewLine(std::string_view bytes) {
+  // One byte past the limit shows that the line is too long.
+  const std::string_view scanned = bytes.substr(0, MaxSourceLine + 1);
+  const std::size_t end = LineEndIn(scanned);
+  if (end == scanned.size()) return false;
+  // The character after a CR, its LF as a rule, goes with it.
+  const std::size_t endLength = scanned[end] == '\r' ? 2 : 1;
+  if (end + endLength > bytes.size()) return false;
+  Line = bytes.substr(0, end);
+  UnskippedBytes = end + endLength;
+  return true;
+}
+
+LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string_view bytes, std::string& text,
+                                         std::size_t limit) {
+  for (; !bytes.empty(); bytes = source.Peek()) {
     // One byte past the limit shows that the line is too long.
     const std::string_view scanned = bytes.substr(0, limit + 1 - text.size());
     const std::size_t taken = LineEndIn(scanned);

@@ -20,13 +20,16 @@ inline constexpr std::size_t MaxSourceLine = 253;
 // number of the current line. A line ends at LF, at CR LF, or at a lone CR,
 // which takes the next character with it; a last line without a line end
 // reads as if it had one. A UTF-8 source is converted to code page 850
-// first, so lengths count its characters.
+// first, so lengths count its characters. A line that the source's buffer
+// holds whole, with its end, is shown where it lies there: the reader moves
+// the source past it only when it reads on.
 class LineReader {
  public:
   explicit LineReader(Diagnostics& diagnostics);
 
-  // The line stays valid until the next call on the reader.
-  const std::string& ReadLine(Stream& source);
+  // The line stays valid until the next call on the reader, if nothing else
+  // calls on the source meanwhile.
+  std::string_view ReadLine(Stream& source);
   void UnreadLine(std::string_view line);
   void SkipEmptyLines(Stream& source);
 
@@ -38,8 +41,12 @@ class LineReader {
   enum class LineEnd { CarriageReturn, CarriageReturnAndCharacter, LineFeed, None };
 
   void ReadPhysicalLine(Stream& source);
-  // Appends the line's bytes to text, up to its end or past limit bytes.
-  LineEnd TakeLine(Stream& source, std::string& text, std::size_t limit);
+  // Shows the next line where it lies in the bytes at hand, if they hold all
+  // of it and its end.
+  bool ViewLine(std::string_view bytes);
+  // Appends the line's bytes to text, up to its end or past limit bytes,
+  // from the bytes at hand on.
+  LineEnd TakeLine(Stream& source, std::string_view bytes, std::string& text, std::size_t limit);
   // A whole character: any byte in code page 850, ASCII in UTF-8.
   bool IsOneByte(char byte) const;
   void DropCharacter(Stream& source);
@@ -49,6 +56,11 @@ class LineReader {
 
   Diagnostics& Report;
   std::optional<SourceEncoding> Encoding;
+  // The current line: in the source's buffer, in LineBuffer or EndLine.
+  std::string_view Line;
+  // The bytes of the source that the line shown in its buffer takes, line
+  // end included, which the source has not moved past yet.
+  std::size_t UnskippedBytes = 0;
   std::string LineBuffer;
   // The line as the source has it, before its conversion from UTF-8.
   std::string Utf8Line;

@@ -32,7 +32,7 @@ class LineReaderTest : public ::testing::Test {
   }
 
   CountedLine Read() {
-    std::string line = reader.ReadLine(*source);
+    std::string line(reader.ReadLine(*source));
     return {line, reader.LineCount()};
   }
 
@@ -61,7 +61,7 @@ std::vector<CountedLine> ReadAll(const std::string& source, std::size_t count,
   BufferedFileStream stream(host, name, ReadMode, bufferSize);
   std::vector<CountedLine> lines;
   for (std::size_t i = 0; i < count; ++i) {
-    std::string line = reader.ReadLine(stream);
+    std::string line(reader.ReadLine(stream));
     lines.emplace_back(line, reader.LineCount());
   }
   stream.Close();

@@ -65,12 +65,10 @@ bool ParagraphCollector::CollectParagraph(Stream& source, TopicRefs& refs, Compi
   const bool wrapping = mode == ParagraphMode::Wrapping;
   topic.StartParagraph(wrapping ? 1 : 0);
   ParagraphStart = topic.TextSize();
-  for (; emptyLines > 0; --emptyLines) AppendLine(topic, std::string_view(&FixedSeparator, 1));
-
+  for (; emptyLines > 0; --emptyLines) AppendLine(topic, {}, FixedSeparator);
+  const char separator = wrapping ? WrappingSeparator : FixedSeparator;
   for (; !IsEndOfParagraph(line, mode); line = Lines.ReadLine(source)) {
-    ScanCrossRefs(line, refs, topic.TextSize());
-    LineText += wrapping ? WrappingSeparator : FixedSeparator;
-    AppendLine(topic, LineText);
+    AppendLine(topic, ScanCrossRefs(line, refs, topic.TextSize()), separator);
   }
   Lines.UnreadLine(line);
   return true;
@@ -79,9 +77,11 @@ bool ParagraphCollector::CollectParagraph(Stream& source, TopicRefs& refs, Compi
 // text -> { byte | '{{' | ref }    ('{{' is one literal '{')
 std::string_view ParagraphCollector::ScanCrossRefs(std::string_view line, TopicRefs& refs,
                                                    std::size_t textOffset) {
+  std::size_t open = line.find('{');
+  if (open == std::string_view::npos) return line;
   LineText.clear();
   std::size_t scan = 0;
-  for (std::size_t open; (open = line.find('{', scan)) != std::string_view::npos;) {
+  for (; open != std::string_view::npos; open = line.find('{', scan)) {
     LineText.append(line.substr(scan, open - scan));
     if (open + 1 < line.size() && line[open + 1] == '{') {
       // "{{" is one literal brace.
@@ -101,24 +101,25 @@ std::size_t ParagraphCollector::TakeCrossRef(std::string_view line, std::size_t 
                                              TopicRefs& refs, std::size_t textOffset) {
   const std::size_t close = line.find('}', open + 1);
   if (close == std::string_view::npos) Report.FatalError(messages::UnfinishedReference);
-  const std::size_t displayStart = open + 1;
-  const std::size_t colon = line.find(':', displayStart);
-  const std::size_t displayEnd = std::min(colon, close);
-  const std::string_view name = colon < close ? line.substr(colon + 1, close - colon - 1)
-                                              : line.substr(displayStart, close - displayStart);
-  const std::size_t displayLength = displayEnd - displayStart;
+  const std::string_view inside = line.substr(open + 1, close - open - 1);
+  const std::size_t colon = inside.find(':');
+  const std::string_view name = colon == std::string_view::npos ? inside : inside.substr(colon + 1);
+  const std::string_view display = inside.substr(0, colon);
   // The brace's 1-based position is where the display text will stand.
-  AddParsedRef(refs, name, textOffset + LineText.size() + 1, displayLength);
-  LineText.append(line.substr(displayStart, displayLength));
-  ProtectBlanks(LineText, LineText.size() - displayLength, displayLength);
+  AddParsedRef(refs, name, textOffset + LineText.size() + 1, display.size());
+  LineText.append(display);
+  ProtectBlanks(LineText, LineText.size() - display.size(), display.size());
   return close + 1;
 }
 
-void ParagraphCollector::AppendLine(CompiledTopic& topic, std::string_view text) {
-  const std::size_t paragraphLength = topic.TextSize() - ParagraphStart + text.size();
-  if (paragraphLength > MaxParagraphText) Report.FatalError(messages::ParagraphTooLong);
-  if (topic.TextSize() + text.size() > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
+void ParagraphCollector::AppendLine(CompiledTopic& topic, std::string_view text, char separator) {
+  const std::size_t length = text.size() + 1;
+  if (topic.TextSize() - ParagraphStart + length > MaxParagraphText) {
+    Report.FatalError(messages::ParagraphTooLong);
+  }
+  if (topic.TextSize() + length > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
   topic.AppendText(text);
+  topic.AppendText(std::string_view(&separator, 1));
 }
 
 void ParagraphCollector::AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset,

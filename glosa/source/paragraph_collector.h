@@ -37,9 +37,9 @@ class ParagraphCollector {
   // too long.
   bool CollectParagraph(Stream& source, TopicRefs& refs, CompiledTopic& topic);
 
-  // The line's text without the reference markup, each reference recorded
-  // as if the text stood at textOffset in the topic's text; valid until the
-  // next call.
+  // The line's text without the reference markup (the line itself when it
+  // has none), each reference recorded as if the text stood at textOffset
+  // in the topic's text; valid until the next call.
   std::string_view ScanCrossRefs(std::string_view line, TopicRefs& refs, std::size_t textOffset);
 
  private:
@@ -48,14 +48,14 @@ class ParagraphCollector {
   std::size_t TakeCrossRef(std::string_view line, std::size_t open, TopicRefs& refs,
                            std::size_t textOffset);
   void AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset, std::size_t length);
-  // Adds one line's text, with its separator, to the paragraph.
-  void AppendLine(CompiledTopic& topic, std::string_view text);
+  // Adds one line's text, and its separator, to the paragraph.
+  void AppendLine(CompiledTopic& topic, std::string_view text, char separator);
 
   LineReader& Lines;
   Diagnostics& Report;
   // Where the paragraph being collected begins in the topic's text.
   std::size_t ParagraphStart = 0;
-  // The text of the line being scanned.
+  // The text of a line with references, without their markup.
   std::string LineText;
 };
 

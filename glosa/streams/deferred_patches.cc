@@ -11,6 +11,11 @@ int32_t EndOf(const DeferredPatches::Patch& patch) {
   return patch.Position + patch.Count;
 }
 
+// Position, then arrival, in one number that sorts fast.
+uint64_t OrderOf(const DeferredPatches::Patch& patch) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(patch.Position)) << 32 | patch.Sequence;
+}
+
 }  // namespace
 
 void DeferredPatches::Add(int32_t position, const uint8_t* bytes, uint16_t count) {
@@ -27,10 +32,8 @@ void DeferredPatches::Add(int32_t position, const uint8_t* bytes, uint16_t count
 }
 
 std::vector<DeferredPatches::Run> DeferredPatches::Runs(std::size_t maxSpan) {
-  std::sort(Patches.begin(), Patches.end(), [](const Patch& left, const Patch& right) {
-    return left.Position != right.Position ? left.Position < right.Position
-                                           : left.Sequence < right.Sequence;
-  });
+  std::sort(Patches.begin(), Patches.end(),
+            [](const Patch& left, const Patch& right) { return OrderOf(left) < OrderOf(right); });
   std::vector<Run> runs;
   std::size_t first = 0;
   int32_t end = 0;

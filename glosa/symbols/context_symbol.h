@@ -2,6 +2,7 @@
 #define GLOSA_SYMBOLS_CONTEXT_SYMBOL_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "glosa/diagnostics/diagnostics.h"
@@ -19,19 +20,20 @@ inline constexpr uint16_t PlaceholderContext = 0xFFFF;
 // One distinct topic name with its context number, or, until it is
 // defined, the placeholders that wait for it.
 struct ContextSymbol {
-  // As first met, letter case included; never changed afterwards.
-  HeapString Name;
   // The name upper-cased (a to z only): what lookups and the table's order
-  // compare, byte by byte, unsigned.
-  HeapString Key;
+  // compare, byte by byte, unsigned. A short one lies within the entry, so
+  // that a lookup finds it with what the reference needs.
+  std::string Key;
   bool Resolved = false;
-  // While not Resolved: one per reference written, oldest first.
-  std::vector<PendingPatch> PendingPatches;
+  // Once Resolved.
+  uint16_t Value = 0;
   // The source line of the first reference, 0 before any: a name never
   // defined is reported there.
   LineNumber FirstReferenceLine = 0;
-  // Once Resolved.
-  uint16_t Value = 0;
+  // While not Resolved: one per reference written, oldest first.
+  std::vector<PendingPatch> PendingPatches;
+  // As first met, letter case included; never changed afterwards.
+  HeapString Name;
 };
 
 }  // namespace glosa

@@ -37,7 +37,7 @@ ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
     const Slot& slot = Index[place];
     if (slot.Entry == 0) break;
     ContextSymbol& entry = *Entries[slot.Entry - 1];
-    if (slot.Hash == hash && entry.Key.View() == key) return entry;
+    if (slot.Hash == hash && entry.Key == key) return entry;
   }
   return Insert(kept, key, hash);
 }
@@ -69,10 +69,9 @@ void ContextTable::ForEach(const std::function<void(const ContextSymbol&)>& acti
   ordered.reserve(Entries.size());
   for (const auto& entry : Entries) ordered.push_back(entry.get());
   // Keys are unique, and compare as unsigned bytes, a shorter key first.
-  std::sort(ordered.begin(), ordered.end(),
-            [](const ContextSymbol* left, const ContextSymbol* right) {
-              return left->Key.View() < right->Key.View();
-            });
+  std::sort(
+      ordered.begin(), ordered.end(),
+      [](const ContextSymbol* left, const ContextSymbol* right) { return left->Key < right->Key; });
   for (const ContextSymbol* entry : ordered) action(*entry);
 }
 
@@ -82,7 +81,7 @@ ContextSymbol& ContextTable::Insert(std::string_view name, std::string_view key,
   if (2 * (Entries.size() + 1) > Index.size()) GrowIndex();
   auto entry = std::make_unique<ContextSymbol>();
   entry->Name = NewHeapString(name);
-  entry->Key = NewHeapString(key);
+  entry->Key = key;
   Entries.push_back(std::move(entry));
   FreeSlot(hash) = Slot{hash, static_cast<uint32_t>(Entries.size())};
   return *Entries.back();
