@@ -24,6 +24,16 @@ uint32_t FoldName(std::string_view name, char* key) {
   return hash;
 }
 
+// The first 8 bytes of the key, zeros after its end, as a number that
+// orders as those bytes do.
+uint64_t LeadOf(std::string_view key) {
+  uint64_t lead = 0;
+  for (std::size_t i = 0; i < sizeof lead; ++i) {
+    lead = lead << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  }
+  return lead;
+}
+
 }  // namespace
 
 ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
@@ -65,14 +75,19 @@ void ContextTable::DefineContext(std::string_view name, uint16_t value, Stream& 
 }
 
 void ContextTable::ForEach(const std::function<void(const ContextSymbol&)>& action) const {
-  std::vector<const ContextSymbol*> ordered;
+  struct Ordered {
+    uint64_t Lead;
+    const ContextSymbol* Entry;
+  };
+  std::vector<Ordered> ordered;
   ordered.reserve(Entries.size());
-  for (const auto& entry : Entries) ordered.push_back(entry.get());
-  // Keys are unique, and compare as unsigned bytes, a shorter key first.
-  std::sort(
-      ordered.begin(), ordered.end(),
-      [](const ContextSymbol* left, const ContextSymbol* right) { return left->Key < right->Key; });
-  for (const ContextSymbol* entry : ordered) action(*entry);
+  for (const auto& entry : Entries) ordered.push_back({LeadOf(entry->Key), entry.get()});
+  // Keys are unique and compare as unsigned bytes, a shorter key first; most
+  // differ in their first bytes already.
+  std::sort(ordered.begin(), ordered.end(), [](const Ordered& left, const Ordered& right) {
+    return left.Lead != right.Lead ? left.Lead < right.Lead : left.Entry->Key < right.Entry->Key;
+  });
+  for (const Ordered& entry : ordered) action(*entry.Entry);
 }
 
 // The runtime report names the collection that overflowed as it always has.

@@ -48,6 +48,10 @@ TEST(ContextTableOrderTest, FoldsOnlyAToZAndComparesUnsignedBytes) {
       // Bytes above 127 compare as unsigned.
       {"\x82", "z", 1},
       {"\xFF", "\x82", 1},
+      // Names alike in their first 8 bytes, and a byte 0 after the end.
+      {"contents1", "CONTENTS10", -1},
+      {"CONTENTS2", "contents10", 1},
+      {"A", "A\0"s, -1},
   };
   for (const NameOrder& order : cases) {
     SCOPED_TRACE('"' + order.First + "\" vs \"" + order.Second + '"');

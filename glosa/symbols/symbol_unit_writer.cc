@@ -1,10 +1,13 @@
 #include "glosa/symbols/symbol_unit_writer.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 
-#include "glosa/diagnostics/format_message.h"
 #include "glosa/diagnostics/messages.h"
 #include "glosa/host/file_name.h"
+#include "glosa/symbols/unit_identifiers.h"
 
 namespace glosa {
 
@@ -13,17 +16,37 @@ namespace {
 constexpr std::string_view UnitKeyword = "unit ";
 constexpr std::string_view InterfaceBlock = ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
 constexpr std::string_view ImplementationBlock = "\r\nimplementation\r\n\r\nend.\r\n";
-constexpr std::string_view ConstantLine = "  hc%-20s = %d;\r\n";
+constexpr std::string_view ConstantStart = "  hc";
+constexpr std::string_view ConstantEquals = " = ";
+constexpr std::string_view ConstantEnd = ";\r\n";
+// Of a context number, 16 bits.
+constexpr std::size_t MostDigits = 5;
 
 void WriteText(Stream& stream, std::string_view text) {
   stream.Write(text.data(), static_cast<uint16_t>(text.size()));
+}
+
+// "  hc", the name cut or padded to 20 characters, " = ", the number, ";":
+// built in place, as there is one for every name.
+void WriteConstant(Stream& stream, std::string_view name, uint16_t value) {
+  std::array<char, ConstantStart.size() + ConstantNameWidth + ConstantEquals.size() + MostDigits +
+                       ConstantEnd.size()>
+      line;
+  char* end = std::copy(ConstantStart.begin(), ConstantStart.end(), line.data());
+  const std::string_view kept = name.substr(0, ConstantNameWidth);
+  end = std::copy(kept.begin(), kept.end(), end);
+  end = std::fill_n(end, ConstantNameWidth - kept.size(), ' ');
+  end = std::copy(ConstantEquals.begin(), ConstantEquals.end(), end);
+  end = std::to_chars(end, line.data() + line.size(), value).ptr;
+  end = std::copy(ConstantEnd.begin(), ConstantEnd.end(), end);
+  WriteText(stream, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 
 // Declares a defined name; a name never defined is only warned about, at
 // its first reference.
 void WriteSymbolConst(Stream& stream, const ContextSymbol& entry, Diagnostics& diagnostics) {
   if (entry.Resolved) {
-    WriteText(stream, FormatMessage(ConstantLine, {entry.Name.View(), int32_t{entry.Value}}));
+    WriteConstant(stream, entry.Name.View(), entry.Value);
     return;
   }
   diagnostics.WarningAt(entry.FirstReferenceLine,
