@@ -66,7 +66,6 @@ void CompiledTopic::LoadParagraph(Stream& stream) {
   const std::size_t start = Text.size();
   Text.resize(start + size);
   stream.Read(Text.data() + start, size);
-  Extents.back().End = Text.size();
 }
 
 void CompiledTopic::AppendParagraph(uint8_t wrap, std::string_view text) {
@@ -75,22 +74,17 @@ void CompiledTopic::AppendParagraph(uint8_t wrap, std::string_view text) {
 }
 
 void CompiledTopic::StartParagraph(uint8_t wrap) {
-  Extents.push_back(ParagraphExtent{wrap, Text.size()});
-}
-
-void CompiledTopic::AppendText(std::string_view text) {
-  Text.append(text);
-  Extents.back().End = Text.size();
+  Starts.push_back(ParagraphStart{wrap, Text.size()});
 }
 
 TopicParagraph CompiledTopic::Paragraph(std::size_t i) const {
-  const std::size_t start = i == 0 ? 0 : Extents[i - 1].End;
-  return {Extents[i].Wrap, std::string_view(Text).substr(start, Extents[i].End - start)};
+  const std::size_t end = i + 1 < Starts.size() ? Starts[i + 1].Start : Text.size();
+  return {Starts[i].Wrap, std::string_view(Text).substr(Starts[i].Start, end - Starts[i].Start)};
 }
 
 void CompiledTopic::Clear() {
   Text.clear();
-  Extents.clear();
+  Starts.clear();
   Refs.clear();
 }
 

@@ -33,7 +33,8 @@ class CompiledTopic : public Streamable {
   void AppendParagraph(uint8_t wrap, std::string_view text);
   // A paragraph given a piece at a time: the pieces that follow are its text.
   void StartParagraph(uint8_t wrap);
-  void AppendText(std::string_view text);
+  void AppendText(std::string_view text) { Text.append(text); }
+  void AppendText(char byte) { Text.push_back(byte); }
   void SetRefCount(int16_t count);
   // i counts from 1; beyond RefCount nothing happens, below 1 is a range
   // violation.
@@ -41,7 +42,7 @@ class CompiledTopic : public Streamable {
   // Forgets the paragraphs and the references.
   void Clear();
 
-  std::size_t ParagraphCount() const { return Extents.size(); }
+  std::size_t ParagraphCount() const { return Starts.size(); }
   // i counts from 0.
   TopicParagraph Paragraph(std::size_t i) const;
   // The text of all the paragraphs, back to back.
@@ -50,16 +51,17 @@ class CompiledTopic : public Streamable {
   const CrossRefEntry& Ref(int16_t i) const { return Refs.at(i - 1); }
 
  private:
-  struct ParagraphExtent {
+  struct ParagraphStart {
     uint8_t Wrap = 0;
-    // Where the paragraph's text ends in Text.
-    std::size_t End = 0;
+    // Where the paragraph's text begins in Text; it ends where the next one
+    // begins.
+    std::size_t Start = 0;
   };
 
   void LoadParagraph(Stream& stream);
 
   std::string Text;
-  std::vector<ParagraphExtent> Extents;
+  std::vector<ParagraphStart> Starts;
   std::vector<CrossRefEntry> Refs;
 };
 

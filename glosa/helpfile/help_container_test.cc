@@ -64,7 +64,7 @@ class UpdateStream : public Stream {
   }
   void Seek(int32_t position) override { Position = position; }
   void Truncate() override { Bytes.resize(Position); }
-  void Write(const void* buffer, uint16_t count) override {
+  void WriteBytes(const void* buffer, uint16_t count) override {
     if (Position + count > GetSize()) Bytes.resize(Position + count);
     Bytes.replace(Position, count, static_cast<const char*>(buffer), count);
     Position += count;

@@ -119,7 +119,7 @@ void ParagraphCollector::AppendLine(CompiledTopic& topic, std::string_view text,
   }
   if (topic.TextSize() + length > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
   topic.AppendText(text);
-  topic.AppendText(std::string_view(&separator, 1));
+  topic.AppendText(separator);
 }
 
 void ParagraphCollector::AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset,
