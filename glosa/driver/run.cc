@@ -204,13 +204,22 @@ void Run::ReportRuntimeFailure() {
 }  // namespace
 
 int RunGlosa(Host& host, const std::vector<std::string>& arguments) {
+  int exitCode = 0;
   try {
     Run run(host);
-    return run.Execute(arguments);
+    exitCode = run.Execute(arguments);
   } catch (const std::bad_alloc&) {
     // Not even the run's own objects could be made.
-    return ReportRuntimeFailureOn(host, {HeapOverflowCode, false, "heap"}) & 0xFF;
+    exitCode = ReportRuntimeFailureOn(host, {HeapOverflowCode, false, "heap"}) & 0xFF;
   }
+  // The run's reports go out last; an interrupt while they wait to go ends
+  // the run as any other.
+  try {
+    host.FlushOutput();
+  } catch (const RunTermination& interrupted) {
+    exitCode = interrupted.ExitCode & 0xFF;
+  }
+  return exitCode;
 }
 
 }  // namespace glosa

@@ -117,7 +117,12 @@ class Host {
 
   // Standard output, in the program's own bytes (code page 850, CR LF).
   // Failures are ignored. A pending interrupt (Ctrl-C) ends the run here.
+  // The bytes may wait to go out with others, until FlushOutput or the next
+  // ReadInputLine.
   virtual void WriteOutput(std::string_view bytes) = 0;
+  // Writes out what WriteOutput holds back; an interrupt that comes while a
+  // write waits ends the run here.
+  virtual void FlushOutput() = 0;
   // One line of standard input without its line end; nothing at the end of
   // input. A pending or arriving interrupt ends the run here.
   virtual std::optional<std::string> ReadInputLine() = 0;

@@ -77,6 +77,8 @@ class MemoryHost : public Host {
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;
+  // Output goes to Output at once: there is nothing to write out.
+  void FlushOutput() override {}
   std::optional<std::string> ReadInputLine() override;
 
  private:

@@ -434,14 +434,33 @@ bool RealHost::SameFile(std::string_view first, std::string_view second) {
 void RealHost::WriteOutput(std::string_view bytes) {
   HaltIfInterrupted();
   if (ConvertToUtf8) {
-    WriteAll(STDOUT_FILENO, Cp850ToUtf8(bytes));
+    HoldOutput(Cp850ToUtf8(bytes));
   } else {
-    WriteAll(STDOUT_FILENO, bytes);
+    HoldOutput(bytes);
   }
 }
 
+void RealHost::HoldOutput(std::string_view bytes) {
+  if (bytes.size() > HeldOutput.size() - HeldLength) FlushOutput();
+  if (bytes.size() > HeldOutput.size()) {
+    WriteAll(STDOUT_FILENO, bytes);
+    return;
+  }
+  std::copy(bytes.begin(), bytes.end(),
+            HeldOutput.begin() + static_cast<std::ptrdiff_t>(HeldLength));
+  HeldLength += bytes.size();
+}
+
+// Forgotten before the write, which an interrupt may end: nothing goes out
+// twice.
+void RealHost::FlushOutput() {
+  WriteAll(STDOUT_FILENO, std::string_view(HeldOutput.data(), std::exchange(HeldLength, 0)));
+}
+
+// What was held back shows before the wait.
 std::optional<std::string> RealHost::ReadInputLine() {
   HaltIfInterrupted();
+  FlushOutput();
   std::string line;
   char byte;
   while (true) {

@@ -1,6 +1,8 @@
 #ifndef GLOSA_HOST_REAL_HOST_H
 #define GLOSA_HOST_REAL_HOST_H
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +19,8 @@ namespace glosa {
 // standard output, in the program's bytes, converted from code page 850 to
 // UTF-8 only when it is a terminal with a UTF-8 locale. Temporaries are
 // locked with flock, which tells the run that made one from a run that was
-// killed.
+// killed. Console output is held back in a buffer of its own, so that a run's
+// reports go out in one write.
 class RealHost : public Host {
  public:
   RealHost();
@@ -50,6 +53,7 @@ class RealHost : public Host {
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;
+  void FlushOutput() override;
   std::optional<std::string> ReadInputLine() override;
 
  private:
@@ -62,7 +66,13 @@ class RealHost : public Host {
   // True when fd is a temporary this host created.
   bool HeldHere(int fd) const;
 
+  // Keeps the bytes, or writes them at once when they fill the buffer.
+  void HoldOutput(std::string_view bytes);
+
   bool ConvertToUtf8;
+  // Console output not written yet: room for the reports of a large run.
+  std::array<char, 32768> HeldOutput;
+  std::size_t HeldLength = 0;
   // A descriptor of each temporary created, whose lock marks it as in use.
   std::vector<int> Holds;
   std::vector<HeldFile> Held;

@@ -351,6 +351,7 @@ TEST(RealHostConsole, ReadsLinesAndWritesTheBytesAsGiven) {
                        host.WriteOutput(
                            "Entr\x82"
                            "e\r\n");
+                       host.FlushOutput();
                      }),
                      ChildOptions().WithInput("first\r\n\nlast"));
   const ChildEnd end = child.Wait();
@@ -358,6 +359,24 @@ TEST(RealHostConsole, ReadsLinesAndWritesTheBytesAsGiven) {
   EXPECT_EQ(end.Output,
             "[first][][last]Entr\x82"
             "e\r\n");
+}
+
+// Held back, and written out in order when flushed or when it fills the
+// room that holds it.
+TEST(RealHostConsole, OutputHeldBackComesOutWholeAndInOrder) {
+  std::string expected;
+  for (int i = 0; i < 2000; ++i) expected += "line " + std::to_string(i) + "\r\n";
+  const std::string large(40000, 'x');
+  ChildProcess child(ConsoleRun([&](RealHost& host) {
+    for (int i = 0; i < 2000; ++i) host.WriteOutput("line " + std::to_string(i) + "\r\n");
+    host.WriteOutput(large);
+    host.WriteOutput("end");
+    host.FlushOutput();
+    host.FlushOutput();
+  }));
+  const ChildEnd end = child.Wait();
+  EXPECT_EQ(end.ExitCode, 0);
+  EXPECT_EQ(end.Output, expected + large + "end");
 }
 
 TEST(RealHostConsole, AClosedOutputDoesNotEndTheRun) {
@@ -415,6 +434,7 @@ TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
                         host.WriteOutput(
                             "Entr\x82"
                             "e\r\n");
+                        host.FlushOutput();
                       }),
                       {"LC_ALL=C.UTF-8"});
   EXPECT_EQ(child.Wait().ExitCode, 0);
