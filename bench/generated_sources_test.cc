@@ -56,7 +56,7 @@ class PlainFileStream : public Stream {
     if (Status == StatusOk) Position = position;
   }
   void Truncate() override { FileHost.Truncate(Handle, Position); }
-  void Write(const void* buffer, uint16_t count) override {
+  void WriteBytes(const void* buffer, uint16_t count) override {
     if (Status != StatusOk) return;
     FileHost.WriteAt(Handle, Position, buffer, count);
     Position += count;

@@ -25,7 +25,7 @@ GuardedFileStream::GuardedFileStream(Host& host, Diagnostics& diagnostics, std::
 void GuardedFileStream::Error(int16_t code, int16_t info) {
   // The status is recorded before the report: a stream that failed is never
   // written out again, so a full disk is reported once, not again at close.
-  Stream::Error(code, info);
+  BufferedFileStream::Error(code, info);
   switch (code) {
     case StatusEndReached:
       return;

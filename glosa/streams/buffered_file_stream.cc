@@ -55,12 +55,14 @@ void BufferedFileStream::OpenWith(const std::function<HostResult()>& openFile,
 }
 
 void BufferedFileStream::Close() {
+  TakeBackRoom();
   if (!IsOpen()) return;
   if (Status == StatusOk) WriteOutPending();
   CloseHandle();
 }
 
 void BufferedFileStream::CloseHandle() {
+  TakeBackRoom();
   if (!IsOpen()) return;
   const HostResult closed = ReleaseFile();
   // Reaching the end of the file was no failure: a close that fails after it
@@ -68,15 +70,24 @@ void BufferedFileStream::CloseHandle() {
   if (!closed.Ok() && (Status == StatusOk || Status == StatusEndReached)) FailIo(closed.Error);
 }
 
+void BufferedFileStream::Error(int16_t code, int16_t info) {
+  TakeBackRoom();
+  Stream::Error(code, info);
+}
+
 void BufferedFileStream::Flush() {
+  TakeBackRoom();
   if (Status == StatusOk) WriteOutPending();
 }
 
+// The room stays lent: the writes that follow go on where they were.
 int32_t BufferedFileStream::GetPosition() {
-  return Status == StatusOk ? Position : -1;
+  if (Status != StatusOk) return -1;
+  return RoomNext == nullptr ? Position : Position + static_cast<int32_t>(RoomNext - RoomStart());
 }
 
 int32_t BufferedFileStream::GetSize() {
+  TakeBackRoom();
   if (!Usable() || !WriteOutPending()) return -1;
   const HostResult size = FileHost.Size(Handle);
   if (size.Ok()) return size.Value;
@@ -85,6 +96,7 @@ int32_t BufferedFileStream::GetSize() {
 }
 
 void BufferedFileStream::Read(void* buffer, uint16_t count) {
+  TakeBackRoom();
   auto* bytes = static_cast<uint8_t*>(buffer);
   // An empty read may come with no buffer at all (an empty text), which
   // memset must never be given.
@@ -92,25 +104,22 @@ void BufferedFileStream::Read(void* buffer, uint16_t count) {
 }
 
 void BufferedFileStream::Seek(int32_t position) {
-  if (Usable()) Position = position;
+  TakeBackRoom();
+  if (!Usable()) return;
+  Position = position;
+  LendRoom();
 }
 
 void BufferedFileStream::Truncate() {
+  TakeBackRoom();
   if (!Usable() || !WriteOutPending()) return;
   EmptyBufferAt(Position);
   const HostResult cut = FileHost.Truncate(Handle, Position);
   if (!cut.Ok()) FailIo(cut.Error);
 }
 
-void BufferedFileStream::Write(const void* buffer, uint16_t count) {
-  // Most writes go on at the end of the buffer, which has room for them.
-  if (Use == BufferUse::Writing && Status == StatusOk && Position == BufferStart + Filled &&
-      count > 0 && count < BufferSize - Filled) {
-    std::memcpy(Bytes.get() + Filled, buffer, count);
-    Filled += count;
-    Position += count;
-    return;
-  }
+void BufferedFileStream::WriteBytes(const void* buffer, uint16_t count) {
+  TakeBackRoom();
   if (!Usable()) return;
   const auto* bytes = static_cast<const uint8_t*>(buffer);
   if (Use == BufferUse::Reading) EmptyBufferAt(Position);
@@ -129,9 +138,11 @@ void BufferedFileStream::Write(const void* buffer, uint16_t count) {
     count -= taken;
     if (Position - BufferStart == BufferSize && !WriteOutBuffer()) return;
   }
+  LendRoom();
 }
 
 std::string_view BufferedFileStream::Peek() {
+  TakeBackRoom();
   const bool readAhead = Use == BufferUse::Reading && Status == StatusOk &&
                          Position >= BufferStart && Position < BufferStart + Filled;
   if (!readAhead && (!Usable() || !WriteOutPending() || !ReadAhead())) return {};
@@ -140,7 +151,22 @@ std::string_view BufferedFileStream::Peek() {
 }
 
 void BufferedFileStream::Skip(std::size_t count) {
+  TakeBackRoom();
   if (Usable()) Position += static_cast<int32_t>(count);
+}
+
+void BufferedFileStream::TakeBackRoom() {
+  if (RoomNext == nullptr) return;
+  const auto used = static_cast<uint16_t>(RoomNext - RoomStart());
+  Filled += used;
+  Position += used;
+  RoomNext = RoomEnd = nullptr;
+}
+
+void BufferedFileStream::LendRoom() {
+  if (Use != BufferUse::Writing || Status != StatusOk || Position != BufferStart + Filled) return;
+  RoomNext = RoomStart();
+  RoomEnd = Bytes.get() + BufferSize;
 }
 
 bool BufferedFileStream::Usable() {

@@ -22,6 +22,8 @@ inline constexpr uint16_t DiskBufferSize = 32768;
 
 // A stream over one file with a heap buffer. Reads refill the buffer, writes
 // fill it and write it out when full; GetPosition counts buffered bytes.
+// While it writes at the end of what it holds, it lends the rest of its
+// buffer to the writes, and counts what they put there as it is called.
 // A seek only moves the logical position: the file pointer moves when a
 // read needs it, and a buffer is written where it belongs. A write into the
 // bytes still buffered lands there; a small write (a back-patch) into bytes
@@ -41,6 +43,7 @@ class BufferedFileStream : public Stream {
 
   // Writes out pending data while Status is StatusOk, then CloseHandle.
   void Close() override;
+  void Error(int16_t code, int16_t info) override;
   void Flush() override;
   int32_t GetPosition() override;
   int32_t GetSize() override;
@@ -48,7 +51,6 @@ class BufferedFileStream : public Stream {
   void Seek(int32_t position) override;
   // Cuts the file at the logical position.
   void Truncate() override;
-  void Write(const void* buffer, uint16_t count) override;
   // The read-ahead buffer, refilled when it has nothing left.
   std::string_view Peek() override;
   void Skip(std::size_t count) override;
@@ -56,6 +58,8 @@ class BufferedFileStream : public Stream {
   bool IsOpen() const { return Handle >= 0; }
 
  protected:
+  void WriteBytes(const void* buffer, uint16_t count) override;
+
   // For derived streams that must be fully built before the file is opened,
   // so that an open failure reaches their own Error: they call Open from
   // their constructor's body.
@@ -74,6 +78,13 @@ class BufferedFileStream : public Stream {
   // Buffer holds either bytes read ahead or bytes not yet written.
   enum class BufferUse { Empty, Reading, Writing };
 
+  // Counts the bytes that writes put in the room lent, and lends it no
+  // more; LendRoom lends it again when the stream writes at the end of its
+  // buffer.
+  void TakeBackRoom();
+  void LendRoom();
+  // Where the room lent begins: after the bytes the buffer holds.
+  uint8_t* RoomStart() const { return Bytes.get() + Filled; }
   // True when the stream may go on: Status is StatusOk and the file open.
   bool Usable();
   bool Buffered(int32_t position) const;

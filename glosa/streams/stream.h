@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -51,7 +52,17 @@ class Stream {
   virtual void Read(void* buffer, uint16_t count) = 0;
   virtual void Seek(int32_t position) = 0;
   virtual void Truncate() = 0;
-  virtual void Write(const void* buffer, uint16_t count) = 0;
+  // Writes count bytes at the position. Most writes are a few bytes that go
+  // on where the stream stands: where a buffered stream lends room for
+  // them, they are copied there without a call.
+  void Write(const void* buffer, uint16_t count) {
+    if (count > 0 && count < RoomEnd - RoomNext) {
+      std::memcpy(RoomNext, buffer, count);
+      RoomNext += count;
+      return;
+    }
+    WriteBytes(buffer, count);
+  }
 
   // The bytes that follow the position, as many as are at hand without
   // waiting for more (at least one while any is left), valid until the next
@@ -70,6 +81,15 @@ class Stream {
 
   int16_t Status = StatusOk;
   int16_t ErrorDetail = 0;
+
+ protected:
+  virtual void WriteBytes(const void* buffer, uint16_t count) = 0;
+
+  // The room a buffered stream lends for the writes that go on where it
+  // stands: its buffer after the bytes it holds. The stream counts what the
+  // writes put there before anything else it does.
+  uint8_t* RoomNext = nullptr;
+  uint8_t* RoomEnd = nullptr;
 
  private:
   char PeekedByte = 0;

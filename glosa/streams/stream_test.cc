@@ -143,7 +143,7 @@ class BytesStream : public Stream {
     if (Status == StatusOk) Position = position;
   }
   void Truncate() override {}
-  void Write(const void*, uint16_t) override {}
+  void WriteBytes(const void*, uint16_t) override {}
 
  private:
   std::string Bytes;
