@@ -457,10 +457,11 @@ void RealHost::FlushOutput() {
   WriteAll(STDOUT_FILENO, std::string_view(HeldOutput.data(), std::exchange(HeldLength, 0)));
 }
 
-// What was held back shows before the wait.
+// What was held back shows before the wait; an interrupt that comes once
+// it shows is noticed before the wait begins.
 std::optional<std::string> RealHost::ReadInputLine() {
-  HaltIfInterrupted();
   FlushOutput();
+  HaltIfInterrupted();
   std::string line;
   char byte;
   while (true) {

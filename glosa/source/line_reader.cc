@@ -85,6 +85,7 @@ void LineReader::ReadPhysicalLine(Stream& source) {
 
 // Code page 850 only: every byte is a character, as it stands.
 bool LineReader::ViewLine(std::string_view bytes) {
+  if (bytes.empty()) return false;
   // One byte past the limit shows that the line is too long.
   const std::string_view scanned = bytes.substr(0, MaxSourceLine + 1);
   const std::size_t end = LineEndIn(scanned);
