@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,8 +148,10 @@ TEST_F(TopicCompilerTest, SameExplicitNumberTwiceKeepsTheLaterTopic) {
 }
 
 struct SharingCase {
+  const char* Name;
   std::string Source;
   std::string Warnings;
+  friend void PrintTo(const SharingCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const std::string Taken = "Num\x82ro de contexte ";
@@ -167,27 +170,33 @@ TEST_P(SharingTest, NumbersAndIdentifiersOfTwoTopicsAreWarnedOf) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, SharingTest,
     testing::Values(
-        SharingCase{".topic A=5\r\nx\r\n.topic B=5\r\ny\r\n",
+        SharingCase{"OneNumberTwice", ".topic A=5\r\nx\r\n.topic B=5\r\ny\r\n",
                     "Attention: T.TXT(3): " + Taken + "5 de \"B" + GivenTo + "A\"\r\n"},
         // The automatic numbering runs into an explicit number.
-        SharingCase{".topic A=10\r\nx\r\n\r\n.topic B=9, C\r\ny\r\n",
+        SharingCase{"AutomaticNumberMeetsAnExplicitOne",
+                    ".topic A=10\r\nx\r\n\r\n.topic B=9, C\r\ny\r\n",
                     "Attention: T.TXT(4): " + Taken + "10 de \"C" + GivenTo + "A\"\r\n"},
         // Each taker is told of the topic it takes the number from.
-        SharingCase{".topic A=5\r\n.topic B=5\r\n.topic C=5, D=5\r\n",
+        SharingCase{"EachTakerIsToldOfTheTopicBefore",
+                    ".topic A=5\r\n.topic B=5\r\n.topic C=5, D=5\r\n",
                     "Attention: T.TXT(2): " + Taken + "5 de \"B" + GivenTo + "A\"\r\n" +
                         "Attention: T.TXT(3): " + Taken + "5 de \"C" + GivenTo + "B\"\r\n"},
         // One topic may have one number under two names.
-        SharingCase{".topic A=5, B=5\r\nx\r\n", ""},
-        SharingCase{".topic Abcdefghijklmnopqrst1\r\nx\r\n.topic ABCDEFGHIJKLMNOPQRST2\r\n",
+        SharingCase{"OneTopicOneNumberTwoNames", ".topic A=5, B=5\r\nx\r\n", ""},
+        SharingCase{"CutNamesDifferingInCase",
+                    ".topic Abcdefghijklmnopqrst1\r\nx\r\n.topic ABCDEFGHIJKLMNOPQRST2\r\n",
                     "Attention: T.TXT(3): " + SameIdentifier + "Abcdefghijklmnopqrst" + SharedBy +
                         "Abcdefghijklmnopqrst1\" et \"ABCDEFGHIJKLMNOPQRST2\"\r\n"},
-        SharingCase{".topic Abcdefghijklmnopqrst\r\n.topic X, Abcdefghijklmnopqrstu\r\n",
+        SharingCase{"CutNameSecondInAHeader",
+                    ".topic Abcdefghijklmnopqrst\r\n.topic X, Abcdefghijklmnopqrstu\r\n",
                     "Attention: T.TXT(2): " + SameIdentifier + "Abcdefghijklmnopqrst" + SharedBy +
                         "Abcdefghijklmnopqrst\" et \"Abcdefghijklmnopqrstu\"\r\n"},
-        SharingCase{".topic Abcdefghijklmnopqrst1, Abcdefghijklmnopqrst2\r\n",
+        SharingCase{"CutNamesOfOneHeader",
+                    ".topic Abcdefghijklmnopqrst1, Abcdefghijklmnopqrst2\r\n",
                     "Attention: T.TXT(1): " + SameIdentifier + "Abcdefghijklmnopqrst" + SharedBy +
                         "Abcdefghijklmnopqrst1\" et \"Abcdefghijklmnopqrst2\"\r\n"},
-        SharingCase{".topic Abcdefghijklmnopqrs\r\n.topic Abcdefghijklmnopqrst\r\n", ""}));
+        SharingCase{"NamesWithinTheCut",
+                    ".topic Abcdefghijklmnopqrs\r\n.topic Abcdefghijklmnopqrst\r\n", ""}));
 
 TEST_F(TopicCompilerTest, ConstantsOfOneIdentifierStayInTheUnit) {
   Compile(".topic Abcdefghijklmnopqrst1\r\n.topic Abcdefghijklmnopqrst2\r\n");

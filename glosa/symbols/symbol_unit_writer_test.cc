@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "glosa/host/memory_host.h"
@@ -139,6 +140,7 @@ TEST_F(SymbolUnitWriterTest, NamesOfOtherCaseAreOneConstantInTheFirstSpelling) {
 struct UnitNameCase {
   std::string FileName;
   std::string Expected;
+  friend void PrintTo(const UnitNameCase& c, std::ostream* out) { *out << c.FileName; }
 };
 
 class UnitNameTest : public SymbolUnitWriterTest,
