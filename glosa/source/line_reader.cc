@@ -66,10 +66,12 @@ void LineReader::SkipEmptyLines(Stream& source) {
 // The end of the source shows as one last empty line, counted, after which
 // the stream has failed: so after a last line with or without a line end.
 void LineReader::ReadPhysicalLine(Stream& source) {
+  const bool utf8 = Encoding == SourceEncoding::Utf8;
+  if (!utf8 && ViewLine(Ahead)) return;
   if (UnskippedBytes > 0) source.Skip(std::exchange(UnskippedBytes, 0));
   const std::string_view bytes = source.Peek();
-  const bool utf8 = Encoding == SourceEncoding::Utf8;
   if (!utf8 && ViewLine(bytes)) return;
+  Ahead = {};
   std::string& text = utf8 ? Utf8Line : LineBuffer;
   text.clear();
   const LineEnd end = TakeLine(source, bytes, text, utf8 ? MaxUtf8Line : MaxSourceLine);
@@ -94,7 +96,8 @@ bool LineReader::ViewLine(std::string_view bytes) {
   const std::size_t endLength = scanned[end] == '\r' ? 2 : 1;
   if (end + endLength > bytes.size()) return false;
   Line = bytes.substr(0, end);
-  UnskippedBytes = end + endLength;
+  UnskippedBytes += end + endLength;
+  Ahead = bytes.substr(end + endLength);
   return true;
 }
 

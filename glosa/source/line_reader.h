@@ -22,7 +22,7 @@ inline constexpr std::size_t MaxSourceLine = 253;
 // reads as if it had one. A UTF-8 source is converted to code page 850
 // first, so lengths count its characters. A line that the source's buffer
 // holds whole, with its end, is shown where it lies there: the reader moves
-// the source past it only when it reads on.
+// the source on past the lines it has shown only when it needs more bytes.
 class LineReader {
  public:
   explicit LineReader(Diagnostics& diagnostics);
@@ -58,8 +58,10 @@ class LineReader {
   std::optional<SourceEncoding> Encoding;
   // The current line: in the source's buffer, in LineBuffer or EndLine.
   std::string_view Line;
-  // The bytes of the source that the line shown in its buffer takes, line
-  // end included, which the source has not moved past yet.
+  // The bytes of the source's buffer after the lines shown there, and how
+  // many the lines took, line ends included, which the source has not moved
+  // past yet.
+  std::string_view Ahead;
   std::size_t UnskippedBytes = 0;
   std::string LineBuffer;
   // The line as the source has it, before its conversion from UTF-8.

@@ -1,6 +1,7 @@
 #include "glosa/symbols/context_table.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "glosa/diagnostics/messages.h"
@@ -14,14 +15,28 @@ namespace {
 
 constexpr std::size_t FirstIndexSize = 1024;
 
-// Upper-cases the name into key and returns the FNV-1a hash of the result.
+uint64_t Mixed(uint64_t hash) {
+  hash *= 0x9E3779B97F4A7C15u;
+  return hash ^ hash >> 32;
+}
+
+// Upper-cases the name into key, eight bytes at a time, and returns a hash
+// of the result.
 uint32_t FoldName(std::string_view name, char* key) {
-  uint32_t hash = 2166136261u;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    key[i] = UpperCaseLetter(name[i]);
-    hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
+  uint64_t hash = name.size();
+  std::size_t at = 0;
+  for (uint64_t word; at + sizeof word <= name.size(); at += sizeof word) {
+    std::memcpy(&word, name.data() + at, sizeof word);
+    word = UpperCaseWord(word);
+    std::memcpy(key + at, &word, sizeof word);
+    hash = Mixed(hash ^ word);
   }
-  return hash;
+  uint64_t rest = 0;
+  for (; at < name.size(); ++at) {
+    key[at] = UpperCaseLetter(name[at]);
+    rest = rest << 8 | static_cast<unsigned char>(key[at]);
+  }
+  return static_cast<uint32_t>(Mixed(hash ^ rest));
 }
 
 // The first 8 bytes of the key, zeros after its end, as a number that
