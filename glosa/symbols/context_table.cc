@@ -61,7 +61,7 @@ ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
   for (std::size_t place = hash & mask; !Index.empty(); place = (place + 1) & mask) {
     const Slot& slot = Index[place];
     if (slot.Entry == 0) break;
-    ContextSymbol& entry = *Entries[slot.Entry - 1];
+    ContextSymbol& entry = Entries[slot.Entry - 1];
     if (slot.Hash == hash && entry.Key == key) return entry;
   }
   return Insert(kept, key, hash);
@@ -96,7 +96,7 @@ void ContextTable::ForEach(const std::function<void(const ContextSymbol&)>& acti
   };
   std::vector<Ordered> ordered;
   ordered.reserve(Entries.size());
-  for (const auto& entry : Entries) ordered.push_back({LeadOf(entry->Key), entry.get()});
+  for (const ContextSymbol& entry : Entries) ordered.push_back({LeadOf(entry.Key), &entry});
   // Keys are unique and compare as unsigned bytes, a shorter key first; most
   // differ in their first bytes already.
   std::sort(ordered.begin(), ordered.end(), [](const Ordered& left, const Ordered& right) {
@@ -109,12 +109,13 @@ void ContextTable::ForEach(const std::function<void(const ContextSymbol&)>& acti
 ContextSymbol& ContextTable::Insert(std::string_view name, std::string_view key, uint32_t hash) {
   if (Entries.size() >= MaxContextNames) RunError(CollectionOverflowCode, "SortedList");
   if (2 * (Entries.size() + 1) > Index.size()) GrowIndex();
-  auto entry = std::make_unique<ContextSymbol>();
-  entry->Name = NewHeapString(name);
-  entry->Key = key;
+  if (Entries.empty()) Entries.reserve(MaxContextNames);
+  ContextSymbol entry;
+  entry.Name = NewHeapString(name);
+  entry.Key = key;
   Entries.push_back(std::move(entry));
   FreeSlot(hash) = Slot{hash, static_cast<uint32_t>(Entries.size())};
-  return *Entries.back();
+  return Entries.back();
 }
 
 ContextTable::Slot& ContextTable::FreeSlot(uint32_t hash) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -55,8 +54,10 @@ class ContextTable {
   static void DisposePatches(std::vector<PendingPatch>& patches);
 
   Diagnostics& Report;
-  // In the order first met.
-  std::vector<std::unique_ptr<ContextSymbol>> Entries;
+  // In the order first met, side by side, so that a lookup finds its entry
+  // with few cache misses; room for all from the first, so that an entry
+  // never moves.
+  std::vector<ContextSymbol> Entries;
   // Open addressing over a power of two of places, at most half of them
   // taken: a lookup hashes the name once and most often compares one key.
   std::vector<Slot> Index;
