@@ -1,7 +1,5 @@
 #include "glosa/source/context_owners.h"
 
-#include <utility>
-
 namespace glosa {
 
 std::optional<std::string> ContextOwners::Claim(uint16_t number, std::string_view name, int topic) {
@@ -9,9 +7,9 @@ std::optional<std::string> ContextOwners::Claim(uint16_t number, std::string_vie
   Owner& owner = Owners[number];
   if (owner.Topic == topic) return std::nullopt;
   std::optional<std::string> earlier;
-  if (owner.Topic != 0) earlier = std::move(owner.Name);
-  owner.Name.assign(name);
-  owner.Topic = topic;
+  if (owner.Topic != 0) earlier = Names.substr(owner.NameStart, owner.NameLength);
+  owner = Owner{static_cast<uint32_t>(Names.size()), static_cast<uint32_t>(name.size()), topic};
+  Names.append(name);
   return earlier;
 }
 

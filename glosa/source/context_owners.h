@@ -20,12 +20,17 @@ class ContextOwners {
 
  private:
   struct Owner {
-    std::string Name;
+    // Where the name lies in Names.
+    uint32_t NameStart = 0;
+    uint32_t NameLength = 0;
     // 0 while no topic holds the number.
     int Topic = 0;
   };
   // By number: the numbers are those of the index, a few thousand at most.
   std::vector<Owner> Owners;
+  // The names of the owners back to back, small entries being cheap to
+  // move as the numbers grow.
+  std::string Names;
 };
 
 }  // namespace glosa
