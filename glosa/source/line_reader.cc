@@ -1,9 +1,9 @@
 #include "glosa/source/line_reader.h"
 
-#include <cstring>
 #include <utility>
 
 #include "glosa/diagnostics/messages.h"
+#include "glosa/host/byte_search.h"
 
 namespace glosa {
 
@@ -15,11 +15,7 @@ constexpr std::size_t MaxUtf8Line = 4 * (MaxSourceLine + 1);
 
 // Where the first CR or LF stands, or the size when there is none.
 std::size_t LineEndIn(std::string_view bytes) {
-  const auto* lineFeed = static_cast<const char*>(std::memchr(bytes.data(), '\n', bytes.size()));
-  const std::size_t before =
-      lineFeed ? static_cast<std::size_t>(lineFeed - bytes.data()) : bytes.size();
-  const auto* carriageReturn = static_cast<const char*>(std::memchr(bytes.data(), '\r', before));
-  return carriageReturn ? static_cast<std::size_t>(carriageReturn - bytes.data()) : before;
+  return FirstOf<'\n', '\r'>(bytes);
 }
 
 bool IsUtf8Continuation(char byte) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "glosa/diagnostics/messages.h"
+#include "glosa/host/byte_search.h"
 #include "glosa/streams/range_check.h"
 
 namespace glosa {
@@ -77,8 +78,8 @@ bool ParagraphCollector::CollectParagraph(Stream& source, TopicRefs& refs, Compi
 // text -> { byte | '{{' | ref }    ('{{' is one literal '{')
 std::string_view ParagraphCollector::ScanCrossRefs(std::string_view line, TopicRefs& refs,
                                                    std::size_t textOffset) {
-  std::size_t open = line.find('{');
-  if (open == std::string_view::npos) return line;
+  std::size_t open = FirstOf<'{'>(line);
+  if (open == line.size()) return line;
   LineText.clear();
   std::size_t scan = 0;
   for (; open != std::string_view::npos; open = line.find('{', scan)) {
