@@ -49,6 +49,7 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   for (int16_t i = 1; i <= refCount; ++i) {
     const ParsedRef& ref = CurrentRefs[i - 1];
     Topic.SetRef(i, CrossRefEntry{static_cast<uint16_t>(i), ref.Offset, ref.Length});
+    Table.Prefetch(CurrentRefs.NameOf(ref));
   }
   // Names are defined before the topic is written, so references to this
   // topic and to earlier ones get their numbers at once.

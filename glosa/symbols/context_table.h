@@ -24,6 +24,10 @@ class ContextTable {
   explicit ContextTable(Diagnostics& diagnostics) : Report(diagnostics) {}
 
   ContextSymbol& LookUpContext(std::string_view name);
+  // Asks the processor to bring in what a lookup of the name will read, so
+  // that the lookups of a topic's references wait for memory together
+  // instead of one after the other.
+  void Prefetch(std::string_view name) const;
   // Writes the name's number, or FF FF and a PendingPatch: 2 bytes either
   // way. line is the source line of the reference.
   void WriteContextRef(std::string_view name, Stream& stream, LineNumber line);
