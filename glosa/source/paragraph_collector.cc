@@ -1,7 +1,5 @@
 #include "glosa/source/paragraph_collector.h"
 
-#include <algorithm>
-
 #include "glosa/diagnostics/messages.h"
 #include "glosa/host/byte_search.h"
 #include "glosa/streams/range_check.h"
@@ -36,9 +34,13 @@ bool IsEndOfParagraph(std::string_view line, ParagraphMode mode) {
   return false;
 }
 
+// Each byte is chosen, not branched on: blanks come at random in a
+// reference's text.
 void ProtectBlanks(std::string& line, std::size_t start, std::size_t count) {
-  const auto first = line.begin() + static_cast<std::ptrdiff_t>(start);
-  std::replace(first, first + static_cast<std::ptrdiff_t>(count), ' ', NonBreakingSpace);
+  char* bytes = line.data() + start;
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes[i] = bytes[i] == ' ' ? NonBreakingSpace : bytes[i];
+  }
 }
 
 ParagraphCollector::ParagraphCollector(LineReader& lines, Diagnostics& diagnostics)
