@@ -1,7 +1,9 @@
 #include "glosa/streams/deferred_patches.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <numeric>
 
 namespace glosa {
 
@@ -11,9 +13,23 @@ int32_t EndOf(const DeferredPatches::Patch& patch) {
   return patch.Position + patch.Count;
 }
 
-// Position, then arrival, in one number that sorts fast.
-uint64_t OrderOf(const DeferredPatches::Patch& patch) {
-  return static_cast<uint64_t>(static_cast<uint32_t>(patch.Position)) << 32 | patch.Sequence;
+uint32_t PositionOf(const DeferredPatches::Patch& patch) {
+  return static_cast<uint32_t>(patch.Position);
+}
+
+// In order of position, and of arrival at one position: a sort by the
+// position's bytes, lowest first, each pass keeping the order of the one
+// before; a pass is skipped where all patches have the same byte there.
+void SortByPosition(std::vector<DeferredPatches::Patch>& patches) {
+  std::vector<DeferredPatches::Patch> sorted(patches.size());
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::array<std::size_t, 257> starts{};
+    for (const auto& patch : patches) ++starts[(PositionOf(patch) >> shift & 0xFF) + 1];
+    if (std::find(starts.begin(), starts.end(), patches.size()) != starts.end()) continue;
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    for (const auto& patch : patches) sorted[starts[PositionOf(patch) >> shift & 0xFF]++] = patch;
+    patches.swap(sorted);
+  }
 }
 
 }  // namespace
@@ -32,8 +48,7 @@ void DeferredPatches::Add(int32_t position, const uint8_t* bytes, uint16_t count
 }
 
 std::vector<DeferredPatches::Run> DeferredPatches::Runs(std::size_t maxSpan) {
-  std::sort(Patches.begin(), Patches.end(),
-            [](const Patch& left, const Patch& right) { return OrderOf(left) < OrderOf(right); });
+  SortByPosition(Patches);
   std::vector<Run> runs;
   std::size_t first = 0;
   int32_t end = 0;

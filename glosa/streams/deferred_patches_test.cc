@@ -58,6 +58,27 @@ TEST(DeferredPatchesTest, RunsFollowThePositionsAndStayWithinTheSpan) {
                                                        {205, 2, {205}}}));
 }
 
+// Positions that differ in each of their bytes, or only in some, as in a
+// large help file; two at one place keep the order they came in.
+TEST(DeferredPatchesTest, PositionsOfSeveralBytesComeInOrder) {
+  DeferredPatches patches(8);
+  for (int32_t position : {0x030201, 0x010203, 0x0201FF, 0x000100, 0x7F000000, 0x010204}) {
+    Add(patches, position, "a");
+  }
+  Add(patches, 0x030201, "b");
+  std::vector<int32_t> positions;
+  std::string bytes;
+  for (const DeferredPatches::Run& run : patches.Runs(1)) {
+    for (const DeferredPatches::Patch& patch : run.Patches) {
+      positions.push_back(patch.Position);
+      bytes += static_cast<char>(patch.Bytes[0]);
+    }
+  }
+  EXPECT_EQ(positions, (std::vector<int32_t>{0x000100, 0x010203, 0x010204, 0x0201FF, 0x030201,
+                                             0x030201, 0x7F000000}));
+  EXPECT_EQ(bytes, "aaaaaba");
+}
+
 TEST(DeferredPatchesTest, WhereTwoOverlapTheLaterWinsAndTheyStayInOneRun) {
   DeferredPatches patches(8);
   Add(patches, 4, "abcd");
