@@ -20,23 +20,50 @@ uint64_t Mixed(uint64_t hash) {
   return hash ^ hash >> 32;
 }
 
+template <typename Word>
+Word Load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+template <typename Word>
+void Store(char* bytes, Word word) {
+  std::memcpy(bytes, &word, sizeof word);
+}
+
 // Upper-cases the name into key, eight bytes at a time, and returns a hash
-// of the result.
+// of the result. The last word ends with the name, over bytes folded
+// already if need be, so that no byte is taken alone; a name shorter than a
+// word is taken as two halves that may overlap.
 uint32_t FoldName(std::string_view name, char* key) {
-  uint64_t hash = name.size();
-  std::size_t at = 0;
-  for (uint64_t word; at + sizeof word <= name.size(); at += sizeof word) {
-    std::memcpy(&word, name.data() + at, sizeof word);
-    word = UpperCaseWord(word);
-    std::memcpy(key + at, &word, sizeof word);
-    hash = Mixed(hash ^ word);
+  const char* bytes = name.data();
+  const std::size_t size = name.size();
+  uint64_t hash = size;
+  if (size >= sizeof(uint64_t)) {
+    const std::size_t last = size - sizeof(uint64_t);
+    for (std::size_t at = 0; at < last; at += sizeof(uint64_t)) {
+      const uint64_t word = UpperCaseWord(Load<uint64_t>(bytes + at));
+      Store(key + at, word);
+      hash = Mixed(hash ^ word);
+    }
+    const uint64_t word = UpperCaseWord(Load<uint64_t>(bytes + last));
+    Store(key + last, word);
+    return static_cast<uint32_t>(Mixed(hash ^ word));
   }
-  uint64_t rest = 0;
-  for (; at < name.size(); ++at) {
-    key[at] = UpperCaseLetter(name[at]);
-    rest = rest << 8 | static_cast<unsigned char>(key[at]);
+  uint64_t word = 0;
+  if (size >= sizeof(uint32_t)) {
+    const std::size_t last = size - sizeof(uint32_t);
+    word = UpperCaseWord(Load<uint32_t>(bytes) | uint64_t{Load<uint32_t>(bytes + last)} << 32);
+    Store(key, static_cast<uint32_t>(word));
+    Store(key + last, static_cast<uint32_t>(word >> 32));
+  } else {
+    for (std::size_t at = 0; at < size; ++at) {
+      key[at] = UpperCaseLetter(bytes[at]);
+      word = word << 8 | static_cast<unsigned char>(key[at]);
+    }
   }
-  return static_cast<uint32_t>(Mixed(hash ^ rest));
+  return static_cast<uint32_t>(Mixed(hash ^ word));
 }
 
 // The first 8 bytes of the key, zeros after its end, as a number that

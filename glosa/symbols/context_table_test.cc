@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -233,6 +234,25 @@ TEST_F(ContextTableTest, TableExistsFromTheFirstName) {
 
   table.LookUpContext("First");
   EXPECT_TRUE(table.Exists());
+}
+
+// Names of every length up to three words: one in other letter case is the
+// same entry, one that differs in any single byte another, wherever the
+// byte falls among the words a name is folded by.
+TEST_F(ContextTableTest, EveryByteOfANameCountsAndOnlyItsLetterCaseDoesNot) {
+  for (std::size_t size = 1; size <= 24; ++size) {
+    std::string name;
+    for (std::size_t i = 0; i < size; ++i) name += static_cast<char>("aZ_q\x82m9Y"[i % 8]);
+    ContextSymbol& entry = table.LookUpContext(name);
+    std::string otherCase = name;
+    for (char& c : otherCase) c = std::isalpha(static_cast<unsigned char>(c)) ? c ^ 0x20 : c;
+    EXPECT_EQ(&table.LookUpContext(otherCase), &entry) << name;
+    for (std::size_t i = 0; i < size; ++i) {
+      std::string other = name;
+      other[i] = '#';
+      EXPECT_NE(&table.LookUpContext(other), &entry) << other;
+    }
+  }
 }
 
 // A prefetch only reads: known or not, a name enters nothing, and names too
