@@ -14,6 +14,7 @@ namespace glosa {
 namespace {
 
 constexpr std::size_t FirstIndexSize = 1024;
+constexpr std::size_t FirstPendingRoom = 8;
 
 uint64_t Mixed(uint64_t hash) {
   hash *= 0x9E3779B97F4A7C15u;
@@ -112,6 +113,8 @@ void ContextTable::WriteContextRef(std::string_view name, Stream& stream, LineNu
     WriteLittleEndian<uint16_t>(stream, entry.Value);
     return;
   }
+  // Most names wait for a few references: room for them comes at once.
+  if (entry.PendingPatches.empty()) entry.PendingPatches.reserve(FirstPendingRoom);
   entry.PendingPatches.push_back(PendingPatch{stream.GetPosition()});
   WriteLittleEndian<uint16_t>(stream, PlaceholderContext);
 }
