@@ -1,5 +1,7 @@
 #include "glosa/source/paragraph_collector.h"
 
+#include <cstring>
+
 #include "glosa/diagnostics/messages.h"
 #include "glosa/host/byte_search.h"
 #include "glosa/streams/range_check.h"
@@ -34,13 +36,31 @@ bool IsEndOfParagraph(std::string_view line, ParagraphMode mode) {
   return false;
 }
 
-// Each byte is chosen, not branched on: blanks come at random in a
-// reference's text.
+// Eight bytes at a time, the last eight ending with the stretch even where
+// they go over bytes done already, which are blanks no longer; a shorter
+// stretch byte by byte, each byte chosen without a branch.
 void ProtectBlanks(std::string& line, std::size_t start, std::size_t count) {
   char* bytes = line.data() + start;
-  for (std::size_t i = 0; i < count; ++i) {
-    bytes[i] = bytes[i] == ' ' ? NonBreakingSpace : bytes[i];
+  if (count < sizeof(uint64_t)) {
+    for (std::size_t i = 0; i < count; ++i) {
+      bytes[i] = bytes[i] == ' ' ? NonBreakingSpace : bytes[i];
+    }
+    return;
   }
+  const auto protect = [](char* at) {
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t LowBits = Ones * 0x7F;
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    // The high bit of each byte that is a blank, exactly: no carry crosses
+    // from one byte into the next.
+    const uint64_t differs = word ^ (Ones * ' ');
+    const uint64_t blanks = ~(((differs & LowBits) + LowBits) | differs | LowBits);
+    word |= (blanks >> 7) * 0xFF;
+    std::memcpy(at, &word, sizeof word);
+  };
+  for (std::size_t i = 0; i + sizeof(uint64_t) < count; i += sizeof(uint64_t)) protect(bytes + i);
+  protect(bytes + count - sizeof(uint64_t));
 }
 
 ParagraphCollector::ParagraphCollector(LineReader& lines, Diagnostics& diagnostics)

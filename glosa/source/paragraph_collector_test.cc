@@ -342,6 +342,24 @@ TEST(IsEndOfParagraphTest, DependsOnTheLineAndTheMode) {
   }
 }
 
+// Stretches of every length up to three words, at every start, over bytes
+// near to a blank: only the blanks within change.
+TEST(ProtectBlanksTest, ChangesTheBlanksOfAnyStretchAsOneByOne) {
+  std::string pattern;
+  for (int i = 0; i < 40; ++i) pattern += "  !\x1F\xA0 \xE0@"[i % 8];
+  for (std::size_t start = 0; start < 8; ++start) {
+    for (std::size_t count = 0; start + count <= 32; ++count) {
+      std::string line = pattern;
+      ProtectBlanks(line, start, count);
+      std::string expected = pattern;
+      for (std::size_t i = start; i < start + count; ++i) {
+        if (expected[i] == ' ') expected[i] = '\xFF';
+      }
+      EXPECT_EQ(line, expected) << start << " " << count;
+    }
+  }
+}
+
 TEST(ProtectBlanksTest, ReplacesOnlyTheSpacesOfTheStretch) {
   std::string line = "a b c\td e";
   ProtectBlanks(line, 2, 5);
