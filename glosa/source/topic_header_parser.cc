@@ -59,7 +59,6 @@ std::string_view NextToken(std::string_view line, std::size_t& position) {
 
 // header -> '.' TOPIC deflist    (TOPIC in any letter case; a line whose
 // first token is not '.' is no header)
-// header = "." "TOPIC" definitions
 TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   std::size_t position = 0;
   if (NextToken(line, position) != ".") return {};
@@ -70,7 +69,6 @@ TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
 }
 
 // deflist -> def { ',' def }
-// definitions = definition { "," definition }
 TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
                                                          std::size_t& position) {
   TopicDefList defs;
@@ -81,7 +79,6 @@ TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
 }
 
 // def -> token [ '=' number ]    (the name is any token)
-// definition = name [ "=" number ]
 TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::size_t& position) {
   const std::string_view name = NextToken(line, position);
   if (name.empty()) Report.FatalError(messages::TopicDefinitionExpected);
@@ -98,7 +95,7 @@ TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::siz
   return TopicDef(name, static_cast<uint16_t>(ContextCounter));
 }
 
-// number -> digit { digit }    (0 to 32767)
+// number -> digit { digit }
 int64_t TopicHeaderParser::ExplicitContextNumber(std::string_view token) {
   if (!IsNumberToken(token)) Report.FatalError(messages::NumberExpected);
   int64_t value = 0;
