@@ -53,7 +53,7 @@ class HelpFileParser {
                                 static_cast<uint32_t>(Uint16At(at + 2)) << 16);
   }
 
-  // header: magic size indexOffset
+  // header -> magic size indexOffset    (size: the bytes after it)
   void CheckHeader() {
     if (Size < glosa::HelpHeaderSize) Fail(0, messages::FileTooShort(Size));
     if (static_cast<uint32_t>(Int32At(0)) != glosa::HelpFileMagic) {
@@ -68,7 +68,7 @@ class HelpFileParser {
     File.IndexOffset = static_cast<int32_t>(IndexOffset);
   }
 
-  // index: 10001 count {position}
+  // index -> 10001 count { position }    (its entries end the file)
   void ReadIndex() {
     const uint16_t typeId = Uint16At(IndexOffset);
     if (typeId != glosa::TopicIndexTypeId) Fail(IndexOffset, messages::IndexWrongType(typeId));
@@ -87,12 +87,13 @@ class HelpFileParser {
     }
   }
 
+  // topics -> { topic }    (up to the index)
   void ReadTopics() {
     int64_t at = glosa::HelpHeaderSize;
     while (at < IndexOffset) at = ReadTopic(at);
   }
 
-  // topic: 10000 count {size wrap text} count {target offset length}
+  // topic -> 10000 paragraphs references
   // Returns where the next record begins.
   int64_t ReadTopic(int64_t start) {
     Topic topic;
@@ -107,6 +108,7 @@ class HelpFileParser {
     return at;
   }
 
+  // paragraphs -> count { paragraph }
   int64_t ReadParagraphs(Topic& topic, int64_t at) {
     Need(topic.Offset, at, 2);
     const int16_t count = Int16At(at);
@@ -124,6 +126,7 @@ class HelpFileParser {
     return at;
   }
 
+  // paragraph -> size wrap text    (wrap 1 or 0; size bytes of text)
   int64_t ReadParagraph(Topic& topic, int number, int64_t at) {
     Need(topic.Offset, at, ParagraphEntryHead);
     const uint16_t size = Uint16At(at);
@@ -140,6 +143,8 @@ class HelpFileParser {
     return textAt + size;
   }
 
+  // references -> count { target offset length }    (offset from 1, within
+  // the topic's text)
   int64_t ReadReferences(Topic& topic, int64_t at) {
     Need(topic.Offset, at, 2);
     const int16_t count = Int16At(at);
