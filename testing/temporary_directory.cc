@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -33,6 +34,15 @@ std::string TemporaryDirectory::Read(const std::string& name) const {
 
 bool TemporaryDirectory::Has(const std::string& name) const {
   return std::filesystem::exists(Location / name);
+}
+
+std::vector<std::string> FileNamesIn(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -24,6 +25,10 @@ class TemporaryDirectory {
  private:
   std::filesystem::path Location;
 };
+
+// The names of what the directory holds, sorted: what a test expects a run
+// to have left there.
+std::vector<std::string> FileNamesIn(const std::filesystem::path& directory);
 
 }  // namespace testing_support
 

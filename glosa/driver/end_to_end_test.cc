@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,15 +61,6 @@ TEST(EndToEndTest, NamesAreTakenWholeAndTheSystemSaysWhatIsTooLong) {
                                 tooLong + ".pas\r\n" + demo::Prompt);
 }
 
-std::vector<std::string> Entries(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    names.push_back(entry.path().filename());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A link is followed to the file it names, which is replaced with its
 // permissions; a device is written in place; what a killed run left goes.
 TEST(EndToEndTest, OutputsReplaceTheFilesTheirNamesLeadTo) {
@@ -89,9 +79,10 @@ TEST(EndToEndTest, OutputsReplaceTheFilesTheirNamesLeadTo) {
             std::filesystem::perms(0640));
   EXPECT_EQ(std::filesystem::read_symlink(directory.At("DEMO.HLP")), "real/help.hlp");
   EXPECT_EQ(std::filesystem::read_symlink(directory.At("DEMO.PAS")), "/dev/null");
-  EXPECT_EQ(Entries(directory.Path()),
+  EXPECT_EQ(testing_support::FileNamesIn(directory.Path()),
             (std::vector<std::string>{"DEMO.HLP", "DEMO.PAS", "DEMO.TXT", "real"}));
-  EXPECT_EQ(Entries(directory.Path() / "real"), std::vector<std::string>{"help.hlp"});
+  EXPECT_EQ(testing_support::FileNamesIn(directory.Path() / "real"),
+            std::vector<std::string>{"help.hlp"});
 }
 
 TEST(EndToEndTest, EmptySourceGivesThe22ByteHelpFile) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -48,15 +47,6 @@ std::string LargeSource() {
     source += "  a fixed line\r\n  and another\r\n\r\n";
   }
   return source;
-}
-
-std::vector<std::string> Entries(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    names.push_back(entry.path().filename());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class KillTest : public testing::Test {
@@ -104,10 +94,10 @@ TEST_F(KillTest, EachOutputIsEitherThePreviousFileOrTheWholeNewOne) {
     const std::string unit = directory.Read("big.pas");
     EXPECT_TRUE(help == PreviousHelp || help == newHelp) << help.size() << " bytes";
     EXPECT_TRUE(unit == PreviousUnit || unit == newUnit) << unit.size() << " bytes";
-    if (Entries(directory.Path()).size() > 3) ++leftTemporaries;
+    if (testing_support::FileNamesIn(directory.Path()).size() > 3) ++leftTemporaries;
 
     EXPECT_EQ(Compile(directory).ExitCode, 0);
-    EXPECT_EQ(Entries(directory.Path()),
+    EXPECT_EQ(testing_support::FileNamesIn(directory.Path()),
               (std::vector<std::string>{"big.hlp", "big.pas", "big.txt"}));
     EXPECT_EQ(directory.Read("big.hlp"), newHelp);
     EXPECT_EQ(directory.Read("big.pas"), newUnit);

@@ -6,7 +6,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -53,13 +52,8 @@ class RealHostFiles : public testing::Test {
 
   std::string Contents(std::string_view name) const { return Directory.Read(std::string(name)); }
 
-  std::vector<std::string> Entries(std::string_view directory = "") const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(At(directory))) {
-      names.push_back(entry.path().filename());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+  std::vector<std::string> Entries() const {
+    return testing_support::FileNamesIn(Directory.Path());
   }
 
   HostResult WriteText(FileHandle handle, std::string_view text) {

@@ -127,22 +127,14 @@ std::string ExportError(const std::string& path, bool force = false) {
   return std::to_string(code) + " " + err.str();
 }
 
-Names Listing(const std::filesystem::path& folder) {
-  Names names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(ExportSiteTest, MakesTheFolderButNotItsParents) {
   ::testing_support::TemporaryDirectory temporary;
   const std::string site = temporary.At("site");
   EXPECT_EQ(ExportError(site), "0 ");
   // The topic Index may not have the index page's name.
-  EXPECT_EQ(Listing(site), (Names{".glosaview-site", "glosa.css", "index-2.html", "index.html",
-                                  "intro.html", "search-data.js", "search.js"}));
+  EXPECT_EQ(::testing_support::FileNamesIn(site),
+            (Names{".glosaview-site", "glosa.css", "index-2.html", "index.html", "intro.html",
+                   "search-data.js", "search.js"}));
   EXPECT_EQ(ExportError(site), "0 ");
 
   const std::string deep = temporary.At("no/site");
@@ -188,7 +180,7 @@ TEST(ExportSiteTest, LeavesNoHalfWrittenFileWhenAWriteFails) {
   EXPECT_EQ(end.ExitCode, 1);
   EXPECT_EQ(end.Output,
             "Erreur: " + site + "/index.html: écriture impossible (fichier trop grand)\n");
-  EXPECT_EQ(Listing(site), (Names{".glosaview-site"}));
+  EXPECT_EQ(::testing_support::FileNamesIn(site), (Names{".glosaview-site"}));
   EXPECT_EQ(ExportError(site), "0 ");
 }
 
