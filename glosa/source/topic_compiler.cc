@@ -49,12 +49,14 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   for (int16_t i = 1; i <= refCount; ++i) {
     const ParsedRef& ref = CurrentRefs[i - 1];
     Topic.SetRef(i, CrossRefEntry{static_cast<uint16_t>(i), ref.Offset, ref.Length});
-    Table.Prefetch(CurrentRefs.NameOf(ref));
   }
   // Names are defined before the topic is written, so references to this
-  // topic and to earlier ones get their numbers at once.
+  // topic and to earlier ones get their numbers at once; and before its
+  // references are looked up, so that a name keeps the letter case of its
+  // header rather than that of a reference to it.
   DefineTopicNames(defs, help);
   WarnOfSharedNumbersAndIdentifiers(defs, headerLine);
+  LookUpRefEntries();
   help.WriteTopic(Topic);
   Lines.SkipEmptyLines(source);
 }
@@ -63,6 +65,15 @@ void TopicCompiler::DefineTopicNames(const TopicDefList& defs, HelpContainer& he
   for (const TopicDef& def : defs) {
     Table.DefineContext(def.Name.View(), def.Value, help.HelpStream());
     help.RecordContext(CheckedNarrow<int16_t>(def.Value, "DefineTopicNames"));
+  }
+}
+
+// Each name once, in source order: the topic's writer then finds its entries
+// with no search.
+void TopicCompiler::LookUpRefEntries() {
+  RefEntries.clear();
+  for (const ParsedRef& ref : CurrentRefs) {
+    RefEntries.push_back(&Table.LookUpContext(CurrentRefs.NameOf(ref)));
   }
 }
 
@@ -88,8 +99,7 @@ void TopicCompiler::WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs,
 }
 
 void TopicCompiler::CompilerRefWriter(Stream& stream, uint16_t refValue) {
-  const ParsedRef& ref = CurrentRefs[refValue - 1];
-  Table.WriteContextRef(CurrentRefs.NameOf(ref), stream, ref.Line);
+  Table.WriteContextRef(*RefEntries[refValue - 1], stream, CurrentRefs[refValue - 1].Line);
 }
 
 }  // namespace glosa

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/helpfile/compiled_topic.h"
@@ -36,6 +37,7 @@ class TopicCompiler {
  private:
   void CompileTopic(Stream& source, HelpContainer& help);
   void DefineTopicNames(const TopicDefList& defs, HelpContainer& help);
+  void LookUpRefEntries();
   // Names that make another topic unreachable by its number, or that would
   // give the unit a second constant of the same identifier; the help file
   // and the unit stay as they are.
@@ -52,6 +54,8 @@ class TopicCompiler {
   // for the next topic.
   CompiledTopic Topic;
   TopicRefs CurrentRefs;
+  // The table's entry of each of CurrentRefs.
+  std::vector<ContextSymbol*> RefEntries;
   int TopicCount = 0;
   ContextOwners NumberOwners;
   UnitIdentifiers Identifiers;

@@ -95,17 +95,7 @@ ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
   return Insert(kept, key, hash);
 }
 
-void ContextTable::Prefetch(std::string_view name) const {
-  if (Index.empty()) return;
-  const std::string_view kept = name.substr(0, MaxHeapString);
-  char folded[MaxHeapString];
-  const uint32_t hash = FoldName(kept, folded);
-  const Slot& slot = Index[hash & (Index.size() - 1)];
-  if (slot.Entry != 0) __builtin_prefetch(&Entries[slot.Entry - 1]);
-}
-
-void ContextTable::WriteContextRef(std::string_view name, Stream& stream, LineNumber line) {
-  ContextSymbol& entry = LookUpContext(name);
+void ContextTable::WriteContextRef(ContextSymbol& entry, Stream& stream, LineNumber line) {
   // References are written in source order: the first one written is the
   // first in the source.
   if (entry.FirstReferenceLine == 0) entry.FirstReferenceLine = line;

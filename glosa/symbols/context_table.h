@@ -23,14 +23,15 @@ class ContextTable {
  public:
   explicit ContextTable(Diagnostics& diagnostics) : Report(diagnostics) {}
 
+  // The entry of the name, entered unresolved when it is new; it stays
+  // where it is for the whole run.
   ContextSymbol& LookUpContext(std::string_view name);
-  // Asks the processor to bring in what a lookup of the name will read, so
-  // that the lookups of a topic's references wait for memory together
-  // instead of one after the other.
-  void Prefetch(std::string_view name) const;
-  // Writes the name's number, or FF FF and a PendingPatch: 2 bytes either
+  // Writes the entry's number, or FF FF and a PendingPatch: 2 bytes either
   // way. line is the source line of the reference.
-  void WriteContextRef(std::string_view name, Stream& stream, LineNumber line);
+  void WriteContextRef(ContextSymbol& entry, Stream& stream, LineNumber line);
+  void WriteContextRef(std::string_view name, Stream& stream, LineNumber line) {
+    WriteContextRef(LookUpContext(name), stream, line);
+  }
   // Defines the name and patches its placeholders; the stream's position is
   // unchanged afterwards. A second definition ends the run.
   void DefineContext(std::string_view name, uint16_t value, Stream& stream);

@@ -255,18 +255,6 @@ TEST_F(ContextTableTest, EveryByteOfANameCountsAndOnlyItsLetterCaseDoesNot) {
   }
 }
 
-// A prefetch only reads: known or not, a name enters nothing, and names too
-// long to keep are cut as lookups cut them.
-TEST_F(ContextTableTest, PrefetchLeavesTheTableAsItIs) {
-  table.Prefetch("Nothing yet");
-  EXPECT_FALSE(table.Exists());
-  table.DefineContext("Known", 1, help);
-  for (const std::string& name : {"KNOWN"s, "Unknown"s, std::string(300, 'x')}) {
-    table.Prefetch(name);
-  }
-  EXPECT_EQ(StoredNames(), std::vector<std::string>{"Known"});
-}
-
 TEST_F(ContextTableTest, NameBeyondTheLimitEndsTheRun) {
   auto nameOf = [](std::size_t i) {
     std::string digits = std::to_string(i);
