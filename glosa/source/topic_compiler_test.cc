@@ -117,6 +117,16 @@ TEST_F(TopicCompilerTest, ReferencesGetNumbersAtOnceOrArePatchedBeforeTheTargetI
   EXPECT_EQ(Host.Output(), "");
 }
 
+// The unit's constants are named as the names were first met: a topic's
+// own names before its references, whatever case those write them in.
+TEST_F(TopicCompilerTest, ANameKeepsTheCaseOfItsHeaderOverThatOfItsTopicsReferences) {
+  Compile(".topic Intro\r\nSee {INTRO} and {next}.\r\n.topic Next\r\n");
+  const std::string unit = Host.FileContents("T.PAS");
+  EXPECT_NE(unit.find("hcIntro "), std::string::npos) << unit;
+  EXPECT_NE(unit.find("hcnext "), std::string::npos) << unit;
+  EXPECT_EQ(unit.find("hcINTRO"), std::string::npos) << unit;
+}
+
 TEST_F(TopicCompilerTest, TextBeforeTheFirstHeaderIsAnUnnamedTopicThatLosesItsFirstLine) {
   Compile("\r\nlost line\r\nSee {A}.\r\n.topic A\r\n");
   const std::vector<int32_t> records = Records();
