@@ -35,6 +35,10 @@ class CompiledTopic : public Streamable {
   void StartParagraph(uint8_t wrap);
   void AppendText(std::string_view text) { Text.append(text); }
   void AppendText(char byte) { Text.push_back(byte); }
+  void AppendText(std::string_view text, char byte) {
+    Text.append(text);
+    Text.push_back(byte);
+  }
   void SetRefCount(int16_t count);
   // i counts from 1; beyond RefCount nothing happens, below 1 is a range
   // violation.

@@ -36,7 +36,9 @@ std::string_view LineReader::ReadLine(Stream& source) {
   // Once the source has failed, even a line put back is gone.
   if (source.Status != StatusOk) return EndLine;
   if (!Encoding) Encoding = DetectSourceEncoding(source);
-  if (!LinePushedBack) ReadPhysicalLine(source);
+  // Most lines lie whole in the bytes at hand, which only code page 850
+  // shows as they stand.
+  if (!LinePushedBack && !ViewLine(Ahead)) ReadPhysicalLine(source);
   ++Count;
   LinePushedBack = false;
   return Line;
@@ -63,7 +65,6 @@ void LineReader::SkipEmptyLines(Stream& source) {
 // the stream has failed: so after a last line with or without a line end.
 void LineReader::ReadPhysicalLine(Stream& source) {
   const bool utf8 = Encoding == SourceEncoding::Utf8;
-  if (!utf8 && ViewLine(Ahead)) return;
   if (UnskippedBytes > 0) source.Skip(std::exchange(UnskippedBytes, 0));
   const std::string_view bytes = source.Peek();
   if (!utf8 && ViewLine(bytes)) return;

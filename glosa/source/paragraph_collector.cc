@@ -135,14 +135,9 @@ std::size_t ParagraphCollector::TakeCrossRef(std::string_view line, std::size_t 
   return close + 1;
 }
 
-void ParagraphCollector::AppendLine(CompiledTopic& topic, std::string_view text, char separator) {
-  const std::size_t length = text.size() + 1;
-  if (topic.TextSize() - ParagraphStart + length > MaxParagraphText) {
-    Report.FatalError(messages::ParagraphTooLong);
-  }
-  if (topic.TextSize() + length > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
-  topic.AppendText(text);
-  topic.AppendText(separator);
+void ParagraphCollector::RefuseLine(std::size_t end) {
+  if (end - ParagraphStart > MaxParagraphText) Report.FatalError(messages::ParagraphTooLong);
+  Report.FatalError(messages::TopicTextTooLong);
 }
 
 void ParagraphCollector::AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset,

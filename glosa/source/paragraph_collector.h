@@ -49,7 +49,15 @@ class ParagraphCollector {
                            std::size_t textOffset);
   void AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset, std::size_t length);
   // Adds one line's text, and its separator, to the paragraph.
-  void AppendLine(CompiledTopic& topic, std::string_view text, char separator);
+  void AppendLine(CompiledTopic& topic, std::string_view text, char separator) {
+    const std::size_t end = topic.TextSize() + text.size() + 1;
+    if (end - ParagraphStart > MaxParagraphText || end > MaxTopicText) [[unlikely]] {
+      RefuseLine(end);
+    }
+    topic.AppendText(text, separator);
+  }
+  // Ends the run: the text would end at end, past a limit.
+  [[noreturn]] void RefuseLine(std::size_t end);
 
   LineReader& Lines;
   Diagnostics& Report;
