@@ -29,9 +29,6 @@ class ContextTable {
   // Writes the entry's number, or FF FF and a PendingPatch: 2 bytes either
   // way. line is the source line of the reference.
   void WriteContextRef(ContextSymbol& entry, Stream& stream, LineNumber line);
-  void WriteContextRef(std::string_view name, Stream& stream, LineNumber line) {
-    WriteContextRef(LookUpContext(name), stream, line);
-  }
   // Defines the name and patches its placeholders; the stream's position is
   // unchanged afterwards. A second definition ends the run.
   void DefineContext(std::string_view name, uint16_t value, Stream& stream);

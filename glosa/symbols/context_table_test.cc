@@ -98,6 +98,11 @@ class ContextTableTest : public ::testing::Test {
 
   std::vector<std::string> StoredNames() const { return NamesInOrder(table); }
 
+  // A reference to the name, at the source line given.
+  void WriteRef(std::string_view name, LineNumber refLine) {
+    table.WriteContextRef(table.LookUpContext(name), help, refLine);
+  }
+
   MemoryHost host;
   std::string sourceName = "T.TXT";
   Diagnostics diagnostics{host, sourceName};
@@ -109,8 +114,8 @@ class ContextTableTest : public ::testing::Test {
 TEST_F(ContextTableTest, ReferenceToADefinedNameIsWrittenAtOnce) {
   table.DefineContext("Intro", 0x0103, help);
   WriteBytes("ab");
-  table.WriteContextRef("INTRO", help, 1);
-  table.WriteContextRef("intro", help, 1);
+  WriteRef("INTRO", 1);
+  WriteRef("intro", 1);
 
   EXPECT_TRUE(table.LookUpContext("Intro").PendingPatches.empty());
   EXPECT_EQ(help.GetPosition(), 6);
@@ -119,11 +124,11 @@ TEST_F(ContextTableTest, ReferenceToADefinedNameIsWrittenAtOnce) {
 
 TEST_F(ContextTableTest, ForwardReferencesArePatchedMostRecentFirstInPlace) {
   WriteBytes("<");
-  table.WriteContextRef("Later", help, 1);
+  WriteRef("Later", 1);
   WriteBytes("-");
-  table.WriteContextRef("later", help, 1);
-  table.WriteContextRef("Other", help, 1);
-  table.WriteContextRef("LATER", help, 1);
+  WriteRef("later", 1);
+  WriteRef("Other", 1);
+  WriteRef("LATER", 1);
   WriteBytes(">");
 
   const std::vector<PendingPatch>& patches = table.LookUpContext("Later").PendingPatches;
@@ -157,16 +162,16 @@ TEST_F(ContextTableTest, DefinitionWithoutReferencesStillLeavesThePositionAlone)
 }
 
 TEST_F(ContextTableTest, ValueZeroIsPatchedLikeAnyOther) {
-  table.WriteContextRef("Zero", help, 1);
+  WriteRef("Zero", 1);
   table.DefineContext("Zero", 0, help);
 
   EXPECT_EQ(HelpBytes(), "\0\0"s);
 }
 
 TEST_F(ContextTableTest, NameNeverDefinedKeepsItsPlaceholders) {
-  table.WriteContextRef("Missing", help, 1);
-  table.WriteContextRef("Defined", help, 1);
-  table.WriteContextRef("MISSING", help, 1);
+  WriteRef("Missing", 1);
+  WriteRef("Defined", 1);
+  WriteRef("MISSING", 1);
   table.DefineContext("Defined", 2, help);
 
   const ContextSymbol& missing = table.LookUpContext("missing");
@@ -176,9 +181,9 @@ TEST_F(ContextTableTest, NameNeverDefinedKeepsItsPlaceholders) {
 }
 
 TEST_F(ContextTableTest, EntryKeepsTheSpellingOfItsFirstOccurrence) {
-  table.WriteContextRef("index", help, 1);
+  WriteRef("index", 1);
   table.DefineContext("Index", 10, help);
-  table.WriteContextRef("INDEX", help, 1);
+  WriteRef("INDEX", 1);
 
   EXPECT_EQ(StoredNames(), std::vector<std::string>{"index"});
   EXPECT_EQ(table.LookUpContext("Index").Name.View(), "index");
@@ -188,8 +193,8 @@ TEST_F(ContextTableTest, EntryKeepsTheSpellingOfItsFirstOccurrence) {
 TEST_F(ContextTableTest, AccentedLettersOfOtherCaseAreOtherNames) {
   table.DefineContext("caf\x82", 1, help);
   table.DefineContext("CAF\x90", 2, help);
-  table.WriteContextRef("Caf\x82", help, 1);
-  table.WriteContextRef("caf\x90", help, 1);
+  WriteRef("Caf\x82", 1);
+  WriteRef("caf\x90", 1);
 
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"caf\x82", "CAF\x90"}));
   EXPECT_EQ(HelpBytes(), "\x01\x00\x02\x00"s);
@@ -205,8 +210,8 @@ TEST_F(ContextTableTest, EntriesStandInNameOrderPastTheFirstCapacity) {
 }
 
 TEST_F(ContextTableTest, EmptyNameSortsFirstAndStaysUnresolved) {
-  table.WriteContextRef("A", help, 1);
-  table.WriteContextRef("", help, 1);
+  WriteRef("A", 1);
+  WriteRef("", 1);
   table.DefineContext("A", 1, help);
 
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"", "A"}));
@@ -218,7 +223,7 @@ TEST_F(ContextTableTest, EmptyNameSortsFirstAndStaysUnresolved) {
 }
 
 TEST_F(ContextTableTest, RedefinitionNamesTheStoredForm) {
-  table.WriteContextRef("intro", help, 1);
+  WriteRef("intro", 1);
   table.DefineContext("Intro", 3, help);
   testing_support::ExpectFatalError([&] { table.DefineContext("INTRO", 4, help); });
   EXPECT_EQ(host.Output(),

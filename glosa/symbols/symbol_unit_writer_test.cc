@@ -35,6 +35,11 @@ class SymbolUnitWriterTest : public ::testing::Test {
     return host.FileContents(fileName);
   }
 
+  // A reference to the name, at the source line given.
+  void WriteRef(std::string_view name, LineNumber refLine) {
+    table.WriteContextRef(table.LookUpContext(name), help, refLine);
+  }
+
   MemoryHost host;
   std::string sourceName = "DEMO.TXT";
   Diagnostics diagnostics{host, sourceName};
@@ -48,13 +53,13 @@ TEST_F(SymbolUnitWriterTest, DemoUnitAfterTopicsWithAForwardReference) {
   // First topic: Intro is defined, then written with a reference to the later Index.
   table.DefineContext("Intro", 3, help);
   help.Write(filler.data(), 52);
-  table.WriteContextRef("Index", help, 1);
+  WriteRef("Index", 1);
   help.Write(filler.data(), 3);
   // Second topic: Index=10, Contents, defined from the last name; it refers back to Intro.
   table.DefineContext("Contents", 11, help);
   table.DefineContext("Index", 10, help);
   help.Write(filler.data(), 24);
-  table.WriteContextRef("Intro", help, 1);
+  WriteRef("Intro", 1);
 
   const std::string unit = WriteUnit();
 
@@ -87,10 +92,10 @@ TEST_F(SymbolUnitWriterTest, WithoutAnyNameTheUnitHasNoConstants) {
 
 // Each name is reported at its first reference, whatever the current line.
 TEST_F(SymbolUnitWriterTest, UnresolvedNamesWarnInTableOrderAtTheirFirstReference) {
-  table.WriteContextRef("Zeta", help, 4);
-  table.WriteContextRef("alpha", help, 7);
-  table.WriteContextRef("", help, 9);
-  table.WriteContextRef("ALPHA", help, 12);
+  WriteRef("Zeta", 4);
+  WriteRef("alpha", 7);
+  WriteRef("", 9);
+  WriteRef("ALPHA", 12);
   line = 130;
 
   EXPECT_EQ(WriteUnit(), UnitText("DEMO", ""));
@@ -102,7 +107,7 @@ TEST_F(SymbolUnitWriterTest, UnresolvedNamesWarnInTableOrderAtTheirFirstReferenc
 
 TEST_F(SymbolUnitWriterTest, OnlyResolvedNamesAreDeclaredZeroIncluded) {
   table.DefineContext("Zero", 0, help);
-  table.WriteContextRef("Missing", help, 4);
+  WriteRef("Missing", 4);
   table.DefineContext("Last", 32767, help);
 
   EXPECT_EQ(WriteUnit(), UnitText("DEMO",
@@ -125,9 +130,9 @@ TEST_F(SymbolUnitWriterTest, NamesAreCutToTwentyCharacters) {
 }
 
 TEST_F(SymbolUnitWriterTest, NamesOfOtherCaseAreOneConstantInTheFirstSpelling) {
-  table.WriteContextRef("index", help, 1);
+  WriteRef("index", 1);
   table.DefineContext("Index", 10, help);
-  table.WriteContextRef("INDEX", help, 1);
+  WriteRef("INDEX", 1);
   table.DefineContext("caf\x82", 1, help);
   table.DefineContext("CAF\x90", 2, help);
 
