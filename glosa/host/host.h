@@ -25,6 +25,9 @@ inline constexpr int HostWriteFault = 29;
 inline constexpr int HostReadFault = 30;
 inline constexpr int HostSharingViolation = 32;  // another run holds the file
 inline constexpr int HostFileExists = 80;
+// No DOS call gives these: what OpenRegular refuses.
+inline constexpr int HostNotRegularFile = 1000;  // a FIFO, a device, a directory
+inline constexpr int HostFileTooLarge = 1001;    // past any 32-bit position
 
 // The calls on files, each of which can fail.
 enum class HostOperation {
@@ -79,6 +82,11 @@ class Host {
   virtual HostResult Create(std::string_view name) = 0;
   // Opens an existing file for reading; Value is the handle.
   virtual HostResult Open(std::string_view name) = 0;
+  // Opens an existing file for reading as Open does (a call of Open), but
+  // only a regular file that 32-bit positions reach whole: anything else is
+  // refused at once, never waited on (a FIFO without a writer), with
+  // HostNotRegularFile or HostFileTooLarge.
+  virtual HostResult OpenRegular(std::string_view name) = 0;
   // Value is the number of bytes read; 0 at the end of the file.
   virtual HostResult Read(FileHandle handle, void* buffer, uint16_t count) = 0;
   // Value is the number of bytes written; fewer than count means a full disk.

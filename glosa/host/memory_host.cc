@@ -173,6 +173,15 @@ HostResult MemoryHost::Open(std::string_view name) {
   return Success(handle);
 }
 
+HostResult MemoryHost::OpenRegular(std::string_view name) {
+  auto place = Files.find(KeyOf(name));
+  if (place != Files.end() && place->second.Kind != EntryKind::File) {
+    if (int error = CountCall(HostOperation::Open, name)) return Failure(error);
+    return Failure(HostNotRegularFile);
+  }
+  return Open(name);
+}
+
 HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
   if (int error = CountCall(HostOperation::Read, FileNameOf(handle))) return Failure(error);
   OpenFile* file = Find(handle);

@@ -60,6 +60,7 @@ class MemoryHost : public Host {
   bool GetAttributes(std::string_view name) override;
   HostResult Create(std::string_view name) override;
   HostResult Open(std::string_view name) override;
+  HostResult OpenRegular(std::string_view name) override;
   HostResult Read(FileHandle handle, void* buffer, uint16_t count) override;
   HostResult Write(FileHandle handle, const void* buffer, uint16_t count) override;
   HostResult ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) override;

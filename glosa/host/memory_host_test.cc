@@ -59,6 +59,21 @@ TEST(MemoryHostNames, DirectoriesExistButDoNotOpen) {
   EXPECT_EQ(host.OpenHandles(), 0);
 }
 
+TEST(MemoryHostNames, OpenRegularRefusesDirectoriesAndDevices) {
+  MemoryHost host;
+  host.AddFile("DEMO.HLP", "ZKQW");
+  host.AddDirectory("HELP");
+  host.AddDevice("NUL");
+  const HostResult opened = host.OpenRegular("demo.hlp");
+  ASSERT_TRUE(opened.Ok());
+  EXPECT_TRUE(host.Close(opened.Value).Ok());
+  EXPECT_EQ(host.OpenRegular("help").Error, HostNotRegularFile);
+  EXPECT_EQ(host.OpenRegular("nul").Error, HostNotRegularFile);
+  EXPECT_EQ(host.OpenRegular("none").Error, HostFileNotFound);
+  EXPECT_EQ(host.Calls(HostOperation::Open), 4);
+  EXPECT_EQ(host.OpenHandles(), 0);
+}
+
 TEST(MemoryHostFiles, MissingNamesAndHandlesAreReported) {
   MemoryHost host;
   char byte = 0;

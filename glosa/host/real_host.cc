@@ -257,6 +257,26 @@ HostResult RealHost::Open(std::string_view name) {
   return Success(fd);
 }
 
+HostResult RealHost::OpenRegular(std::string_view name) {
+  std::string path = ResolveHostPath(name);
+  // Not blocking: a FIFO would wait for a writer before fstat could tell.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return NameFailure(HostOperation::Open, path);
+  struct stat status;
+  HostResult refusal = Success(fd);
+  if (fstat(fd, &status) != 0) {
+    refusal = ErrnoFailure(HostOperation::Read);
+  } else if (!S_ISREG(status.st_mode)) {
+    refusal = Failure(HostNotRegularFile);
+  } else if (status.st_size > INT32_MAX) {
+    refusal = Failure(HostFileTooLarge);
+  } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    refusal = ErrnoFailure(HostOperation::Read);
+  }
+  if (!refusal.Ok()) close(fd);
+  return refusal;
+}
+
 HostResult RealHost::Read(FileHandle handle, void* buffer, uint16_t count) {
   ssize_t got;
   do {

@@ -111,6 +111,24 @@ TEST_F(RealHostFiles, ADirectoryExistsButDoesNotOpen) {
   EXPECT_EQ(FileHost.Delete(At("help")).Error, HostAccessDenied);
 }
 
+// Never a wait: a FIFO without a writer would block an open for reading.
+TEST_F(RealHostFiles, OpenRegularRefusesAtOnceWhatIsNoRegularFile) {
+  MakeFile("Demo.hlp", "ZKQW");
+  ASSERT_EQ(mkfifo(At("pipe.hlp").c_str(), 0600), 0);
+  std::filesystem::create_directory(At("Help"));
+  MakeFile("huge.hlp", "");
+  std::filesystem::resize_file(At("huge.hlp"), uintmax_t{1} << 31);
+  const HostResult opened = FileHost.OpenRegular(At("demo.HLP"));
+  ASSERT_TRUE(opened.Ok());
+  EXPECT_EQ(ReadText(opened.Value, 10), "ZKQW");
+  EXPECT_TRUE(FileHost.Close(opened.Value).Ok());
+  EXPECT_EQ(FileHost.OpenRegular(At("pipe.hlp")).Error, HostNotRegularFile);
+  EXPECT_EQ(FileHost.OpenRegular(At("help")).Error, HostNotRegularFile);
+  EXPECT_EQ(FileHost.OpenRegular("/dev/null").Error, HostNotRegularFile);
+  EXPECT_EQ(FileHost.OpenRegular(At("huge.hlp")).Error, HostFileTooLarge);
+  EXPECT_EQ(FileHost.OpenRegular(At("none.hlp")).Error, HostFileNotFound);
+}
+
 TEST_F(RealHostFiles, CreateReplacesACaseInsensitiveMatch) {
   MakeFile("Demo.Hlp", "old contents");
   HostResult created = FileHost.Create(At("DEMO.HLP"));

@@ -223,6 +223,7 @@ void Browser::HandlePrompt(const Key& key) {
 
 void Browser::Show(const Place& place) {
   TopicIndex = std::min(place.Topic, File.Topics.size() - 1);
+  Shown = File.Topics[TopicIndex];
   Relayout();
   ScrollTo(Layout.LineOf(place.Top));
   Selected = place.Selected;
@@ -548,7 +549,7 @@ void Browser::ShowListEntry(std::size_t entry) {
 std::u32string Browser::EntryLabel(const TopicEntry& entry) const {
   if (!entry.Name.empty()) return texts::Shown(entry.Name);
   if (entry.Context) return texts::ContextTitle(*entry.Context);
-  return texts::UnnumberedTitle(File.Topics[entry.Topic].Offset);
+  return texts::UnnumberedTitle(File.Topics.OffsetOf(entry.Topic));
 }
 
 // Drawing.

@@ -50,7 +50,7 @@ class Browser {
   int TextWidth() const;
   int TextHeight() const;
   bool TooSmall() const;
-  const Topic& CurrentTopic() const { return File.Topics[TopicIndex]; }
+  const Topic& CurrentTopic() const { return Shown; }
 
   bool HandleReading(const Key& key);
   void HandlePrompt(const Key& key);
@@ -103,6 +103,8 @@ class Browser {
   ScreenSize Size;
   Mode CurrentMode = Mode::Reading;
   std::size_t TopicIndex = 0;
+  // The topic at TopicIndex, decoded once for as long as it is shown.
+  Topic Shown;
   TopicLayout Layout;
   int TopLine = 0;
   std::optional<std::size_t> Selected;

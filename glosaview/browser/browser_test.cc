@@ -161,7 +161,9 @@ TEST(BrowserTest, TabAndShiftTabGoRoundTheReferencesAndShowTheChosenOne) {
 TEST(BrowserTest, ShowsBrokenReferencesAndSaysSoWhenOneIsFollowed) {
   HelpFile file = WithNames(".topic Start\r\nSee {Nowhere}, {Gone:Later} and {Fine:Start}.\r\n");
   // A context number that the index has no topic for.
-  file.Topics[0].References[1].Target = 9;
+  std::vector<Topic> topics = testing_support::AllTopics(file);
+  topics[0].References[1].Target = 9;
+  testing_support::SetTopics(file, topics);
   Browser browser(file, 0, {70, 8});
   EXPECT_EQ(Rows(browser)[1],
             "║ See Nowhere, Gone and Fine.                                        ║");

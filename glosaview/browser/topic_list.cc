@@ -1,6 +1,7 @@
 #include "glosaview/browser/topic_list.h"
 
 #include <algorithm>
+#include <span>
 
 #include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
@@ -40,7 +41,7 @@ std::vector<TopicEntry> ListTopics(const HelpFile& file) {
   std::vector<TopicEntry> unnumbered;
   for (std::size_t topic = 0; topic < file.Topics.size(); ++topic) {
     if (named[topic]) continue;
-    const std::vector<uint16_t>& contexts = file.Topics[topic].Contexts;
+    const std::span<const uint16_t> contexts = file.Topics.ContextsOf(topic);
     if (contexts.empty()) unnumbered.push_back({"", std::nullopt, topic});
     for (uint16_t context : contexts) numbered.push_back({"", context, topic});
   }
@@ -52,13 +53,13 @@ std::vector<TopicEntry> ListTopics(const HelpFile& file) {
 }
 
 std::u32string TopicTitle(const HelpFile& file, std::size_t topic) {
-  const std::vector<uint16_t>& contexts = file.Topics[topic].Contexts;
+  const std::span<const uint16_t> contexts = file.Topics.ContextsOf(topic);
   for (uint16_t context : contexts) {
     const std::vector<std::string>& names = NamesOf(file, context);
     if (!names.empty()) return texts::Shown(names.front());
   }
   if (!contexts.empty()) return texts::ContextTitle(contexts.front());
-  return texts::UnnumberedTitle(file.Topics[topic].Offset);
+  return texts::UnnumberedTitle(file.Topics.OffsetOf(topic));
 }
 
 }  // namespace glosaview

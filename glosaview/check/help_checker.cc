@@ -47,7 +47,7 @@ class HelpChecker {
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) CheckWidths(topic);
     std::vector<std::string> findings;
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
-      const std::string place = TopicLabel(File, File.Topics[topic]);
+      const std::string place = TopicLabel(File, topic);
       for (const std::string& what : PerTopic[topic]) {
         findings.push_back(messages::FindingLine(File.FileName, place, what));
       }
@@ -95,7 +95,7 @@ class HelpChecker {
   }
 
   void CheckReach(std::size_t topic, bool reachable) {
-    if (File.Topics[topic].Contexts.empty()) {
+    if (File.Topics.ContextsOf(topic).empty()) {
       PerTopic[topic].push_back(messages::TopicWithoutContext());
     } else if (!reachable) {
       PerTopic[topic].push_back(messages::TopicUnreachable(LowContexts));
@@ -103,7 +103,7 @@ class HelpChecker {
   }
 
   void CheckSharedContexts(std::size_t topic) {
-    for (uint16_t context : File.Topics[topic].Contexts) {
+    for (uint16_t context : File.Topics.ContextsOf(topic)) {
       if (NamesOf(File, context).size() > 1) {
         PerTopic[topic].push_back(messages::ContextShared(context, ShownNames(File, context)));
       }

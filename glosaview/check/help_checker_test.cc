@@ -73,7 +73,9 @@ TEST(HelpCheckerTest, EveryFindingInFileOrder) {
 
 TEST(HelpCheckerTest, NumbersThatLeadNowhere) {
   HelpFile file = Compiled(testing_support::DemoSource);
-  file.Topics[0].References[0].Target = 50;
+  std::vector<Topic> topics = testing_support::AllTopics(file);
+  topics[0].References[0].Target = 50;
+  testing_support::SetTopics(file, topics);
   file.Names->Add({"Lost", 7});
   EXPECT_EQ(
       CheckHelpFile(file),

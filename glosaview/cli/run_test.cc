@@ -8,11 +8,15 @@
 #include "glosaview/cli/run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "glosa/host/memory_host.h"
+#include "glosa/host/real_host.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "testing/temporary_directory.h"
 
@@ -29,7 +33,7 @@ struct ViewerEnd {
   std::string Err;
 };
 
-ViewerEnd View(glosa::MemoryHost& host, const std::vector<std::string>& arguments) {
+ViewerEnd View(glosa::Host& host, const std::vector<std::string>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
   ViewerEnd end;
@@ -155,6 +159,29 @@ TEST(RunTest, AFileThatCannotBeReadEndsEveryModeWithItsExitCode) {
               "Erreur: BAD.HLP, octet 0: fichier de 4 octets, trop court pour l'en-tête de 12 "
               "octets d'un fichier d'aide\n");
   }
+}
+
+// On the real file system: sparse files past the format's 32-bit offsets,
+// and a FIFO that no writer opens.
+TEST(RunTest, WhatNoHelpFileCanBeIsRefusedAtOnce) {
+  ::testing_support::TemporaryDirectory folder;
+  for (const uintmax_t size : {uintmax_t{1} << 31, (uintmax_t{1} << 32) + 5}) {
+    folder.Write("big.hlp", "");
+    std::filesystem::resize_file(folder.At("big.hlp"), size);
+    glosa::RealHost host;
+    const ViewerEnd end = View(host, {"--dump", folder.At("big.hlp")});
+    EXPECT_EQ(end.ExitCode, 1);
+    EXPECT_EQ(end.Err, "Erreur: " + folder.At("big.hlp") +
+                           ": fichier de plus de 2147483647 octets, plus que le format n'en "
+                           "permet\n");
+  }
+  ASSERT_EQ(mkfifo(folder.At("pipe.hlp").c_str(), 0600), 0);
+  glosa::RealHost host;
+  const ViewerEnd end = View(host, {"--check", folder.At("pipe.hlp")});
+  EXPECT_EQ(end.ExitCode, 2);
+  EXPECT_EQ(end.Err, "Erreur: " + folder.At("pipe.hlp") +
+                         ": n'est pas un fichier ordinaire (un tube, un périphérique ou un "
+                         "dossier)\n");
 }
 
 TEST(RunTest, FindingsAndInexpressibleSourcesEndWithOne) {

@@ -117,7 +117,7 @@ class NameChooser {
   std::size_t LosingTopicBefore(std::size_t topic) const {
     std::optional<std::size_t> named;
     for (std::size_t before = topic; before-- > 0;) {
-      if (!File.Topics[before].Contexts.empty()) continue;
+      if (!File.Topics.ContextsOf(before).empty()) continue;
       if (Names.Headers[before].empty()) return before;
       if (!named) named = before;
     }
@@ -127,12 +127,12 @@ class NameChooser {
   // Numbers without names: all of them when there is no unit.
   void NameTheRest() {
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
-      for (uint16_t context : File.Topics[topic].Contexts) {
+      for (uint16_t context : File.Topics.ContextsOf(topic)) {
         if (Named.contains(context)) continue;
         const std::string name = Unique("Context" + std::to_string(context));
         if (File.Names) {
-          Problems.push_back({TopicLabel(File, File.Topics[topic]),
-                              messages::SourceContextWithoutName(context, name)});
+          Problems.push_back(
+              {TopicLabel(File, topic), messages::SourceContextWithoutName(context, name)});
         }
         Named.insert(context);
         Names.Headers[topic].push_back({name, context});

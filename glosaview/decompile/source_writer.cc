@@ -59,7 +59,7 @@ class SourceWriter {
 
   std::vector<std::string> TopicSource(std::size_t index) {
     const Topic& topic = File.Topics[index];
-    const std::string place = TopicLabel(File, topic);
+    const std::string place = TopicLabel(File, index);
     std::vector<std::string> lines{Header(Names.Headers[index], place)};
     std::vector<std::string> body = TopicLines(topic, References(topic, place), place, Problems);
     lines.insert(lines.end(), std::make_move_iterator(body.begin()),

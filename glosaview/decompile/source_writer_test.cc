@@ -55,7 +55,8 @@ TEST(SourceWriterTest, LongTextIsSplitAtBlanksWhereALineMayBegin) {
 
 struct Inexpressible {
   const char* What;
-  std::function<void(HelpFile&)> Edit;
+  // The file's own values, and the topics it gets afterwards.
+  std::function<void(HelpFile&, std::vector<Topic>&)> Edit;
   std::string Problem;
   friend void PrintTo(const Inexpressible& c, std::ostream* out) { *out << c.What; }
 };
@@ -64,111 +65,153 @@ class InexpressibleTest : public testing::TestWithParam<Inexpressible> {};
 
 TEST_P(InexpressibleTest, IsToldWithItsPlaceAndTheClosestSourceWritten) {
   HelpFile file = Demo();
-  GetParam().Edit(file);
+  std::vector<Topic> topics = testing_support::AllTopics(file);
+  GetParam().Edit(file, topics);
+  testing_support::SetTopics(file, topics);
   const DecompiledSource source = DecompileHelpFile(file);
   ASSERT_FALSE(source.Problems.empty());
   EXPECT_EQ(source.Problems.front(), GetParam().Problem);
   EXPECT_FALSE(source.Bytes.empty() && !file.Topics.empty());
 }
 
-Paragraph& FirstParagraph(HelpFile& file, std::size_t topic) {
-  return file.Topics[topic].Paragraphs[0];
+Paragraph& FirstParagraph(std::vector<Topic>& topics, std::size_t topic) {
+  return topics[topic].Paragraphs[0];
 }
 
 const std::string Intro = "DEMO.HLP: topic Intro (contexte 3): ";
 const std::string Index = "DEMO.HLP: topic Index (contextes 10, 11): ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InexpressibleTest,
-    testing::Values(
-        Inexpressible{"BlankInAReference",
-                      [](HelpFile& file) { FirstParagraph(file, 0).Text[17] = ' '; },
-                      Intro + "la référence 1 «the index» contient une espace: son texte ne "
-                              "s'écrit pas entre accolades"},
-        Inexpressible{"ReferenceBeginningWithABrace",
-                      [](HelpFile& file) { FirstParagraph(file, 0).Text[14] = '{'; },
-                      Intro + "la référence 1 «{he␣index» contient «{» en tête: son texte ne "
-                              "s'écrit pas entre accolades"},
-        Inexpressible{"ReferencesOverlap",
-                      [](HelpFile& file) {
-                        file.Topics[0].References.push_back({3, 16, 2});
-                      },
-                      Intro + "la référence 2 commence avant la fin de la précédente"},
-        Inexpressible{"ReferenceOnAnEmptyLine",
-                      [](HelpFile& file) {
-                        FirstParagraph(file, 1).Text.insert(0, "\r");
-                        file.Topics[1].References[0] = {3, 1, 0};
-                      },
-                      Index + "la référence 1 ne tombe sur aucune ligne du texte"},
-        Inexpressible{"ReferenceToANumberWithoutTopic",
-                      [](HelpFile& file) { file.Topics[0].References[0].Target = 50; },
-                      Intro + "la référence 1 mène au contexte 50, qu'aucun topic n'a: une "
-                              "source ne peut pas y mener"},
-        Inexpressible{"FixedLineWithoutItsBlank",
-                      [](HelpFile& file) { FirstParagraph(file, 1).Wraps = false; },
-                      Index + "le paragraphe 1 ne finit pas par un retour à la ligne"},
-        Inexpressible{"ParagraphsWithoutSeparation",
-                      [](HelpFile& file) {
-                        file.Topics[1].Paragraphs.push_back({true, "again "});
-                      },
-                      Index + "le paragraphe 2 suit le précédent sans ligne vide ni changement "
-                              "de retrait"},
-        Inexpressible{"EmptyParagraph",
-                      [](HelpFile& file) {
-                        file.Topics[1].Paragraphs.push_back({true, "\r\r"});
-                      },
-                      Index + "le paragraphe 2 n'a pas de texte après ses lignes vides"},
-        Inexpressible{"LineBeginningWithADot",
-                      [](HelpFile& file) { FirstParagraph(file, 1).Text[0] = '.'; },
-                      Index + "paragraphe 1, ligne 1: une ligne ajustée ne peut pas commencer "
-                              "par «.»"},
-        Inexpressible{"LineFeedInTheText",
-                      [](HelpFile& file) { FirstParagraph(file, 1).Text[4] = '\n'; },
-                      Index + "paragraphe 1, ligne 1: un saut de ligne (octet 10) y finirait la "
-                              "ligne"},
-        Inexpressible{"CarriageReturnInAWrappingParagraph",
-                      [](HelpFile& file) { FirstParagraph(file, 1).Text[4] = '\r'; },
-                      Index + "le paragraphe 1, ajusté, a un retour à la ligne dans son texte"},
-        Inexpressible{
-            "LineTooLong",
-            [](HelpFile& file) {
-              file.Topics[1].Paragraphs.push_back({false, " " + std::string(300, 'x') + "\r"});
-            },
-            Index + "paragraphe 2, ligne 1: 301 caractères, plus que les 253 d'une "
-                    "ligne de source"},
-        Inexpressible{"IndexLongerThanGlosaWrites",
-                      [](HelpFile& file) { file.Index.resize(30, NoTopic); },
-                      "DEMO.HLP: l'index a 30 entrées, GLOSA en écrit 20 pour ces contextes"},
-        Inexpressible{"NoTopic",
-                      [](HelpFile& file) {
-                        file.Topics.clear();
-                        file.Index.clear();
-                        file.Names = UnitNames{file.Names->FileName(), file.Names->UnitName()};
-                      },
-                      "DEMO.HLP: aucun topic: GLOSA en écrit toujours au moins un"},
-        Inexpressible{"NameWithoutTopic",
-                      [](HelpFile& file) {
-                        file.Names->Add({"Lost", 5});
-                      },
-                      "DEMO.HLP: nom Lost (contexte 5): aucun topic du fichier n'a ce contexte"},
-        Inexpressible{"NumberWithoutName",
-                      [](HelpFile& file) {
-                        const std::vector<UnitConstant>& constants = file.Names->Constants();
-                        file.Names = UnitNames{file.Names->FileName(),
-                                               file.Names->UnitName(),
-                                               {constants.begin() + 1, constants.end()}};
-                      },
-                      Index + "le contexte 11 n'a pas de nom dans l'unité; il revient sous le "
-                              "nom Context11"},
-        Inexpressible{"HeaderTooLong",
-                      [](HelpFile& file) {
-                        for (int i = 0; i < 12; ++i) {
-                          file.Names->Add({"Name" + std::string(16, 'a' + i), 10});
-                        }
-                      },
-                      Index + "la ligne d'en-tête aurait 325 caractères, plus que les 253 d'une "
-                              "ligne"}),
-    [](const testing::TestParamInfo<Inexpressible>& info) { return std::string(info.param.What); });
+INSTANTIATE_TEST_SUITE_P(Cases, InexpressibleTest,
+                         testing::Values(
+                             Inexpressible{
+                                 "BlankInAReference",
+                                 [](HelpFile&, std::vector<Topic>& topics) {
+                                   FirstParagraph(topics, 0).Text[17] = ' ';
+                                 },
+                                 Intro +
+                                     "la référence 1 «the index» contient une espace: son texte ne "
+                                     "s'écrit pas entre accolades"},
+                             Inexpressible{"ReferenceBeginningWithABrace",
+                                           [](HelpFile&, std::vector<Topic>& topics) {
+                                             FirstParagraph(topics, 0).Text[14] = '{';
+                                           },
+                                           Intro + "la référence 1 «{he␣index» contient «{» en "
+                                                   "tête: son texte ne "
+                                                   "s'écrit pas entre accolades"},
+                             Inexpressible{
+                                 "ReferencesOverlap",
+                                 [](HelpFile&, std::vector<Topic>& topics) {
+                                   topics[0].References.push_back({3, 16, 2});
+                                 },
+                                 Intro + "la référence 2 commence avant la fin de la précédente"},
+                             Inexpressible{
+                                 "ReferenceOnAnEmptyLine",
+                                 [](HelpFile&, std::vector<Topic>& topics) {
+                                   FirstParagraph(topics, 1).Text.insert(0, "\r");
+                                   topics[1].References[0] = {3, 1, 0};
+                                 },
+                                 Index + "la référence 1 ne tombe sur aucune ligne du texte"},
+                             Inexpressible{
+                                 "ReferenceToANumberWithoutTopic",
+                                 [](HelpFile&, std::vector<Topic>& topics) {
+                                   topics[0].References[0].Target = 50;
+                                 },
+                                 Intro +
+                                     "la référence 1 mène au contexte 50, qu'aucun topic n'a: une "
+                                     "source ne peut pas y mener"},
+                             Inexpressible{
+                                 "FixedLineWithoutItsBlank",
+                                 [](HelpFile&, std::vector<Topic>& topics) {
+                                   FirstParagraph(topics, 1).Wraps = false;
+                                 },
+                                 Index + "le paragraphe 1 ne finit pas par un retour à la ligne"},
+                             Inexpressible{"ParagraphsWithoutSeparation",
+                                           [](HelpFile&, std::vector<Topic>& topics) {
+                                             topics[1].Paragraphs.push_back({true, "again "});
+                                           },
+                                           Index + "le paragraphe 2 suit le précédent sans ligne "
+                                                   "vide ni changement "
+                                                   "de retrait"},
+                             Inexpressible{
+                                 "EmptyParagraph",
+                                 [](HelpFile&, std::vector<Topic>& topics) {
+                                   topics[1].Paragraphs.push_back({true, "\r\r"});
+                                 },
+                                 Index + "le paragraphe 2 n'a pas de texte après ses lignes vides"},
+                             Inexpressible{"LineBeginningWithADot",
+                                           [](HelpFile&, std::vector<Topic>& topics) {
+                                             FirstParagraph(topics, 1).Text[0] = '.';
+                                           },
+                                           Index + "paragraphe 1, ligne 1: une ligne ajustée ne "
+                                                   "peut pas commencer "
+                                                   "par «.»"},
+                             Inexpressible{"LineFeedInTheText",
+                                           [](HelpFile&, std::vector<Topic>& topics) {
+                                             FirstParagraph(topics, 1).Text[4] = '\n';
+                                           },
+                                           Index + "paragraphe 1, ligne 1: un saut de ligne (octet "
+                                                   "10) y finirait la "
+                                                   "ligne"},
+                             Inexpressible{"CarriageReturnInAWrappingParagraph",
+                                           [](HelpFile&, std::vector<Topic>& topics) {
+                                             FirstParagraph(topics, 1).Text[4] = '\r';
+                                           },
+                                           Index + "le paragraphe 1, ajusté, a un retour à la "
+                                                   "ligne dans son texte"},
+                             Inexpressible{"LineTooLong",
+                                           [](HelpFile&, std::vector<Topic>& topics) {
+                                             topics[1].Paragraphs.push_back(
+                                                 {false, " " + std::string(300, 'x') + "\r"});
+                                           },
+                                           Index + "paragraphe 2, ligne 1: 301 caractères, plus "
+                                                   "que les 253 d'une "
+                                                   "ligne de source"},
+                             Inexpressible{"IndexLongerThanGlosaWrites",
+                                           [](HelpFile& file, std::vector<Topic>&) {
+                                             file.Index.resize(30, NoTopic);
+                                           },
+                                           "DEMO.HLP: l'index a 30 entrées, GLOSA en écrit 20 pour "
+                                           "ces contextes"},
+                             Inexpressible{"NoTopic",
+                                           [](HelpFile& file, std::vector<Topic>& topics) {
+                                             topics.clear();
+                                             file.Index.clear();
+                                             file.Names = UnitNames{file.Names->FileName(),
+                                                                    file.Names->UnitName()};
+                                           },
+                                           "DEMO.HLP: aucun topic: GLOSA en écrit toujours au "
+                                           "moins un"},
+                             Inexpressible{"NameWithoutTopic",
+                                           [](HelpFile& file, std::vector<Topic>&) {
+                                             file.Names->Add({"Lost", 5});
+                                           },
+                                           "DEMO.HLP: nom Lost (contexte 5): aucun topic du "
+                                           "fichier n'a ce contexte"},
+                             Inexpressible{"NumberWithoutName",
+                                           [](HelpFile& file, std::vector<Topic>&) {
+                                             const std::vector<UnitConstant>& constants =
+                                                 file.Names->Constants();
+                                             file.Names = UnitNames{
+                                                 file.Names->FileName(),
+                                                 file.Names->UnitName(),
+                                                 {constants.begin() + 1, constants.end()}};
+                                           },
+                                           Index + "le contexte 11 n'a pas de nom dans l'unité; il "
+                                                   "revient sous le "
+                                                   "nom Context11"},
+                             Inexpressible{"HeaderTooLong",
+                                           [](HelpFile& file, std::vector<Topic>&) {
+                                             for (int i = 0; i < 12; ++i) {
+                                               file.Names->Add(
+                                                   {"Name" + std::string(16, 'a' + i), 10});
+                                             }
+                                           },
+                                           Index + "la ligne d'en-tête aurait 325 caractères, plus "
+                                                   "que les 253 d'une "
+                                                   "ligne"}),
+                         [](const testing::TestParamInfo<Inexpressible>& info) {
+                           return std::string(info.param.What);
+                         });
 
 // The compiler reads a source as UTF-8 when it is valid UTF-8.
 bool CompilerReadsUtf8() {

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "glosaview/reader/compiled_help_testing.h"
+
 namespace glosaview {
 namespace {
 
@@ -13,13 +15,13 @@ HelpFile OddFile() {
   file.FileName = "ODD.HLP";
   file.FileSize = 120;
   file.IndexOffset = 80;
-  file.Topics = {
+  file.Topics = testing_support::RecordsOf({
       Topic{12,
             {{true, "\r\rSee the\xFFkey, caf\x82 "}, {false, "\r\t x\x01\r  y\r"}},
             {{3, 7, 7}, {UnresolvedContext, 1, 0}, {7, 26, 1}},
             {1, 2}},
-      Topic{50, {}, {}, {}},
-  };
+      Topic{69, {}, {}, {}},
+  });
   file.Index = {NoTopic, 12, 12, NoTopic};
   return file;
 }
@@ -49,7 +51,7 @@ TEST(DumpWriterTest, ShowsEveryByteAndEveryNumber) {
             "  référence 2: contexte FFFF, non résolu, position 1, longueur 0, «»\n"
             "  référence 3: contexte 7, sans topic, position 26, longueur 1, «␍»\n"
             "\n"
-            "topic 2, octet 50, aucun contexte\n"
+            "topic 2, octet 69, aucun contexte\n"
             "\n"
             "index, octet 80, 4 entrées\n"
             "  contexte 0: aucun topic\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "glosa/host/code_page_850.h"
@@ -46,7 +47,7 @@ std::string BaseOf(const HelpFile& file, std::size_t topic) {
     std::string base = SafeBase(*name);
     if (!base.empty()) return base;
   }
-  const std::vector<uint16_t>& contexts = file.Topics[topic].Contexts;
+  const std::span<const uint16_t> contexts = file.Topics.ContextsOf(topic);
   if (!contexts.empty()) return "context-" + std::to_string(contexts.front());
   return "topic-" + std::to_string(topic + 1);
 }
@@ -54,7 +55,7 @@ std::string BaseOf(const HelpFile& file, std::size_t topic) {
 }  // namespace
 
 std::optional<std::string> TopicName(const HelpFile& file, std::size_t topic) {
-  for (uint16_t context : file.Topics[topic].Contexts) {
+  for (uint16_t context : file.Topics.ContextsOf(topic)) {
     const std::vector<std::string>& names = NamesOf(file, context);
     if (!names.empty()) return names.front();
   }

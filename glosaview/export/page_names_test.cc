@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "glosaview/reader/compiled_help_testing.h"
+
 namespace glosaview {
 namespace {
 
@@ -13,16 +15,13 @@ namespace {
 HelpFile Named(const std::vector<std::string>& names) {
   HelpFile file;
   file.Names = UnitNames{};
+  std::vector<Topic> topics;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const auto context = static_cast<uint16_t>(3 + i);
-    Topic topic;
-    topic.Offset = static_cast<int32_t>(12 + 4 * i);
-    topic.Contexts = {context};
-    file.Topics.push_back(topic);
-    file.Index.resize(context + 1u, NoTopic);
-    file.Index[context] = topic.Offset;
+    topics.push_back(Topic{0, {}, {}, {context}});
     if (!names[i].empty()) file.Names->Add({names[i], context});
   }
+  testing_support::SetTopics(file, topics);
   return file;
 }
 
@@ -47,7 +46,9 @@ TEST(PageNamesTest, NeverGivesTwoPagesOneName) {
 
 TEST(PageNamesTest, UsesNumbersWhereThereAreNoNames) {
   HelpFile file = Named({"", "Keys", ""});
-  file.Topics.push_back(Topic{});
+  std::vector<Topic> topics = testing_support::AllTopics(file);
+  topics.push_back(Topic{});
+  testing_support::SetTopics(file, topics);
   EXPECT_EQ(PageNames(file),
             (Names{"context-3.html", "keys.html", "context-5.html", "topic-4.html"}));
   file.Names.reset();
@@ -56,10 +57,8 @@ TEST(PageNamesTest, UsesNumbersWhereThereAreNoNames) {
 }
 
 TEST(PageNamesTest, NamesATopicByItsLowestNumber) {
-  HelpFile file = Named({"Find"});
-  file.Topics[0].Contexts = {3, 30};
-  file.Index.resize(31, NoTopic);
-  file.Index[30] = file.Topics[0].Offset;
+  HelpFile file;
+  testing_support::SetTopics(file, {Topic{0, {}, {}, {3, 30}}});
   file.Names = UnitNames{"", "", {{"Find", 3}, {"Replace", 30}}};
   EXPECT_EQ(TopicName(file, 0), "Find");
   file.Names = UnitNames{"", "", {{"Replace", 30}}};

@@ -217,7 +217,7 @@ std::string NameList(const HelpFile& file, const std::vector<std::string>& pageN
     }
   }
   for (std::size_t topic = 0; topic < file.Topics.size(); ++topic) {
-    if (!named[topic] && !file.Topics[topic].Contexts.empty()) {
+    if (!named[topic] && !file.Topics.ContextsOf(topic).empty()) {
       list += "<li>" + Link(pageNames[topic], TitleOf(file, topic)) + "</li>\n";
     }
   }
@@ -240,7 +240,7 @@ std::string NumberTable(const HelpFile& file, const std::vector<std::string>& pa
 std::string UnnumberedList(const HelpFile& file, const std::vector<std::string>& pageNames) {
   std::string list;
   for (std::size_t topic = 0; topic < file.Topics.size(); ++topic) {
-    if (file.Topics[topic].Contexts.empty()) {
+    if (file.Topics.ContextsOf(topic).empty()) {
       list += "<li>" + Link(pageNames[topic], TitleOf(file, topic)) + "</li>\n";
     }
   }

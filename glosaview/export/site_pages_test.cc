@@ -40,7 +40,9 @@ const HelpFile& Sample() {
         "  fixed\r\n"
         "back to {Start}\r\n");
     // A context number that the index has no topic for.
-    sample.Topics[0].References[2].Target = 9;
+    std::vector<Topic> topics = testing_support::AllTopics(sample);
+    topics[0].References[2].Target = 9;
+    testing_support::SetTopics(sample, topics);
     return sample;
   }();
   return file;
@@ -86,9 +88,10 @@ TEST(SitePagesTest, LinksReferencesAndMarksThoseThatLeadNowhere) {
 TEST(SitePagesTest, KeepsAReferenceInsideEachParagraphItCovers) {
   HelpFile file = Sample();
   // From "back to " into the fixed paragraph before it.
-  Reference& reference = file.Topics[1].References[0];
-  reference.Offset = 46;
-  reference.Length = 12;
+  std::vector<Topic> topics = testing_support::AllTopics(file);
+  topics[1].References[0].Offset = 46;
+  topics[1].References[0].Length = 12;
+  testing_support::SetTopics(file, topics);
   EXPECT_EQ(Between(TopicPage(file, PageNames(file), 1), "<pre class=\"fixed\">\n", "</p>"),
             "  fi<a class=\"ref\" href=\"start.html\">xed\n</a></pre>\n"
             "<p class=\"wrap\"><a class=\"ref\" href=\"start.html\">back to </a>Start ");
@@ -126,10 +129,12 @@ TEST(SitePagesTest, IndexesTheTopicsByNameAndByNumber) {
 TEST(SitePagesTest, ListsTopicsWithoutNamesOrNumbersToo) {
   HelpFile file = Sample();
   file.Names.reset();
-  Topic lost = file.Topics[1];
-  lost.Offset = 99;
+  std::vector<Topic> topics = testing_support::AllTopics(file);
+  Topic lost = topics[1];
+  lost.Offset = 300;
   lost.Contexts.clear();
-  file.Topics.push_back(lost);
+  topics.push_back(lost);
+  testing_support::SetTopics(file, topics);
   const std::string index = IndexPageOf(file, PageNames(file));
   EXPECT_EQ(Between(index, "<h2>Par nom</h2>\n", "<h2>"),
             "<ul class=\"names\">\n"
@@ -138,10 +143,10 @@ TEST(SitePagesTest, ListsTopicsWithoutNamesOrNumbersToo) {
             "</ul>\n");
   EXPECT_EQ(Between(index, "<h2>Sujets sans numéro</h2>\n", "</main>"),
             "<ul class=\"names\">\n"
-            "<li><a href=\"topic-3.html\">Sujet sans numéro (octet 99)</a></li>\n"
+            "<li><a href=\"topic-3.html\">Sujet sans numéro (octet 300)</a></li>\n"
             "</ul>\n");
   EXPECT_EQ(Between(TopicPage(file, PageNames(file), 2), "<main", "</h1>"),
-            " class=\"window\">\n<h1 class=\"title\">Sujet sans numéro (octet 99)");
+            " class=\"window\">\n<h1 class=\"title\">Sujet sans numéro (octet 300)");
   EXPECT_EQ(TopicPage(file, PageNames(file), 2).find("<footer"), std::string::npos);
 }
 

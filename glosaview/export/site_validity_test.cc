@@ -42,10 +42,11 @@ HelpFile Rough() {
       "\r\n"
       "back to {Start}\r\n",
       false);
-  Topic lost = file.Topics[1];
-  lost.Offset = file.IndexOffset;
+  std::vector<Topic> topics = testing_support::AllTopics(file);
+  Topic lost = topics[1];
   lost.Contexts.clear();
-  file.Topics.push_back(lost);
+  topics.push_back(lost);
+  testing_support::SetTopics(file, topics);
   return file;
 }
 

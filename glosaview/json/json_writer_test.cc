@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "glosaview/reader/compiled_help_testing.h"
+
 namespace glosaview {
 namespace {
 
@@ -13,9 +15,9 @@ TEST(JsonWriterTest, WritesTheModelWithTextsInUtf8) {
   file.FileName = "ODD.HLP";
   file.FileSize = 120;
   file.IndexOffset = 80;
-  file.Topics = {
-      Topic{12, {{true, "caf\x82 the\xFFkey\r"}}, {{3, 6, 7}, {UnresolvedContext, 1, 0}}, {1}},
-      Topic{50, {}, {}, {}}};
+  file.Topics = testing_support::RecordsOf(
+      {Topic{12, {{true, "caf\x82 the\xFFkey\r"}}, {{3, 6, 7}, {UnresolvedContext, 1, 0}}, {1}},
+       Topic{50, {}, {}, {}}});
   file.Index = {NoTopic, 12, NoTopic, 50};
   file.Names = UnitNames{"ODD.PAS", "ODD", {{"Caf\x82", 3}}};
   std::ostringstream out;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "glosa/driver/run.h"
+#include "glosa/helpfile/compiled_topic.h"
+#include "glosa/helpfile/help_container.h"
 
 namespace glosaview::testing_support {
 
@@ -40,6 +43,72 @@ std::string Bytes(std::initializer_list<int> values) {
   std::string bytes;
   for (int value : values) bytes += static_cast<char>(value);
   return bytes;
+}
+
+namespace {
+
+void AppendUint16(std::string& bytes, int value) {
+  bytes += static_cast<char>(value & 0xFF);
+  bytes += static_cast<char>((value >> 8) & 0xFF);
+}
+
+std::string RecordOf(const Topic& topic) {
+  std::string record;
+  AppendUint16(record, glosa::CompiledTopicTypeId);
+  AppendUint16(record, static_cast<int>(topic.Paragraphs.size()));
+  for (const Paragraph& paragraph : topic.Paragraphs) {
+    AppendUint16(record, static_cast<int>(paragraph.Text.size()));
+    record += static_cast<char>(paragraph.Wraps ? 1 : 0);
+    record += paragraph.Text;
+  }
+  AppendUint16(record, static_cast<int>(topic.References.size()));
+  for (const Reference& reference : topic.References) {
+    AppendUint16(record, reference.Target);
+    AppendUint16(record, reference.Offset);
+    record += static_cast<char>(reference.Length);
+  }
+  return record;
+}
+
+}  // namespace
+
+TopicRecords RecordsOf(const std::vector<Topic>& topics) {
+  std::vector<std::string> records;
+  bool placed = true;
+  std::size_t end = glosa::HelpHeaderSize;
+  for (const Topic& topic : topics) {
+    records.push_back(RecordOf(topic));
+    placed = placed && topic.Offset >= 0 && static_cast<std::size_t>(topic.Offset) >= end;
+    end = (placed ? static_cast<std::size_t>(topic.Offset) : end) + records.back().size();
+  }
+  std::string bytes(glosa::HelpHeaderSize, '\0');
+  std::vector<int32_t> offsets;
+  std::vector<TopicContext> contexts;
+  for (std::size_t topic = 0; topic < topics.size(); ++topic) {
+    if (placed) bytes.resize(static_cast<std::size_t>(topics[topic].Offset), '\0');
+    offsets.push_back(static_cast<int32_t>(bytes.size()));
+    bytes += records[topic];
+    for (uint16_t context : topics[topic].Contexts) {
+      contexts.push_back({static_cast<uint32_t>(topic), context});
+    }
+  }
+  const auto size = static_cast<int32_t>(bytes.size());
+  return TopicRecords(std::move(bytes), size, std::move(offsets), std::move(contexts));
+}
+
+std::vector<Topic> AllTopics(const HelpFile& file) {
+  return std::vector<Topic>(file.Topics.begin(), file.Topics.end());
+}
+
+void SetTopics(HelpFile& file, const std::vector<Topic>& topics) {
+  file.Topics = RecordsOf(topics);
+  std::fill(file.Index.begin(), file.Index.end(), NoTopic);
+  for (std::size_t topic = 0; topic < topics.size(); ++topic) {
+    for (uint16_t context : topics[topic].Contexts) {
+      if (context >= file.Index.size()) file.Index.resize(context + 1u, NoTopic);
+      file.Index[context] = file.Topics.OffsetOf(topic);
+    }
+  }
 }
 
 }  // namespace glosaview::testing_support

@@ -3,9 +3,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "glosa/driver/demo_files_testing.h"
 #include "glosa/host/memory_host.h"
+#include "glosaview/reader/help_file.h"
 
 namespace glosaview::testing_support {
 
@@ -33,6 +35,20 @@ void AddCompiled(glosa::MemoryHost& host, const CompiledHelp& compiled, std::str
 
 // Bytes from numbers, for hand-made files.
 std::string Bytes(std::initializer_list<int> values);
+
+// The records of hand-made topics, with the contexts they give: each at its
+// Offset where the offsets leave room for the records in turn, else one
+// after the other from the first byte after the header (and the topics'
+// Offsets then where they went).
+TopicRecords RecordsOf(const std::vector<Topic>& topics);
+
+// Every topic of the file, decoded.
+std::vector<Topic> AllTopics(const HelpFile& file);
+
+// Gives the file these topics (as RecordsOf places them) and an index that
+// leads each topic's contexts to it, as long as the file's index or as the
+// highest context needs.
+void SetTopics(HelpFile& file, const std::vector<Topic>& topics);
 
 }  // namespace glosaview::testing_support
 

@@ -31,22 +31,13 @@ const std::vector<std::string>& UnitNames::NamesOf(uint16_t context) const {
   return found == ByContext.end() ? NoNames() : found->second;
 }
 
-std::string TopicText(const Topic& topic) {
-  std::string text;
-  for (const Paragraph& paragraph : topic.Paragraphs) text += paragraph.Text;
-  return text;
-}
-
 std::optional<std::size_t> TopicOfContext(const HelpFile& file, uint16_t context) {
   if (context >= file.Index.size() || file.Index[context] == NoTopic) return std::nullopt;
   return TopicAtOffset(file, file.Index[context]);
 }
 
 std::optional<std::size_t> TopicAtOffset(const HelpFile& file, int32_t offset) {
-  auto found = std::lower_bound(file.Topics.begin(), file.Topics.end(), offset,
-                                [](const Topic& topic, int32_t at) { return topic.Offset < at; });
-  if (found == file.Topics.end() || found->Offset != offset) return std::nullopt;
-  return static_cast<std::size_t>(found - file.Topics.begin());
+  return file.Topics.AtOffset(offset);
 }
 
 const std::vector<std::string>& NamesOf(const HelpFile& file, uint16_t context) {

@@ -10,43 +10,16 @@
 #include <vector>
 
 #include "glosa/helpfile/topic_index.h"
+#include "glosaview/reader/topic.h"
+#include "glosaview/reader/topic_records.h"
 
 // A compiled help file as the viewer's modes see it: plain values, checked
 // against the file when they were read, never changed afterwards. Texts are
 // code page 850 bytes, as GLOSA wrote them.
 namespace glosaview {
 
-// The target of a reference whose name no topic ever defined.
-inline constexpr uint16_t UnresolvedContext = 0xFFFF;
 // An index entry of a context number that leads to no topic.
 using glosa::NoTopic;
-
-struct Paragraph {
-  // True when a viewer reflows it to its window; otherwise each line (ended
-  // by a CR) stands as it is.
-  bool Wraps = false;
-  // CR (13) ends a line; 255 is the non-breaking space of references.
-  std::string Text;
-};
-
-struct Reference {
-  // A context number, or UnresolvedContext.
-  uint16_t Target = 0;
-  // The shown text: its first byte in the topic's text, counting from 1, and
-  // its length; it always lies within that text.
-  uint16_t Offset = 0;
-  uint8_t Length = 0;
-};
-
-struct Topic {
-  // Where the topic's record begins in the file.
-  int32_t Offset = 0;
-  std::vector<Paragraph> Paragraphs;
-  std::vector<Reference> References;
-  // The context numbers whose index entry leads to this topic, ascending;
-  // none for a topic that only its neighbours' order reaches.
-  std::vector<uint16_t> Contexts;
-};
 
 // One constant of the Pascal unit GLOSA writes beside the help file.
 struct UnitConstant {
@@ -85,16 +58,12 @@ struct HelpFile {
   int32_t FileSize = 0;
   int32_t IndexOffset = 0;
   // In file order, which is also ascending Offset.
-  std::vector<Topic> Topics;
+  TopicRecords Topics;
   // Entry i is the Offset of the topic of context number i, or NoTopic.
   std::vector<int32_t> Index;
   // From the unit, when one was found and could be read.
   std::optional<UnitNames> Names;
 };
-
-// The topic's paragraphs one after the other: the text that reference
-// offsets count in.
-std::string TopicText(const Topic& topic);
 
 // The position in Topics of the topic the index leads to for context.
 std::optional<std::size_t> TopicOfContext(const HelpFile& file, uint16_t context);

@@ -1,31 +1,35 @@
 #include "glosaview/reader/help_file_reader.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
-#include "glosa/helpfile/compiled_topic.h"
 #include "glosa/helpfile/help_container.h"
 #include "glosa/helpfile/topic_index.h"
+#include "glosaview/reader/file_bytes.h"
 #include "glosaview/reader/messages.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/topic_record.h"
 #include "glosaview/reader/whole_file.h"
 
 namespace glosaview {
 
 namespace {
 
+using file_bytes::Int32At;
+using file_bytes::Uint16At;
+
 constexpr int64_t SizeFieldOffset = 4;
 constexpr int64_t IndexOffsetField = 8;
-// The smallest paragraph entry: its size, its flag and no text.
-constexpr int64_t ParagraphEntryHead = 3;
-constexpr int64_t ReferenceEntrySize = glosa::CrossRefEntrySize;
 constexpr int64_t IndexEntrySize = 4;
 
-// Parses one file's bytes; every read is preceded by a check that names
-// what would be wrong, so no read ever leaves the bytes.
+// Checks one file's bytes: every read is preceded by a check that names
+// what would be wrong, so no read ever leaves the bytes. The topics are
+// checked here and decoded only when a mode asks for them.
 class HelpFileParser {
  public:
-  HelpFileParser(std::string_view name, std::string_view bytes)
-      : Bytes(bytes), Size(static_cast<int64_t>(bytes.size())) {
+  HelpFileParser(std::string_view name, std::string bytes)
+      : Bytes(std::move(bytes)), Size(static_cast<int64_t>(Bytes.size())) {
     File.FileName = name;
     File.FileSize = static_cast<int32_t>(Size);
   }
@@ -33,8 +37,10 @@ class HelpFileParser {
   HelpFile Parse() {
     CheckHeader();
     ReadIndex();
-    ReadTopics();
+    CheckTopics();
     LinkIndexToTopics();
+    File.Topics = TopicRecords(std::move(Bytes), static_cast<int32_t>(IndexOffset),
+                               std::move(Offsets), std::move(Contexts));
     return std::move(File);
   }
 
@@ -43,25 +49,15 @@ class HelpFileParser {
     throw ReadError(File.FileName, offset, std::move(problem));
   }
 
-  uint8_t ByteAt(int64_t at) const { return static_cast<uint8_t>(Bytes[static_cast<size_t>(at)]); }
-  uint16_t Uint16At(int64_t at) const {
-    return static_cast<uint16_t>(ByteAt(at) | ByteAt(at + 1) << 8);
-  }
-  int16_t Int16At(int64_t at) const { return static_cast<int16_t>(Uint16At(at)); }
-  int32_t Int32At(int64_t at) const {
-    return static_cast<int32_t>(static_cast<uint32_t>(Uint16At(at)) |
-                                static_cast<uint32_t>(Uint16At(at + 2)) << 16);
-  }
-
   // header -> magic size indexOffset    (size: the bytes after it)
   void CheckHeader() {
     if (Size < glosa::HelpHeaderSize) Fail(0, messages::FileTooShort(Size));
-    if (static_cast<uint32_t>(Int32At(0)) != glosa::HelpFileMagic) {
-      Fail(0, messages::NoMagic(Bytes.substr(0, 4)));
+    if (static_cast<uint32_t>(Int32At(Bytes, 0)) != glosa::HelpFileMagic) {
+      Fail(0, messages::NoMagic(std::string_view(Bytes).substr(0, 4)));
     }
-    const int32_t sizeField = Int32At(SizeFieldOffset);
+    const int32_t sizeField = Int32At(Bytes, SizeFieldOffset);
     if (sizeField != Size - 8) Fail(SizeFieldOffset, messages::SizeFieldDisagrees(sizeField, Size));
-    IndexOffset = Int32At(IndexOffsetField);
+    IndexOffset = Int32At(Bytes, IndexOffsetField);
     if (IndexOffset < glosa::HelpHeaderSize || IndexOffset > Size - 4) {
       Fail(IndexOffsetField, messages::IndexOutsideFile(IndexOffset, Size));
     }
@@ -70,10 +66,10 @@ class HelpFileParser {
 
   // index -> 10001 count { position }    (its entries end the file)
   void ReadIndex() {
-    const uint16_t typeId = Uint16At(IndexOffset);
+    const uint16_t typeId = Uint16At(Bytes, IndexOffset);
     if (typeId != glosa::TopicIndexTypeId) Fail(IndexOffset, messages::IndexWrongType(typeId));
     const int64_t countAt = IndexOffset + 2;
-    const uint16_t count = Uint16At(countAt);
+    const uint16_t count = Uint16At(Bytes, countAt);
     if (count > glosa::MaxIndexEntries) {
       Fail(countAt, messages::IndexTooLong(count, glosa::MaxIndexEntries));
     }
@@ -83,94 +79,23 @@ class HelpFileParser {
     }
     File.Index.reserve(count);
     for (int64_t entry = 0; entry < count; ++entry) {
-      File.Index.push_back(Int32At(countAt + 2 + entry * IndexEntrySize));
+      File.Index.push_back(Int32At(Bytes, countAt + 2 + entry * IndexEntrySize));
     }
   }
 
   // topics -> { topic }    (up to the index)
-  void ReadTopics() {
+  void CheckTopics() {
     int64_t at = glosa::HelpHeaderSize;
-    while (at < IndexOffset) at = ReadTopic(at);
+    while (at < IndexOffset) {
+      Offsets.push_back(static_cast<int32_t>(at));
+      at = ReadTopicRecord(File.FileName, Bytes, at, IndexOffset, nullptr);
+    }
   }
 
-  // topic -> 10000 paragraphs references
-  // Returns where the next record begins.
-  int64_t ReadTopic(int64_t start) {
-    Topic topic;
-    topic.Offset = static_cast<int32_t>(start);
-    int64_t at = start;
-    Need(start, at, 2);
-    const uint16_t typeId = Uint16At(at);
-    if (typeId != glosa::CompiledTopicTypeId) Fail(at, messages::TopicWrongType(typeId));
-    at = ReadParagraphs(topic, at + 2);
-    at = ReadReferences(topic, at);
-    File.Topics.push_back(std::move(topic));
-    return at;
-  }
-
-  // paragraphs -> count { paragraph }
-  int64_t ReadParagraphs(Topic& topic, int64_t at) {
-    Need(topic.Offset, at, 2);
-    const int16_t count = Int16At(at);
-    if (count < 0) Fail(at, messages::NegativeParagraphCount(count));
-    // Each paragraph takes 3 bytes at least, and the reference count 2.
-    const int64_t bytesLeft = IndexOffset - (at + 2);
-    if (count * ParagraphEntryHead + 2 > bytesLeft) {
-      Fail(at, messages::TooManyParagraphs(topic.Offset, count, bytesLeft, IndexOffset));
-    }
-    at += 2;
-    topic.Paragraphs.reserve(static_cast<size_t>(count));
-    for (int number = 1; number <= count; ++number) {
-      at = ReadParagraph(topic, number, at);
-    }
-    return at;
-  }
-
-  // paragraph -> size wrap text    (wrap 1 or 0; size bytes of text)
-  int64_t ReadParagraph(Topic& topic, int number, int64_t at) {
-    Need(topic.Offset, at, ParagraphEntryHead);
-    const uint16_t size = Uint16At(at);
-    const uint8_t flag = ByteAt(at + 2);
-    if (flag > 1) Fail(at + 2, messages::BadWrapFlag(number, flag));
-    const int64_t textAt = at + ParagraphEntryHead;
-    if (size > IndexOffset - textAt) {
-      Fail(at, messages::ParagraphTextPastEnd(topic.Offset, number, size, IndexOffset - textAt,
-                                              IndexOffset));
-    }
-    topic.Paragraphs.push_back(
-        Paragraph{flag == 1, std::string(Bytes.substr(static_cast<size_t>(textAt), size))});
-    TextLength += size;
-    return textAt + size;
-  }
-
-  // references -> count { target offset length }    (offset from 1, within
-  // the topic's text)
-  int64_t ReadReferences(Topic& topic, int64_t at) {
-    Need(topic.Offset, at, 2);
-    const int16_t count = Int16At(at);
-    if (count < 0) Fail(at, messages::NegativeReferenceCount(count));
-    const int64_t bytesLeft = IndexOffset - (at + 2);
-    if (count * ReferenceEntrySize > bytesLeft) {
-      Fail(at, messages::TooManyReferences(topic.Offset, count, bytesLeft, IndexOffset));
-    }
-    at += 2;
-    topic.References.reserve(static_cast<size_t>(count));
-    for (int number = 1; number <= count; ++number, at += ReferenceEntrySize) {
-      const Reference reference{Uint16At(at), Uint16At(at + 2), ByteAt(at + 4)};
-      // An empty shown text may stand right after the last byte.
-      if (reference.Offset < 1 || reference.Offset + reference.Length > TextLength + 1) {
-        Fail(at + 2, messages::ReferenceOutsideText(number, reference.Offset, reference.Length,
-                                                    TextLength));
-      }
-      topic.References.push_back(reference);
-    }
-    TextLength = 0;
-    return at;
-  }
-
-  // The topic record beginning at start needs count more bytes at at.
-  void Need(int64_t start, int64_t at, int64_t count) const {
-    if (count > IndexOffset - at) Fail(at, messages::TopicRecordPastEnd(start, IndexOffset));
+  std::optional<std::size_t> TopicAt(int32_t offset) const {
+    const auto found = std::lower_bound(Offsets.begin(), Offsets.end(), offset);
+    if (found == Offsets.end() || *found != offset) return std::nullopt;
+    return static_cast<std::size_t>(found - Offsets.begin());
   }
 
   void LinkIndexToTopics() {
@@ -178,10 +103,13 @@ class HelpFileParser {
       const int32_t target = File.Index[context];
       if (target == NoTopic) continue;
       const auto number = static_cast<uint16_t>(context);
-      const std::optional<size_t> topic = TopicAtOffset(File, target);
+      const std::optional<size_t> topic = TopicAt(target);
       if (!topic) FailEntry(number, target);
-      File.Topics[*topic].Contexts.push_back(number);
+      Contexts.push_back({static_cast<uint32_t>(*topic), number});
     }
+    std::stable_sort(
+        Contexts.begin(), Contexts.end(),
+        [](const TopicContext& a, const TopicContext& b) { return a.Topic < b.Topic; });
   }
 
   [[noreturn]] void FailEntry(uint16_t context, int32_t target) const {
@@ -194,19 +122,15 @@ class HelpFileParser {
 
   // The offset of the record that holds the byte at, which no record begins.
   int64_t TopicAround(int64_t at) const {
-    int64_t around = glosa::HelpHeaderSize;
-    for (const Topic& topic : File.Topics) {
-      if (topic.Offset > at) break;
-      around = topic.Offset;
-    }
-    return around;
+    const auto after = std::upper_bound(Offsets.begin(), Offsets.end(), at);
+    return after == Offsets.begin() ? glosa::HelpHeaderSize : *(after - 1);
   }
 
-  std::string_view Bytes;
+  std::string Bytes;
   int64_t Size;
   int64_t IndexOffset = 0;
-  // Of the topic being read, for its references.
-  int64_t TextLength = 0;
+  std::vector<int32_t> Offsets;
+  std::vector<TopicContext> Contexts;
   HelpFile File;
 };
 
@@ -216,8 +140,8 @@ HelpFile ReadHelpFile(glosa::Host& host, std::string_view name) {
   return ParseHelpFile(name, ReadWholeFile(host, name));
 }
 
-HelpFile ParseHelpFile(std::string_view name, std::string_view bytes) {
-  return HelpFileParser(name, bytes).Parse();
+HelpFile ParseHelpFile(std::string_view name, std::string bytes) {
+  return HelpFileParser(name, std::move(bytes)).Parse();
 }
 
 }  // namespace glosaview

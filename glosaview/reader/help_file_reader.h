@@ -1,6 +1,7 @@
 #ifndef GLOSAVIEW_READER_HELP_FILE_READER_H
 #define GLOSAVIEW_READER_HELP_FILE_READER_H
 
+#include <string>
 #include <string_view>
 
 #include "glosa/host/host.h"
@@ -15,8 +16,9 @@ namespace glosaview {
 // in the model for the modes to show. Names are not looked up here.
 HelpFile ReadHelpFile(glosa::Host& host, std::string_view name);
 
-// The same checks on bytes already in memory; name is for the messages.
-HelpFile ParseHelpFile(std::string_view name, std::string_view bytes);
+// The same checks on bytes already in memory, which the model keeps; name
+// is for the messages.
+HelpFile ParseHelpFile(std::string_view name, std::string bytes);
 
 }  // namespace glosaview
 

@@ -25,7 +25,7 @@ const std::string& DemoFile() {
 }
 
 std::string ErrorOf(std::string_view bytes) {
-  return ReadErrorOf([bytes] { ParseHelpFile("DEMO.HLP", bytes); });
+  return ReadErrorOf([bytes] { ParseHelpFile("DEMO.HLP", std::string(bytes)); });
 }
 
 TEST(HelpFileReaderTest, ReadsTheDemonstrationFileIntoTheModel) {

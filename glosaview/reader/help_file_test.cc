@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "glosaview/reader/compiled_help_testing.h"
+
 namespace glosaview {
 namespace {
 
 HelpFile TwoTopics() {
   HelpFile file;
-  file.Topics = {Topic{12, {{true, "Hello "}, {false, "\rWorld\r"}}, {}, {1}},
-                 Topic{40, {}, {}, {3, 4}}};
-  file.Index = {NoTopic, 12, NoTopic, 40, 40};
+  testing_support::SetTopics(file, {Topic{12, {{true, "Hello "}, {false, "\rWorld\r"}}, {}, {1}},
+                                    Topic{40, {}, {}, {3, 4}}});
+  EXPECT_EQ(file.Index, (std::vector<int32_t>{NoTopic, 12, NoTopic, 40, 40}));
   file.Names = UnitNames{"X.PAS", "X", {{"Both", 4}, {"First", 1}, {"Second", 3}, {"Twin", 4}}};
   return file;
 }

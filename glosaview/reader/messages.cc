@@ -1,5 +1,6 @@
 #include "glosaview/reader/messages.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "glosa/host/host.h"
@@ -55,6 +56,10 @@ std::string OpenFailed(int hostError) {
       return "trop de fichiers ouverts";
     case glosa::HostAccessDenied:
       return "accès refusé";
+    case glosa::HostNotRegularFile:
+      return "n'est pas un fichier ordinaire (un tube, un périphérique ou un dossier)";
+    case glosa::HostFileTooLarge:
+      return "fichier de plus de " + Number(INT32_MAX) + " octets, plus que le format n'en permet";
     default:
       return "ouverture impossible (erreur " + Number(hostError) + ")";
   }

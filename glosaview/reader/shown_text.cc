@@ -1,5 +1,8 @@
 #include "glosaview/reader/shown_text.h"
 
+#include <span>
+#include <vector>
+
 #include "common/utf8.h"
 #include "glosa/host/code_page_850.h"
 
@@ -42,15 +45,17 @@ std::string ShownNames(const HelpFile& file, uint16_t context) {
   return shown;
 }
 
-std::string TopicLabel(const HelpFile& file, const Topic& topic) {
+std::string TopicLabel(const HelpFile& file, std::size_t topic) {
+  const std::span<const uint16_t> contexts = file.Topics.ContextsOf(topic);
   std::vector<std::string> names;
-  if (!topic.Contexts.empty()) names = NamesOf(file, topic.Contexts.front());
+  if (!contexts.empty()) names = NamesOf(file, contexts.front());
   std::string label = "topic ";
-  label += names.empty() ? "à l'octet " + std::to_string(topic.Offset) : ShownText(names.front());
-  if (topic.Contexts.empty()) return label + " (sans contexte)";
-  label += topic.Contexts.size() == 1 ? " (contexte " : " (contextes ";
-  for (std::size_t i = 0; i < topic.Contexts.size(); ++i) {
-    label += (i == 0 ? "" : ", ") + std::to_string(topic.Contexts[i]);
+  label += names.empty() ? "à l'octet " + std::to_string(file.Topics.OffsetOf(topic))
+                         : ShownText(names.front());
+  if (contexts.empty()) return label + " (sans contexte)";
+  label += contexts.size() == 1 ? " (contexte " : " (contextes ";
+  for (std::size_t i = 0; i < contexts.size(); ++i) {
+    label += (i == 0 ? "" : ", ") + std::to_string(contexts[i]);
   }
   return label + ")";
 }

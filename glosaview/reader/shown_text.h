@@ -1,6 +1,7 @@
 #ifndef GLOSAVIEW_READER_SHOWN_TEXT_H
 #define GLOSAVIEW_READER_SHOWN_TEXT_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ std::string ShownNames(const HelpFile& file, uint16_t context);
 
 // How messages name a topic: "topic Intro (contexte 3)" by its first name,
 // "topic à l'octet 57 (contextes 10, 11)" without names.
-std::string TopicLabel(const HelpFile& file, const Topic& topic);
+std::string TopicLabel(const HelpFile& file, std::size_t topic);
 
 }  // namespace glosaview
 

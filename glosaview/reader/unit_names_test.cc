@@ -134,9 +134,14 @@ TEST(UnitNamesTest, AUnitBesideThatCannotBeReadIsAWarning) {
   host.FailCall(glosa::HostOperation::Read, 1, glosa::HostReadFault);
   EXPECT_EQ(ReadUnitBeside(host, "DEMO.HLP").Warning.value_or("no warning"),
             "Attention: DEMO.PAS: lecture impossible (erreur 30)");
+  // Never a wait on a FIFO or a device.
   host.AddDirectory("FOLDER.PAS");
-  EXPECT_EQ(ReadUnitBeside(host, "FOLDER.HLP").Warning.value_or("no warning"),
-            "Attention: FOLDER.PAS: accès refusé");
+  host.AddDevice("PIPE.PAS");
+  for (const char* name : {"FOLDER", "PIPE"}) {
+    EXPECT_EQ(ReadUnitBeside(host, std::string(name) + ".HLP").Warning.value_or("no warning"),
+              "Attention: " + std::string(name) +
+                  ".PAS: n'est pas un fichier ordinaire (un tube, un périphérique ou un dossier)");
+  }
 }
 
 TEST(UnitNamesTest, ANamedUnitThatCannotBeOpenedIsAnError) {

@@ -26,7 +26,7 @@ struct OpenedFile {
 
 std::string ReadWholeFile(glosa::Host& host, std::string_view name, int32_t maxSize) {
   const std::string fileName(name);
-  const glosa::HostResult opened = host.Open(name);
+  const glosa::HostResult opened = host.OpenRegular(name);
   if (!opened.Ok()) throw ReadError(fileName, std::nullopt, messages::OpenFailed(opened.Error));
   OpenedFile file(host, opened.Value);
 

@@ -64,6 +64,17 @@ TEST(WholeFileTest, RefusesAFileLargerThanTheLimitBeforeReadingIt) {
   EXPECT_EQ(ErrorOf(host, 101), "no error");
 }
 
+// A FIFO would block the open until a writer came.
+TEST(WholeFileTest, RefusesWhatIsNoRegularFileBeforeOpeningIt) {
+  glosa::MemoryHost host;
+  host.AddDevice("X.HLP");
+  EXPECT_EQ(ErrorOf(host),
+            "Erreur: X.HLP: n'est pas un fichier ordinaire (un tube, un périphérique ou un "
+            "dossier)");
+  EXPECT_EQ(host.Calls(HostOperation::Read), 0);
+  EXPECT_EQ(host.OpenHandles(), 0);
+}
+
 // A file that loses bytes between its size and its reading.
 class ShrinkingHost : public glosa::MemoryHost {
  public:

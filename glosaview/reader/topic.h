@@ -1,0 +1,49 @@
+#ifndef GLOSAVIEW_READER_TOPIC_H
+#define GLOSAVIEW_READER_TOPIC_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One topic of a compiled help file as the viewer's modes see it: plain
+// values, checked against the file when they were read. Texts are code
+// page 850 bytes, as GLOSA wrote them.
+namespace glosaview {
+
+// The target of a reference whose name no topic ever defined.
+inline constexpr uint16_t UnresolvedContext = 0xFFFF;
+
+struct Paragraph {
+  // True when a viewer reflows it to its window; otherwise each line (ended
+  // by a CR) stands as it is.
+  bool Wraps = false;
+  // CR (13) ends a line; 255 is the non-breaking space of references.
+  std::string Text;
+};
+
+struct Reference {
+  // A context number, or UnresolvedContext.
+  uint16_t Target = 0;
+  // The shown text: its first byte in the topic's text, counting from 1, and
+  // its length; it always lies within that text.
+  uint16_t Offset = 0;
+  uint8_t Length = 0;
+};
+
+struct Topic {
+  // Where the topic's record begins in the file.
+  int32_t Offset = 0;
+  std::vector<Paragraph> Paragraphs;
+  std::vector<Reference> References;
+  // The context numbers whose index entry leads to this topic, ascending;
+  // none for a topic that only its neighbours' order reaches.
+  std::vector<uint16_t> Contexts;
+};
+
+// The topic's paragraphs one after the other: the text that reference
+// offsets count in.
+std::string TopicText(const Topic& topic);
+
+}  // namespace glosaview
+
+#endif
