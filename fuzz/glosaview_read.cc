@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view helpBytes = input.substr(0, separator);
   glosaview::HelpFile file;
   try {
-    file = glosaview::ParseHelpFile("FUZZ.HLP", helpBytes);
+    file = glosaview::ParseHelpFile("FUZZ.HLP", std::string(helpBytes));
   } catch (const glosaview::ReadError&) {
     return 0;
   }
@@ -84,8 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream sink;
   glosaview::WriteDump(file, sink);
   glosaview::WriteJson(file, sink);
-  glosaview::CheckHelpFile(file);
-  const glosaview::DecompiledSource source = glosaview::DecompileHelpFile(file);
-  if (source.Problems.empty()) CheckCompilesBack(file, helpBytes, source.Bytes);
+  glosaview::CheckHelpFile(file, sink);
+  std::ostringstream source;
+  if (glosaview::DecompileHelpFile(file, source, sink) == 0) {
+    CheckCompilesBack(file, helpBytes, source.str());
+  }
   return 0;
 }

@@ -31,29 +31,29 @@ std::string UpperCased(std::string text) {
   return text;
 }
 
+// Findings go out topic by topic as they are found: only those of the
+// unit's names, which a unit bounds, wait for their topic.
 class HelpChecker {
  public:
-  HelpChecker(const HelpFile& file, int width)
-      : File(file), Width(width), PerTopic(file.Topics.size()) {}
+  HelpChecker(const HelpFile& file, int width, std::ostream& out)
+      : File(file), Width(width), Out(out) {}
 
-  std::vector<std::string> Findings() {
+  std::size_t Findings() {
     const std::vector<bool> reachable = Reachable();
+    CheckConstants();
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
-      CheckReferences(topic);
+      const Topic shown = File.Topics[topic];
+      CheckReferences(shown);
       CheckReach(topic, reachable[topic]);
       CheckSharedContexts(topic);
-    }
-    CheckConstants();
-    for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) CheckWidths(topic);
-    std::vector<std::string> findings;
-    for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
-      const std::string place = TopicLabel(File, topic);
-      for (const std::string& what : PerTopic[topic]) {
-        findings.push_back(messages::FindingLine(File.FileName, place, what));
+      if (auto named = ForNames.find(topic); named != ForNames.end()) {
+        for (std::string& what : named->second) Here.push_back(std::move(what));
       }
+      CheckWidths(shown);
+      WriteFindings(topic);
     }
-    findings.insert(findings.end(), WithoutTopic.begin(), WithoutTopic.end());
-    return findings;
+    for (const std::string& finding : WithoutTopic) Write(finding);
+    return Count;
   }
 
  private:
@@ -72,40 +72,38 @@ class HelpChecker {
       reach(TopicOfContext(File, context));
     }
     for (; !pending.empty(); pending.pop()) {
-      for (const Reference& reference : File.Topics[pending.front()].References) {
+      const Topic reached = File.Topics[pending.front()];
+      for (const Reference& reference : reached.References) {
         reach(TopicOfContext(File, reference.Target));
       }
     }
     return reached;
   }
 
-  void CheckReferences(std::size_t topic) {
-    const std::string text = TopicText(File.Topics[topic]);
+  void CheckReferences(const Topic& topic) {
     int number = 0;
-    for (const Reference& reference : File.Topics[topic].References) {
+    for (const Reference& reference : topic.References) {
       ++number;
       if (TopicOfContext(File, reference.Target)) continue;
-      const std::string shown =
-          ShownText(std::string_view(text).substr(reference.Offset - 1, reference.Length));
-      PerTopic[topic].push_back(
-          reference.Target == UnresolvedContext
-              ? messages::ReferenceUnresolved(number, shown)
-              : messages::ReferenceWithoutTopic(number, shown, reference.Target));
+      const std::string shown = ShownText(ReferencedText(topic, reference));
+      Here.push_back(reference.Target == UnresolvedContext
+                         ? messages::ReferenceUnresolved(number, shown)
+                         : messages::ReferenceWithoutTopic(number, shown, reference.Target));
     }
   }
 
   void CheckReach(std::size_t topic, bool reachable) {
     if (File.Topics.ContextsOf(topic).empty()) {
-      PerTopic[topic].push_back(messages::TopicWithoutContext());
+      Here.push_back(messages::TopicWithoutContext());
     } else if (!reachable) {
-      PerTopic[topic].push_back(messages::TopicUnreachable(LowContexts));
+      Here.push_back(messages::TopicUnreachable(LowContexts));
     }
   }
 
   void CheckSharedContexts(std::size_t topic) {
     for (uint16_t context : File.Topics.ContextsOf(topic)) {
       if (NamesOf(File, context).size() > 1) {
-        PerTopic[topic].push_back(messages::ContextShared(context, ShownNames(File, context)));
+        Here.push_back(messages::ContextShared(context, ShownNames(File, context)));
       }
     }
   }
@@ -127,39 +125,55 @@ class HelpChecker {
 
   void AddForName(const UnitConstant& constant, std::string what) {
     if (const std::optional<std::size_t> topic = TopicOfContext(File, constant.Value)) {
-      PerTopic[*topic].push_back(std::move(what));
+      ForNames[*topic].push_back(std::move(what));
     } else {
       WithoutTopic.push_back(messages::FindingLine(
           File.FileName, messages::NamePlace(ShownText(constant.Name), constant.Value), what));
     }
   }
 
-  void CheckWidths(std::size_t topic) {
+  void CheckWidths(const Topic& topic) {
     int number = 0;
-    for (const Paragraph& paragraph : File.Topics[topic].Paragraphs) {
+    for (const Paragraph& paragraph : topic.Paragraphs) {
       ++number;
       if (paragraph.Wraps) continue;
       std::string_view text = paragraph.Text;
       for (int line = 1; !text.empty(); ++line) {
         const std::size_t end = std::min(text.find(LineEnd), text.size());
         if (end > static_cast<std::size_t>(Width)) {
-          PerTopic[topic].push_back(messages::FixedLineTooWide(number, line, end, Width));
+          Here.push_back(messages::FixedLineTooWide(number, line, end, Width));
         }
         text.remove_prefix(std::min(end + 1, text.size()));
       }
     }
   }
 
+  void WriteFindings(std::size_t topic) {
+    if (Here.empty()) return;
+    const std::string place = TopicLabel(File, topic);
+    for (const std::string& what : Here) Write(messages::FindingLine(File.FileName, place, what));
+    Here.clear();
+  }
+
+  void Write(const std::string& finding) {
+    Out << finding << '\n';
+    ++Count;
+  }
+
   const HelpFile& File;
   int Width;
-  std::vector<std::vector<std::string>> PerTopic;
+  std::ostream& Out;
+  std::size_t Count = 0;
+  // The findings of the topic at hand, and those of the names for theirs.
+  std::vector<std::string> Here;
+  std::map<std::size_t, std::vector<std::string>> ForNames;
   std::vector<std::string> WithoutTopic;
 };
 
 }  // namespace
 
-std::vector<std::string> CheckHelpFile(const HelpFile& file, int width) {
-  return HelpChecker(file, width).Findings();
+std::size_t CheckHelpFile(const HelpFile& file, std::ostream& out, int width) {
+  return HelpChecker(file, width, out).Findings();
 }
 
 }  // namespace glosaview

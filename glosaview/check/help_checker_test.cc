@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
@@ -22,9 +24,20 @@ HelpFile Compiled(const std::string& source) {
   return file;
 }
 
+// The lines written, which the count returned must agree with.
+std::vector<std::string> Findings(const HelpFile& file, int width = DefaultCheckWidth) {
+  std::ostringstream out;
+  const std::size_t count = CheckHelpFile(file, out, width);
+  std::vector<std::string> lines;
+  std::istringstream written(out.str());
+  for (std::string line; std::getline(written, line);) lines.push_back(line);
+  EXPECT_EQ(count, lines.size());
+  return lines;
+}
+
 TEST(HelpCheckerTest, AGoodFileHasNothingToSay) {
-  EXPECT_TRUE(CheckHelpFile(Compiled(testing_support::ExampleSource())).empty());
-  EXPECT_TRUE(CheckHelpFile(Compiled(testing_support::DemoSource)).empty());
+  EXPECT_TRUE(Findings(Compiled(testing_support::ExampleSource())).empty());
+  EXPECT_TRUE(Findings(Compiled(testing_support::DemoSource)).empty());
 }
 
 TEST(HelpCheckerTest, EveryFindingInFileOrder) {
@@ -49,7 +62,7 @@ TEST(HelpCheckerTest, EveryFindingInFileOrder) {
       "n'y mène";
   const std::string noContext =
       ": aucun contexte ne mène à ce topic: une application ne peut pas l'ouvrir";
-  EXPECT_EQ(CheckHelpFile(Compiled(source), 22),
+  EXPECT_EQ(Findings(Compiled(source), 22),
             (std::vector<std::string>{
                 "DEMO.HLP: topic à l'octet 12 (sans contexte)" + noContext,
                 "DEMO.HLP: topic Start (contexte 1): la référence 1 «Nowhere» ne mène nulle part: "
@@ -78,7 +91,7 @@ TEST(HelpCheckerTest, NumbersThatLeadNowhere) {
   testing_support::SetTopics(file, topics);
   file.Names->Add({"Lost", 7});
   EXPECT_EQ(
-      CheckHelpFile(file),
+      Findings(file),
       (std::vector<std::string>{
           "DEMO.HLP: topic Intro (contexte 3): la référence 1 «the␣index» mène au contexte "
           "50, qui n'a pas de topic",
@@ -91,7 +104,7 @@ TEST(HelpCheckerTest, NumbersThatLeadNowhere) {
 TEST(HelpCheckerTest, WithoutNamesTopicsAreNamedByTheirPlace) {
   HelpFile file = Compiled(".topic A\r\nSee {B}.\r\n");
   file.Names.reset();
-  EXPECT_EQ(CheckHelpFile(file),
+  EXPECT_EQ(Findings(file),
             std::vector<std::string>{"DEMO.HLP: topic à l'octet 12 (contexte 3): la référence 1 "
                                      "«B» ne mène nulle part: son nom n'a jamais été défini"});
 }

@@ -68,20 +68,17 @@ class ViewerRun {
   }
 
   int Source(const ViewerOptions& options) {
-    const DecompiledSource source = DecompileHelpFile(Read(options, ExitFailure));
-    Out << source.Bytes;
-    if (source.Problems.empty()) return ExitSuccess;
-    for (const std::string& problem : source.Problems) Err << problem << "\n";
-    Err << messages::SourceSummary(options.HelpFile, source.Problems.size()) << "\n";
+    const std::size_t problems = DecompileHelpFile(Read(options, ExitFailure), Out, Err);
+    if (problems == 0) return ExitSuccess;
+    Err << messages::SourceSummary(options.HelpFile, problems) << "\n";
     return ExitFailure;
   }
 
   int Check(const ViewerOptions& options) {
     const HelpFile file = Read(options, ExitUnreadable);
-    const std::vector<std::string> findings =
-        CheckHelpFile(file, options.Width.value_or(DefaultCheckWidth));
-    for (const std::string& finding : findings) Out << finding << "\n";
-    return findings.empty() ? ExitSuccess : ExitFindings;
+    const std::size_t findings =
+        CheckHelpFile(file, Out, options.Width.value_or(DefaultCheckWidth));
+    return findings == 0 ? ExitSuccess : ExitFindings;
   }
 
   // The help file and its names; what cannot be read ends the run with

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "glosaview/decompile/decompiled_testing.h"
 #include "glosaview/decompile/random_source_testing.h"
-#include "glosaview/decompile/source_writer.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/unit_names.h"
@@ -30,7 +30,7 @@ std::string BackAgain(const CompiledHelp& compiled, bool withNames) {
     file.Names = ParseUnit("DEMO.PAS", compiled.Unit).Names;
     EXPECT_TRUE(file.Names);
   }
-  const DecompiledSource back = DecompileHelpFile(file);
+  const testing_support::Decompiled back = testing_support::Decompile(file);
   EXPECT_EQ(Joined(back.Problems), "");
   return back.Bytes;
 }

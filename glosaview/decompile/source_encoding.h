@@ -1,20 +1,31 @@
 #ifndef GLOSAVIEW_DECOMPILE_SOURCE_ENCODING_H
 #define GLOSAVIEW_DECOMPILE_SOURCE_ENCODING_H
 
-#include <string>
 #include <string_view>
 
 namespace glosaview {
 
-// True when bytes are valid UTF-8 holding at least one sequence of more
-// than one byte, or begin with the UTF-8 byte order mark: GLOSA reads such
-// a source as UTF-8.
-bool ReadsAsUtf8(std::string_view bytes);
+// What GLOSA reads as UTF-8 begins with it.
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// The source in the form GLOSA reads back as the same code page 850 bytes:
-// as it is, or, where GLOSA would take it for UTF-8, every character in
-// UTF-8 behind a byte order mark.
-std::string ForGlosa(std::string cp850);
+// Whether GLOSA reads a source as UTF-8, learnt from its bytes a piece at a
+// time (pieces that end where no UTF-8 sequence goes on, such as whole
+// lines): when it begins with the byte order mark, or is valid UTF-8
+// holding at least one sequence of more than one byte.
+class SourceEncoding {
+ public:
+  void Add(std::string_view piece);
+  bool ReadsAsUtf8() const { return Marked || (Valid && MultiByte); }
+
+ private:
+  bool Started = false;
+  bool Marked = false;
+  bool Valid = true;
+  bool MultiByte = false;
+};
+
+// The same for a whole source.
+bool ReadsAsUtf8(std::string_view bytes);
 
 }  // namespace glosaview
 

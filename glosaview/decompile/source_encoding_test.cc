@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace glosaview {
 namespace {
 
@@ -24,10 +27,19 @@ TEST(SourceEncodingTest, TellsWhatTheCompilerTakesForUtf8) {
   for (const auto& [bytes, utf8] : cases) EXPECT_EQ(ReadsAsUtf8(bytes), utf8) << bytes;
 }
 
-TEST(SourceEncodingTest, ConvertsEveryCharacterOnlyWhereItMustAndMarksIt) {
-  EXPECT_EQ(ForGlosa("caf\x82\r\n"), "caf\x82\r\n");
-  // ├® in code page 850 would read as é.
-  EXPECT_EQ(ForGlosa("x\xC3\xA9\r\n"), "\xEF\xBB\xBFx\u251C\u00AE\r\n");
+TEST(SourceEncodingTest, LearnsTheSameLineByLine) {
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{".topic A\r\n", "x\xC3\xA9\r\n"}, true},
+      {{"x\xC3\xA9\r\n", "caf\x82\r\n"}, false},
+      {{"", "\xEF\xBB\xBF.topic A\r\n", "caf\x82\r\n"}, true},
+      {{".topic A\r\n", "\xEF\xBB\xBF\r\n"}, true},
+      {{".topic A\r\n", "\r\n"}, false},
+  };
+  for (const auto& [lines, utf8] : cases) {
+    SourceEncoding encoding;
+    for (const std::string& line : lines) encoding.Add(line);
+    EXPECT_EQ(encoding.ReadsAsUtf8(), utf8) << lines[1];
+  }
 }
 
 }  // namespace

@@ -43,14 +43,12 @@ std::string Suffix(std::size_t number, std::size_t count) {
 
 class NameChooser {
  public:
-  NameChooser(const HelpFile& file, SourceProblems& problems) : File(file), Problems(problems) {
-    Names.Headers.resize(file.Topics.size());
-  }
+  NameChooser(const HelpFile& file, SourceProblems& problems) : File(file), Problems(problems) {}
 
   SourceNames Choose() {
     if (File.Names) PlaceUnitNames();
     NameTheRest();
-    for (auto& header : Names.Headers) {
+    for (auto& [topic, header] : Names.Headers) {
       std::stable_sort(header.begin(), header.end(),
                        [](const HeaderName& a, const HeaderName& b) { return a.Value < b.Value; });
     }
@@ -118,7 +116,7 @@ class NameChooser {
     std::optional<std::size_t> named;
     for (std::size_t before = topic; before-- > 0;) {
       if (!File.Topics.ContextsOf(before).empty()) continue;
-      if (Names.Headers[before].empty()) return before;
+      if (!Names.Headers.contains(before)) return before;
       if (!named) named = before;
     }
     return named.value_or(topic);

@@ -1,6 +1,7 @@
 #ifndef GLOSAVIEW_DECOMPILE_SOURCE_NAMES_H
 #define GLOSAVIEW_DECOMPILE_SOURCE_NAMES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,8 +20,10 @@ struct HeaderName {
 // The names a source gives back, so that GLOSA defines the same numbers
 // and writes the same unit.
 struct SourceNames {
-  // By topic, in ascending numbers; none for a topic that gets no header.
-  std::vector<std::vector<HeaderName>> Headers;
+  // By topic (its place in the file), in ascending numbers; none for a
+  // topic that gets no header. Only topics with names are here, however
+  // many the file has.
+  std::map<std::size_t, std::vector<HeaderName>> Headers;
   // A name each reference to a context can be written with.
   std::map<uint16_t, std::string> ReferenceNames;
   // Defined by no header: references to it stay unresolved.

@@ -1,5 +1,8 @@
 #include "glosaview/decompile/source_writer.h"
 
+#include <string_view>
+
+#include "glosa/host/code_page_850.h"
 #include "glosaview/decompile/source_encoding.h"
 #include "glosaview/decompile/source_names.h"
 #include "glosaview/decompile/topic_lines.h"
@@ -19,33 +22,61 @@ constexpr int FirstCounter = 2;
 // The index grows by tens.
 constexpr std::size_t IndexStep = 10;
 
+// The source goes out topic by topic, twice over: once to learn whether
+// GLOSA would read its bytes as UTF-8 (and to tell its problems), once to
+// write it in the form GLOSA reads back as the same bytes.
 class SourceWriter {
  public:
-  explicit SourceWriter(const HelpFile& file) : File(file) {}
+  SourceWriter(const HelpFile& file, std::ostream& problems) : File(file), ProblemLines(problems) {}
 
-  DecompiledSource Write() {
+  std::size_t Write(std::ostream& out) {
     if (File.Topics.empty()) Problems.push_back({"", messages::SourceNoTopics()});
     CheckIndexLength();
     Names = ChooseSourceNames(File, Problems);
-    std::string bytes;
-    for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
-      if (topic > 0) bytes += SourceLineEnd;
-      for (const std::string& line : TopicSource(topic)) {
-        bytes += line;
-        bytes += SourceLineEnd;
+    TellProblems();
+    SourceEncoding encoding;
+    EachLine([&encoding](std::string_view line) { encoding.Add(line); });
+    const bool utf8 = encoding.ReadsAsUtf8();
+    Counter = FirstCounter;
+    Telling = false;
+    if (utf8) out << ByteOrderMark;
+    EachLine([&out, utf8](std::string_view line) {
+      if (utf8) {
+        out << glosa::Cp850ToUtf8(line);
+      } else {
+        out << line;
       }
-    }
-    DecompiledSource source{ForGlosa(std::move(bytes)), {}};
-    for (const SourceProblem& problem : Problems) {
-      source.Problems.push_back(
-          problem.Place.empty()
-              ? File.FileName + ": " + problem.What
-              : messages::FindingLine(File.FileName, problem.Place, problem.What));
-    }
-    return source;
+    });
+    return Told;
   }
 
  private:
+  // Each line of the source with its end, to write.
+  template <typename Write>
+  void EachLine(Write write) {
+    for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
+      if (topic > 0) write(SourceLineEnd);
+      for (std::string& line : TopicSource(topic)) {
+        line += SourceLineEnd;
+        write(line);
+      }
+      TellProblems();
+    }
+  }
+
+  void TellProblems() {
+    if (Telling) {
+      for (const SourceProblem& problem : Problems) {
+        ProblemLines << (problem.Place.empty()
+                             ? File.FileName + ": " + problem.What
+                             : messages::FindingLine(File.FileName, problem.Place, problem.What))
+                     << '\n';
+        ++Told;
+      }
+    }
+    Problems.clear();
+  }
+
   // GLOSA's index ends with the tens that hold its highest number.
   void CheckIndexLength() {
     std::size_t expected = 0;
@@ -60,7 +91,9 @@ class SourceWriter {
   std::vector<std::string> TopicSource(std::size_t index) {
     const Topic& topic = File.Topics[index];
     const std::string place = TopicLabel(File, index);
-    std::vector<std::string> lines{Header(Names.Headers[index], place)};
+    const auto headers = Names.Headers.find(index);
+    std::vector<std::string> lines{Header(
+        headers == Names.Headers.end() ? std::vector<HeaderName>{} : headers->second, place)};
     std::vector<std::string> body = TopicLines(topic, References(topic, place), place, Problems);
     lines.insert(lines.end(), std::make_move_iterator(body.begin()),
                  std::make_move_iterator(body.end()));
@@ -108,15 +141,19 @@ class SourceWriter {
   }
 
   const HelpFile& File;
+  std::ostream& ProblemLines;
+  // Those of the topic at hand, until they are told.
   SourceProblems Problems;
+  bool Telling = true;
+  std::size_t Told = 0;
   SourceNames Names;
   int Counter = FirstCounter;
 };
 
 }  // namespace
 
-DecompiledSource DecompileHelpFile(const HelpFile& file) {
-  return SourceWriter(file).Write();
+std::size_t DecompileHelpFile(const HelpFile& file, std::ostream& out, std::ostream& problems) {
+  return SourceWriter(file, problems).Write(out);
 }
 
 }  // namespace glosaview

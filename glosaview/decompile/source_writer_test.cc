@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "glosaview/decompile/decompiled_testing.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/unit_names.h"
@@ -25,11 +26,11 @@ HelpFile Demo(bool withNames = true) {
 }
 
 TEST(SourceWriterTest, TheDemonstrationSourceComesBackAsItWasWritten) {
-  const DecompiledSource named = DecompileHelpFile(Demo());
+  const testing_support::Decompiled named = testing_support::Decompile(Demo());
   EXPECT_EQ(named.Bytes, DemoSource);
   EXPECT_TRUE(named.Problems.empty());
 
-  const DecompiledSource numbered = DecompileHelpFile(Demo(false));
+  const testing_support::Decompiled numbered = testing_support::Decompile(Demo(false));
   EXPECT_EQ(numbered.Bytes,
             ".topic Context3\r\n"
             "Welcome. Read {the index:Context10} first.\r\n"
@@ -45,7 +46,7 @@ TEST(SourceWriterTest, LongTextIsSplitAtBlanksWhereALineMayBegin) {
   const CompiledHelp compiled = CompileWithGlosa(".topic A\r\n" + words + "\r\n");
   HelpFile file = ParseHelpFile("A.HLP", compiled.HelpFile);
   file.Names = ParseUnit("A.PAS", compiled.Unit).Names;
-  const DecompiledSource source = DecompileHelpFile(file);
+  const testing_support::Decompiled source = testing_support::Decompile(file);
   EXPECT_EQ(source.Bytes,
             ".topic A\r\n"
             "word0 word1 word2 word3 word4 word5 word6 .dot word7 word8 word9 word10 word11\r\n"
@@ -68,7 +69,7 @@ TEST_P(InexpressibleTest, IsToldWithItsPlaceAndTheClosestSourceWritten) {
   std::vector<Topic> topics = testing_support::AllTopics(file);
   GetParam().Edit(file, topics);
   testing_support::SetTopics(file, topics);
-  const DecompiledSource source = DecompileHelpFile(file);
+  const testing_support::Decompiled source = testing_support::Decompile(file);
   ASSERT_FALSE(source.Problems.empty());
   EXPECT_EQ(source.Problems.front(), GetParam().Problem);
   EXPECT_FALSE(source.Bytes.empty() && !file.Topics.empty());
@@ -224,7 +225,7 @@ TEST(SourceWriterTest, TextThatWouldReadAsUtf8ComesBackInUtf8) {
   const CompiledHelp first = CompileWithGlosa(".topic A\r\n\xC3\xA9t\xC3\xA9 {x:caf\x82}\r\n");
   HelpFile file = ParseHelpFile("DEMO.HLP", first.HelpFile);
   file.Names = ParseUnit("DEMO.PAS", first.Unit).Names;
-  const DecompiledSource source = DecompileHelpFile(file);
+  const testing_support::Decompiled source = testing_support::Decompile(file);
   EXPECT_EQ(source.Bytes.substr(0, 3), "\xEF\xBB\xBF");
   const CompiledHelp second = CompileWithGlosa(source.Bytes);
   EXPECT_EQ(second.HelpFile, first.HelpFile);

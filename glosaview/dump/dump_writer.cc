@@ -50,13 +50,11 @@ void WriteParagraph(const Paragraph& paragraph, int number, std::ostream& out) {
 }
 
 void WriteReferences(const HelpFile& file, const Topic& topic, std::ostream& out) {
-  const std::string text = TopicText(topic);
   int number = 0;
   for (const Reference& reference : topic.References) {
     out << "  référence " << ++number << ": " << TargetLabel(file, reference.Target)
         << ", position " << reference.Offset << ", longueur " << int{reference.Length} << ", «"
-        << ShownText(std::string_view(text).substr(reference.Offset - 1, reference.Length))
-        << "»\n";
+        << ShownText(ReferencedText(topic, reference)) << "»\n";
   }
 }
 

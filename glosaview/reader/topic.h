@@ -44,6 +44,10 @@ struct Topic {
 // offsets count in.
 std::string TopicText(const Topic& topic);
 
+// The part of the topic's text that the reference shows, gathered from the
+// paragraphs it lies in, without the rest of the text.
+std::string ReferencedText(const Topic& topic, const Reference& reference);
+
 }  // namespace glosaview
 
 #endif
