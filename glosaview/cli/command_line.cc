@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "glosaview/export/site_texts.h"
 #include "glosaview/reader/messages.h"
 
 namespace glosaview {
@@ -29,6 +30,15 @@ int ParseWidth(std::string_view value) {
   return width;
 }
 
+std::size_t ParseMaxPages(std::string_view value) {
+  std::size_t pages = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), pages);
+  if (error != std::errc() || end != value.data() + value.size() || pages < 1) {
+    throw UsageError(site_texts::BadMaxPages(value));
+  }
+  return pages;
+}
+
 class CommandLineParser {
  public:
   explicit CommandLineParser(const std::vector<std::string>& arguments) : Arguments(arguments) {}
@@ -50,7 +60,8 @@ class CommandLineParser {
   }
 
  private:
-  // option: mode | "--html" folder | "--force" | "--names" unit | "--width" number,
+  // option: mode | "--html" folder | "--force" | "--max-pages" number | "--names" unit |
+  //         "--width" number,
   // also as "--option=value"
   void Option(std::string_view argument) {
     const std::size_t equals = argument.find('=');
@@ -64,6 +75,8 @@ class CommandLineParser {
     } else if (name == "--html") {
       Mode(name, ViewerMode::Html);
       Options.SiteFolder = std::string(Value(name, value));
+    } else if (name == "--max-pages") {
+      Options.MaxPages = ParseMaxPages(Value(name, value));
     } else if (name == "--force" && !value) {
       Options.Force = true;
     } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
@@ -103,6 +116,9 @@ class CommandLineParser {
     }
     if (Options.Force && Options.Mode != ViewerMode::Html) {
       throw UsageError(messages::ForceWithoutHtml());
+    }
+    if (Options.MaxPages && Options.Mode != ViewerMode::Html) {
+      throw UsageError(site_texts::MaxPagesWithoutHtml());
     }
     return Options;
   }

@@ -1,6 +1,7 @@
 #ifndef GLOSAVIEW_CLI_COMMAND_LINE_H
 #define GLOSAVIEW_CLI_COMMAND_LINE_H
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ struct ViewerOptions {
   // wrote may be replaced.
   std::string SiteFolder;
   bool Force = false;
+  std::optional<std::size_t> MaxPages;
 };
 
 // A command line that means nothing; what() says why, in UTF-8.

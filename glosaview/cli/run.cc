@@ -62,7 +62,8 @@ class ViewerRun {
       case ViewerMode::Check:
         return Check(options);
       case ViewerMode::Html:
-        return ExportHtml(Read(options, ExitFailure), options.SiteFolder, options.Force, Err);
+        return ExportHtml(Read(options, ExitFailure), options.SiteFolder,
+                          {options.Force, options.MaxPages.value_or(DefaultMaxPages)}, Err);
     }
     return ExitSuccess;
   }

@@ -107,10 +107,15 @@ TEST_F(ExampleTest, HtmlWritesTheSiteIntoItsFolderOnly) {
   EXPECT_EQ(end.Err, "");
   EXPECT_NE(folder.Read("site/keys.html").find("<h1 class=\"title\">Keys</h1>"), std::string::npos);
   folder.Write("site/mine.html", "mine");
-  folder.Write("site/index.html", "mine");
   end = View(Host, {"--html", site, "tinyed.hlp"});
   EXPECT_EQ(end.ExitCode, 0);
-  EXPECT_NE(folder.Read("site/index.html"), "mine");
+  // A page changed since it was written is the user's.
+  folder.Write("site/index.html", "mine");
+  end = View(Host, {"--html", site, "tinyed.hlp"});
+  EXPECT_EQ(end.ExitCode, 1);
+  EXPECT_EQ(end.Err, "Erreur: " + site +
+                         "/index.html: existe déjà et n'a pas été écrit par glosaview ; --force "
+                         "pour le remplacer\n");
   folder.Write("site/.glosaview-site", "mine");
   end = View(Host, {"--html", site, "tinyed.hlp"});
   EXPECT_EQ(end.ExitCode, 1);

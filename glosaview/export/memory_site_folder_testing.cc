@@ -6,6 +6,25 @@
 
 namespace glosaview::testing_support {
 
+namespace {
+
+class MemoryOutput final : public SiteOutput {
+ public:
+  MemoryOutput(MemorySiteFolder& folder, std::string name)
+      : Folder(folder), Name(std::move(name)) {}
+  void Append(std::string_view bytes) override {
+    Folder.Change(Name);
+    Folder.AppendTo(Name, bytes);
+  }
+  void Close() override { Folder.Change(Name); }
+
+ private:
+  MemorySiteFolder& Folder;
+  std::string Name;
+};
+
+}  // namespace
+
 void MemorySiteFolder::AddFile(const std::string& name, const std::string& contents) {
   Entries[name] = Entry{EntryKind::File, contents};
 }
@@ -20,15 +39,29 @@ std::optional<std::string> MemorySiteFolder::Contents(const std::string& name) c
   return found->second.Contents;
 }
 
-std::vector<std::string> MemorySiteFolder::Names() const {
+std::vector<std::string> MemorySiteFolder::AllNames() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : Entries) names.push_back(name);
   return names;
 }
 
-void MemorySiteFolder::FailWrite(int nth, int error) {
-  FailingWrite = WriteCount + nth;
+void MemorySiteFolder::FailChange(int nth, int error) {
+  FailingChange = ChangeCount + nth;
   FailingError = error;
+}
+
+void MemorySiteFolder::Change(const std::string& name) {
+  if (++ChangeCount == FailingChange) {
+    throw SiteError(Path + "/" + name, site_texts::WriteFailed(FailingError));
+  }
+}
+
+void MemorySiteFolder::AppendTo(const std::string& name, std::string_view bytes) {
+  Entries[name].Contents += bytes;
+}
+
+void MemorySiteFolder::Need(const std::string& name) const {
+  if (!Contents(name)) throw SiteError(Path + "/" + name, site_texts::WriteFailed(ENOENT));
 }
 
 EntryKind MemorySiteFolder::KindOf(const std::string& name) {
@@ -36,21 +69,55 @@ EntryKind MemorySiteFolder::KindOf(const std::string& name) {
   return found == Entries.end() ? EntryKind::Absent : found->second.Kind;
 }
 
-std::optional<std::string> MemorySiteFolder::Read(const std::string& name) {
-  return Contents(name);
+bool MemorySiteFolder::ReadEach(const std::string& name,
+                                const std::function<void(std::string_view)>& take) {
+  const std::optional<std::string> contents = Contents(name);
+  if (!contents) return false;
+  take(*contents);
+  return true;
 }
 
-void MemorySiteFolder::Write(const std::string& name, std::string_view contents) {
-  if (++WriteCount == FailingWrite) {
-    throw SiteError(Path + "/" + name, site_texts::WriteFailed(FailingError));
+std::unique_ptr<SiteOutput> MemorySiteFolder::Create(const std::string& name,
+                                                     const std::string& shown) {
+  Change(shown);
+  if (KindOf(name) != EntryKind::Absent) {
+    throw SiteError(Path + "/" + shown, site_texts::WriteFailed(EEXIST));
   }
-  if (KindOf(name) == EntryKind::Other) {
-    throw SiteError(Path + "/" + name, site_texts::WriteFailed(EISDIR));
+  Entries[name] = Entry{EntryKind::File, ""};
+  return std::make_unique<MemoryOutput>(*this, name);
+}
+
+void MemorySiteFolder::Rename(const std::string& from, const std::string& to) {
+  Change(to);
+  Need(from);
+  if (KindOf(to) != EntryKind::Absent) {
+    throw SiteError(Path + "/" + to, site_texts::WriteFailed(EEXIST));
   }
-  Entries[name] = Entry{EntryKind::File, std::string(contents)};
+  Entries[to] = Entries[from];
+  Entries.erase(from);
+}
+
+void MemorySiteFolder::Replace(const std::string& from, const std::string& to) {
+  Change(to);
+  Need(from);
+  if (KindOf(to) == EntryKind::Other) {
+    throw SiteError(Path + "/" + to, site_texts::WriteFailed(EISDIR));
+  }
+  Entries[to] = Entries[from];
+  Entries.erase(from);
+}
+
+bool MemorySiteFolder::Exchange(const std::string& first, const std::string& second) {
+  if (!Exchanges) return false;
+  Change(second);
+  Need(first);
+  Need(second);
+  std::swap(Entries[first], Entries[second]);
+  return true;
 }
 
 void MemorySiteFolder::Remove(const std::string& name) {
+  Change(name);
   Entries.erase(name);
 }
 

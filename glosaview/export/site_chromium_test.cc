@@ -33,7 +33,7 @@ class SiteInChromiumTest : public testing::Test {
     HelpFile file = ParseHelpFile("tinyed.hlp", compiled.HelpFile);
     file.Names = ParseUnit("tinyed.pas", compiled.Unit).Names;
     std::ostringstream err;
-    ASSERT_EQ(ExportHtml(file, Folder.At("site"), false, err), 0) << err.str();
+    ASSERT_EQ(ExportHtml(file, Folder.At("site"), {}, err), 0) << err.str();
   }
 
   std::string Url(const std::string& name) const { return "file://" + Folder.At(name); }

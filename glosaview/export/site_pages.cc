@@ -16,6 +16,10 @@ namespace {
 constexpr char LineEnd = '\r';
 constexpr char Tab = '\t';
 constexpr unsigned char NonBreakingSpace = 0xFF;
+constexpr unsigned char Delete = 0x7F;
+// No reference reaches further into a topic's text: its offset and length
+// are 16 and 8 bits.
+constexpr std::size_t ReferenceReach = 0xFFFF + 0xFF;
 
 void AppendEscaped(std::string& html, std::string_view utf8) {
   for (char c : utf8) {
@@ -84,14 +88,33 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A name of the user's, which need not be UTF-8: what is not becomes
+// U+FFFD, as in the JSON document, and control characters their pictures.
+std::string ShownFileName(const std::string& name) {
+  using json = nlohmann::json;
+  const std::string valid =
+      json::parse(json(name).dump(-1, ' ', false, json::error_handler_t::replace))
+          .get<std::string>();
+  std::string shown;
+  for (char c : valid) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < ' ' || code == Delete) {
+      common::AppendUtf8(shown, code == Delete ? U'\u2421' : U'\u2400' + code);
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 std::string Link(const std::string& page, const std::string& text) {
   return "<a href=\"" + Escaped(page) + "\">" + text + "</a>";
 }
 
 std::string PageHead(const HelpFile& file, const std::string& title) {
-  return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+  return std::string(PageMark) +
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-         title + " \xE2\x80\x94 " + Escaped(BaseName(file.FileName)) +
+         title + " \xE2\x80\x94 " + Escaped(ShownFileName(BaseName(file.FileName))) +
          "</title>\n<link rel=\"stylesheet\" href=\"" + StyleSheet + "\">\n</head>\n<body>\n" +
          "<header class=\"bar\">" + Link(IndexPage, Escaped(site_texts::IndexTitle())) +
          "\n<form class=\"search\" id=\"search\" role=\"search\" hidden>\n"
@@ -107,8 +130,10 @@ std::string PageFoot(const std::string& status) {
   return foot + "<script src=\"" + SearchScript + "\"></script>\n</body>\n</html>\n";
 }
 
-// For each byte of the topic's text, the first reference that covers it.
+// For each byte of the topic's text that a reference can reach, the first
+// reference that covers it.
 std::vector<int> ReferenceOwners(const Topic& topic, std::size_t length) {
+  length = std::min(length, ReferenceReach);
   std::vector<int> owners(length, -1);
   for (std::size_t i = 0; i < topic.References.size(); ++i) {
     const Reference& reference = topic.References[i];
@@ -146,7 +171,7 @@ class TopicWriter {
     Html += paragraph.Wraps ? "<p class=\"wrap\">" : "<pre class=\"fixed\">\n";
     int open = -1;
     for (std::size_t i = 0; i < paragraph.Text.size(); ++i) {
-      const int owner = Owners[base + i];
+      const int owner = base + i < Owners.size() ? Owners[base + i] : -1;
       if (owner != open) {
         if (open >= 0) CloseReference(open);
         if (owner >= 0) OpenReference(owner);
@@ -237,16 +262,19 @@ std::string NumberTable(const HelpFile& file, const std::vector<std::string>& pa
   return table + "</tbody>\n</table>\n";
 }
 
-std::string UnnumberedList(const HelpFile& file, const std::vector<std::string>& pageNames) {
-  std::string list;
+// As many as the file has topics: written an item at a time.
+void WriteUnnumberedList(const HelpFile& file, const std::vector<std::string>& pageNames,
+                         SiteSink& sink) {
+  bool any = false;
   for (std::size_t topic = 0; topic < file.Topics.size(); ++topic) {
-    if (file.Topics.ContextsOf(topic).empty()) {
-      list += "<li>" + Link(pageNames[topic], TitleOf(file, topic)) + "</li>\n";
+    if (!file.Topics.ContextsOf(topic).empty()) continue;
+    if (!any) {
+      sink.Append("<h2>" + Escaped(site_texts::Unnumbered()) + "</h2>\n<ul class=\"names\">\n");
+      any = true;
     }
+    sink.Append("<li>" + Link(pageNames[topic], TitleOf(file, topic)) + "</li>\n");
   }
-  if (list.empty()) return list;
-  return "<h2>" + Escaped(site_texts::Unnumbered()) + "</h2>\n<ul class=\"names\">\n" + list +
-         "</ul>\n";
+  if (any) sink.Append("</ul>\n");
 }
 
 // The topic's text as the search looks in it: blanks of every kind spaces.
@@ -272,7 +300,8 @@ std::string TopicPage(const HelpFile& file, const std::vector<std::string>& page
          PageFoot(status);
 }
 
-std::string IndexPageOf(const HelpFile& file, const std::vector<std::string>& pageNames) {
+void WriteIndexPage(const HelpFile& file, const std::vector<std::string>& pageNames,
+                    SiteSink& sink) {
   const std::string title = Escaped(site_texts::IndexTitle());
   std::string page =
       PageHead(file, title) + "<main class=\"window\">\n<h1 class=\"title\">" + title + "</h1>\n";
@@ -281,32 +310,57 @@ std::string IndexPageOf(const HelpFile& file, const std::vector<std::string>& pa
             Link(pageNames.front(), TitleOf(file, 0)) + "</p>\n";
   }
   page += "<h2>" + Escaped(site_texts::ByName()) + "</h2>\n" + NameList(file, pageNames) + "<h2>" +
-          Escaped(site_texts::ByNumber()) + "</h2>\n" + NumberTable(file, pageNames) +
-          UnnumberedList(file, pageNames);
-  return page + PageFoot("");
+          Escaped(site_texts::ByNumber()) + "</h2>\n" + NumberTable(file, pageNames);
+  sink.Append(page);
+  WriteUnnumberedList(file, pageNames, sink);
+  sink.Append(PageFoot(""));
 }
 
-std::string SearchDataOf(const HelpFile& file, const std::vector<std::string>& pageNames) {
-  nlohmann::json topics = nlohmann::json::array();
+void WriteSearchData(const HelpFile& file, const std::vector<std::string>& pageNames,
+                     SiteSink& sink) {
+  sink.Append(ScriptMark);
+  sink.Append("var GlosaTopics = [");
   for (std::size_t topic = 0; topic < file.Topics.size(); ++topic) {
-    topics.push_back({pageNames[topic], PlainTitle(file, topic), SearchText(file.Topics[topic])});
+    if (topic > 0) sink.Append(",");
+    const nlohmann::json entry = {pageNames[topic], PlainTitle(file, topic),
+                                  SearchText(file.Topics[topic])};
+    sink.Append(entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
-  return "var GlosaTopics = " +
-         topics.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ";\n";
+  sink.Append("];\n");
 }
 
-std::vector<SiteFile> BuildSite(const HelpFile& file) {
-  const std::vector<std::string> pageNames = PageNames(file);
-  std::vector<SiteFile> site = {
-      {IndexPage, IndexPageOf(file, pageNames)},
-      {StyleSheet, std::string(StyleSheetText)},
-      {SearchScript, std::string(SearchScriptText)},
-      {SearchData, SearchDataOf(file, pageNames)},
-  };
-  for (std::size_t topic = 0; topic < file.Topics.size(); ++topic) {
-    site.push_back({pageNames[topic], TopicPage(file, pageNames, topic)});
+namespace {
+
+const std::string FixedNames[] = {IndexPage, StyleSheet, SearchScript, SearchData};
+constexpr std::size_t FixedCount = std::size(FixedNames);
+
+}  // namespace
+
+HelpSite::HelpSite(const HelpFile& file) : File(file), PageNames(glosaview::PageNames(file)) {}
+
+std::size_t HelpSite::Count() const {
+  return FixedCount + PageNames.size();
+}
+
+const std::string& HelpSite::NameOf(std::size_t file) const {
+  return file < FixedCount ? FixedNames[file] : PageNames[file - FixedCount];
+}
+
+void HelpSite::Write(std::size_t file, SiteSink& sink) const {
+  switch (file) {
+    case 0:
+      return WriteIndexPage(File, PageNames, sink);
+    case 1:
+      sink.Append(StyleSheetMark);
+      return sink.Append(StyleSheetText);
+    case 2:
+      sink.Append(ScriptMark);
+      return sink.Append(SearchScriptText);
+    case 3:
+      return WriteSearchData(File, PageNames, sink);
+    default:
+      return sink.Append(TopicPage(File, PageNames, file - FixedCount));
   }
-  return site;
 }
 
 }  // namespace glosaview

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "glosaview/export/memory_site_folder_testing.h"
 #include "glosaview/export/page_names.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
@@ -111,8 +112,14 @@ TEST(SitePagesTest, FramesEachPageWithItsTitleTheIndexAndTheNumbers) {
             std::string::npos);
 }
 
+std::string IndexPageText(const HelpFile& file, const std::vector<std::string>& pageNames) {
+  testing_support::StringSink page;
+  WriteIndexPage(file, pageNames, page);
+  return page.Bytes;
+}
+
 TEST(SitePagesTest, IndexesTheTopicsByNameAndByNumber) {
-  const std::string index = IndexPageOf(Sample(), PageNames(Sample()));
+  const std::string index = IndexPageText(Sample(), PageNames(Sample()));
   EXPECT_EQ(Between(index, "<h2>Par nom</h2>\n", "<h2>"),
             "<ul class=\"names\">\n"
             "<li><a href=\"editor.html\">Editor</a> <span class=\"number\">20</span></li>\n"
@@ -135,7 +142,7 @@ TEST(SitePagesTest, ListsTopicsWithoutNamesOrNumbersToo) {
   lost.Contexts.clear();
   topics.push_back(lost);
   testing_support::SetTopics(file, topics);
-  const std::string index = IndexPageOf(file, PageNames(file));
+  const std::string index = IndexPageText(file, PageNames(file));
   EXPECT_EQ(Between(index, "<h2>Par nom</h2>\n", "<h2>"),
             "<ul class=\"names\">\n"
             "<li><a href=\"context-3.html\">Contexte 3</a></li>\n"
@@ -151,15 +158,24 @@ TEST(SitePagesTest, ListsTopicsWithoutNamesOrNumbersToo) {
 }
 
 TEST(SitePagesTest, GivesTheSearchEveryTopicsTitleAndText) {
-  EXPECT_EQ(SearchDataOf(Sample(), PageNames(Sample())),
-            "var GlosaTopics = [[\"start.html\",\"Start\",\"Welcome to the Éditeur & <friends>. "
+  testing_support::StringSink data;
+  WriteSearchData(Sample(), PageNames(Sample()), data);
+  EXPECT_EQ(data.Bytes,
+            "// glosaview\nvar GlosaTopics = [[\"start.html\",\"Start\",\"Welcome to the Éditeur & "
+            "<friends>. "
             "See Nowhere or Gone.    F1  Help index   \\\"x\\\" y \"],[\"editor.html\",\"Editor\","
             "\"Two empty lines, then a line end:   Text   fixed back to Start \"]];\n");
 }
 
 TEST(SitePagesTest, BuildsEveryFileOfTheSite) {
   std::vector<std::string> names;
-  for (const SiteFile& file : BuildSite(Sample())) names.push_back(file.Name);
+  const HelpSite site(Sample());
+  for (std::size_t file = 0; file < site.Count(); ++file) {
+    names.push_back(site.NameOf(file));
+    testing_support::StringSink bytes;
+    site.Write(file, bytes);
+    EXPECT_TRUE(bytes.Bytes.starts_with(MarkOf(names.back()))) << names.back();
+  }
   EXPECT_EQ(names, (std::vector<std::string>{"index.html", "glosa.css", "search.js",
                                              "search-data.js", "start.html", "editor.html"}));
 }

@@ -60,6 +60,27 @@ std::string NotAFile() {
   return "n'est pas un fichier et ne peut pas être remplacé";
 }
 
+std::string FolderInUse() {
+  return "un autre export de glosaview écrit dans ce dossier";
+}
+
+std::string TooManyPages(std::size_t pages, std::size_t allowed) {
+  return "le site aurait " + std::to_string(pages) + " pages, plus que les " +
+         std::to_string(allowed) + " permises ; --max-pages N pour en permettre plus";
+}
+
+std::string Interrupted() {
+  return "export interrompu ; le dossier est tel qu'il était";
+}
+
+std::string BadMaxPages(std::string_view value) {
+  return "nombre de pages «" + std::string(value) + "»: un nombre d'au moins 1 attendu";
+}
+
+std::string MaxPagesWithoutHtml() {
+  return "--max-pages ne sert qu'à --html";
+}
+
 std::string ContextTitle(uint16_t context) {
   return "Contexte " + std::to_string(context);
 }

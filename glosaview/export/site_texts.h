@@ -20,6 +20,13 @@ std::string WriteFailed(int error);
 std::string RemoveFailed(int error);
 std::string NotOurs(std::size_t others);
 std::string NotAFile();
+std::string FolderInUse();
+std::string TooManyPages(std::size_t pages, std::size_t allowed);
+std::string Interrupted();
+
+// What the command line says of --max-pages.
+std::string BadMaxPages(std::string_view value);
+std::string MaxPagesWithoutHtml();
 
 // The pages.
 std::string ContextTitle(uint16_t context);

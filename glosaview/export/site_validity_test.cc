@@ -52,7 +52,7 @@ HelpFile Rough() {
 
 std::string Exported(const HelpFile& file, const TemporaryDirectory& folder) {
   std::ostringstream err;
-  EXPECT_EQ(ExportHtml(file, folder.At("site"), false, err), 0) << err.str();
+  EXPECT_EQ(ExportHtml(file, folder.At("site"), {}, err), 0) << err.str();
   return folder.At("site");
 }
 

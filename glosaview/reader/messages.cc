@@ -360,7 +360,7 @@ const std::string_view Version = "Visionneuse d'Aide Version 1.0  GLOSA pour Lin
 const std::string_view Usage =
     "Usage: glosaview [--names UNITÉ] FICHIER.HLP [CONTEXTE|NOM]\n"
     "       glosaview MODE [--names UNITÉ] [--width N] FICHIER.HLP\n"
-    "       glosaview --html DOSSIER [--force] [--names UNITÉ] FICHIER.HLP\n"
+    "       glosaview --html DOSSIER [--force] [--max-pages N] [--names UNITÉ] FICHIER.HLP\n"
     "\n"
     "Lit un fichier d'aide compilé par GLOSA: sans mode, le montre dans le terminal,\n"
     "à partir du topic de ce numéro de contexte ou de ce nom (par défaut le premier).\n"
@@ -380,6 +380,7 @@ const std::string_view Usage =
     "                 (par défaut: l'unité .PAS à côté du fichier d'aide, s'il y en a une)\n"
     "  --width N      pour --check, la largeur permise des lignes fixes (78)\n"
     "  --force        pour --html, remplacer aussi les fichiers qu'aucun export n'a écrits\n"
+    "  --max-pages N  pour --html, le nombre de pages permis (10000)\n"
     "  --             la fin des options\n"
     "\n"
     "Codes de sortie: 0 succès; 1 fichier illisible, ou source qui ne peut pas tout dire;\n"
