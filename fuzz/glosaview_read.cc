@@ -1,14 +1,16 @@
 // Reads its input as a help file, and what follows a line "\0UNIT\0" in it
 // as the unit of its names; runs every mode of the viewer on what reads,
-// and stops where a promise breaks: a source that says it gives the file
-// back must compile, in process over the in-memory host, to the same help
-// file and to a unit of the same names.
+// and stops where a promise breaks: the JSON document must be JSON, and a
+// source that says it gives the file back must compile, in process over
+// the in-memory host, to the same help file and to a unit of the same
+// names.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -83,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::ostringstream sink;
   glosaview::WriteDump(file, sink);
-  glosaview::WriteJson(file, sink);
+  std::ostringstream json;
+  glosaview::WriteJson(file, json);
+  if (!nlohmann::json::accept(json.str())) Broken("the JSON document is JSON", json.str());
   glosaview::CheckHelpFile(file, sink);
   std::ostringstream source;
   if (glosaview::DecompileHelpFile(file, source, sink) == 0) {
