@@ -1,5 +1,8 @@
 #include "testing/test_heap.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -26,6 +29,9 @@ namespace {
 bool Watching = false;
 int Allocations = 0;
 std::size_t LastAllocationSize = 0;
+// Of blocks taken while watching: freeing one taken before counts nothing.
+long long HeldBytes = 0;
+long long PeakHeldBytes = 0;
 
 // Allocations until the refused one; 0 when none is to be refused.
 long Countdown = 0;
@@ -41,8 +47,21 @@ void* Allocate(std::size_t size) {
     Refused = true;
     throw std::bad_alloc();
   }
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) {
+    if (Watching) {
+      HeldBytes += static_cast<long long>(malloc_usable_size(block));
+      PeakHeldBytes = std::max(PeakHeldBytes, HeldBytes);
+    }
+    return block;
+  }
   throw std::bad_alloc();
+}
+
+void Free(void* block) {
+  if (Watching && block != nullptr) {
+    HeldBytes = std::max(0LL, HeldBytes - static_cast<long long>(malloc_usable_size(block)));
+  }
+  std::free(block);
 }
 
 }  // namespace
@@ -55,16 +74,16 @@ void* operator new[](std::size_t size) {
   return Allocate(size);
 }
 void operator delete(void* block) noexcept {
-  std::free(block);
+  Free(block);
 }
 void operator delete[](void* block) noexcept {
-  std::free(block);
+  Free(block);
 }
 void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
+  Free(block);
 }
 void operator delete[](void* block, std::size_t) noexcept {
-  std::free(block);
+  Free(block);
 }
 
 namespace testing_support {
@@ -72,6 +91,8 @@ namespace testing_support {
 AllocationProbe::AllocationProbe() {
   Allocations = 0;
   LastAllocationSize = 0;
+  HeldBytes = 0;
+  PeakHeldBytes = 0;
   Watching = true;
 }
 
@@ -85,6 +106,10 @@ int AllocationProbe::Count() const {
 
 std::size_t AllocationProbe::LastSize() const {
   return LastAllocationSize;
+}
+
+std::size_t AllocationProbe::PeakBytes() const {
+  return static_cast<std::size_t>(PeakHeldBytes);
 }
 
 AllocationFailure::AllocationFailure(long nth) {

@@ -18,6 +18,9 @@ class AllocationProbe {
 
   int Count() const;
   std::size_t LastSize() const;
+  // The most bytes that blocks taken while it lives held at once, as the
+  // allocator counts them.
+  std::size_t PeakBytes() const;
 };
 
 // While one lives, the nth allocation from its start throws std::bad_alloc,

@@ -31,6 +31,19 @@ TEST(AllocationProbeTest, CountsTheAllocationsAndTheLastSize) {
   EXPECT_EQ(size, 12u);
 }
 
+TEST(AllocationProbeTest, PeakBytesAreTheMostHeldAtOnce) {
+  void* before = Take(1000);
+  AllocationProbe probe;
+  Give(before);
+  void* first = Take(4000);
+  void* second = Take(4000);
+  Give(first);
+  Give(second);
+  Give(Take(6000));
+  EXPECT_GE(probe.PeakBytes(), 8000u);
+  EXPECT_LT(probe.PeakBytes(), 8200u);
+}
+
 TEST(AllocationFailureTest, RefusesTheNthAllocationAndNoOther) {
   bool refusedEarly = true;
   bool secondRefused = false;

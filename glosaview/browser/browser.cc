@@ -461,9 +461,7 @@ void Browser::OpenList() {
   if (Entries.empty()) return;
   CurrentMode = Mode::List;
   ListTyped.clear();
-  const auto here = std::find_if(Entries.begin(), Entries.end(),
-                                 [this](const TopicEntry& e) { return e.Topic == TopicIndex; });
-  ShowListEntry(here == Entries.end() ? 0 : static_cast<std::size_t>(here - Entries.begin()));
+  ShowListEntry(Entries.FirstOf(TopicIndex).value_or(0));
 }
 
 void Browser::HandleList(const Key& key) {
@@ -527,14 +525,14 @@ void Browser::TypeInList(char32_t character) {
   if (!IsTyped(character)) return;
   const std::optional<std::string> key = SearchKey(ListTyped + character);
   if (!key) return;
-  const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const TopicEntry& entry) {
-    const std::u32string label = EntryLabel(entry);
-    const std::optional<std::string> folded = SearchKey(label);
-    return folded && folded->compare(0, key->size(), *key) == 0;
-  });
-  if (found == Entries.end()) return;
-  ListTyped += character;
-  ShowListEntry(static_cast<std::size_t>(found - Entries.begin()));
+  for (std::size_t entry = 0; entry < Entries.size(); ++entry) {
+    const std::optional<std::string> folded = SearchKey(EntryLabel(Entries[entry]));
+    if (folded && folded->compare(0, key->size(), *key) == 0) {
+      ListTyped += character;
+      ShowListEntry(entry);
+      return;
+    }
+  }
 }
 
 void Browser::ShowListEntry(std::size_t entry) {
@@ -654,7 +652,7 @@ void Browser::DrawList(ScreenImage& image) const {
   for (std::size_t entry = ListTop; entry < end; ++entry) {
     const int row = TextRow + static_cast<int>(entry - ListTop);
     const Look look = entry == ListSelected ? Look::SelectedEntry : Look::Entry;
-    const TopicEntry& shown = Entries[entry];
+    const TopicEntry shown = Entries[entry];
     image.Fill(TextColumn - 1, row, TextWidth() + 2, U' ', look);
     image.Write(TextColumn, row, EntryLabel(shown), look, TextColumn + TextWidth());
     if (!shown.Name.empty() && shown.Context) {

@@ -120,7 +120,7 @@ class Browser {
   std::unique_ptr<TextSearch> AllTexts;
   std::optional<Search> LastSearch;
 
-  std::vector<TopicEntry> Entries;
+  TopicListing Entries;
   std::size_t ListSelected = 0;
   std::size_t ListTop = 0;
   std::u32string ListTyped;

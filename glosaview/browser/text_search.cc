@@ -14,10 +14,10 @@ TextSearch::TextSearch(const HelpFile& file) {
   }
   Folded.reserve(size);
   for (const Topic& topic : file.Topics) {
-    Starts.push_back(Folded.size());
+    Starts.push_back(static_cast<uint32_t>(Folded.size()));
     for (const Paragraph& paragraph : topic.Paragraphs) Folded += paragraph.Text;
   }
-  Starts.push_back(Folded.size());
+  Starts.push_back(static_cast<uint32_t>(Folded.size()));
   FoldForSearch(Folded);
 }
 
@@ -27,7 +27,7 @@ std::vector<SearchHit> TextSearch::Find(std::string_view key) const {
   const std::boyer_moore_horspool_searcher searcher(key.begin(), key.end());
   auto from = Folded.begin();
   std::size_t topic = 0;
-  while (true) {
+  while (hits.size() < MaxHits) {
     const auto found = std::search(from, Folded.end(), searcher);
     if (found == Folded.end()) break;
     const auto at = static_cast<std::size_t>(found - Folded.begin());

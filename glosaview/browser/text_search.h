@@ -26,14 +26,19 @@ class TextSearch {
  public:
   explicit TextSearch(const HelpFile& file);
 
-  // Every place that holds key (folded bytes, from SearchKey), in file
-  // order; hits do not overlap, and none runs from one topic into the next.
+  // The places that hold key (folded bytes, from SearchKey), in file
+  // order, up to the first MaxHits; hits do not overlap, and none runs
+  // from one topic into the next.
   std::vector<SearchHit> Find(std::string_view key) const;
+
+  // Enough for any reader, and a bound on the memory a search takes when a
+  // file holds a letter millions of times.
+  static constexpr std::size_t MaxHits = 1 << 20;
 
  private:
   // The folded texts one after the other, and where each topic's begins.
   std::string Folded;
-  std::vector<std::size_t> Starts;
+  std::vector<uint32_t> Starts;
 };
 
 }  // namespace glosaview

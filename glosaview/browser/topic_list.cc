@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
@@ -34,22 +35,38 @@ std::vector<TopicEntry> NamedEntries(const HelpFile& file, std::vector<bool>& na
 
 }  // namespace
 
-std::vector<TopicEntry> ListTopics(const HelpFile& file) {
+TopicListing::TopicListing(std::vector<TopicEntry> listed, std::vector<uint32_t> unnumbered)
+    : Listed(std::move(listed)), Unnumbered(std::move(unnumbered)) {}
+
+TopicEntry TopicListing::operator[](std::size_t entry) const {
+  if (entry < Listed.size()) return Listed[entry];
+  return {"", std::nullopt, Unnumbered[entry - Listed.size()]};
+}
+
+std::optional<std::size_t> TopicListing::FirstOf(std::size_t topic) const {
+  for (std::size_t entry = 0; entry < Listed.size(); ++entry) {
+    if (Listed[entry].Topic == topic) return entry;
+  }
+  const auto found = std::lower_bound(Unnumbered.begin(), Unnumbered.end(), topic);
+  if (found == Unnumbered.end() || *found != topic) return std::nullopt;
+  return Listed.size() + static_cast<std::size_t>(found - Unnumbered.begin());
+}
+
+TopicListing ListTopics(const HelpFile& file) {
   std::vector<bool> named(file.Topics.size(), false);
   std::vector<TopicEntry> entries = NamedEntries(file, named);
   std::vector<TopicEntry> numbered;
-  std::vector<TopicEntry> unnumbered;
+  std::vector<uint32_t> unnumbered;
   for (std::size_t topic = 0; topic < file.Topics.size(); ++topic) {
     if (named[topic]) continue;
     const std::span<const uint16_t> contexts = file.Topics.ContextsOf(topic);
-    if (contexts.empty()) unnumbered.push_back({"", std::nullopt, topic});
+    if (contexts.empty()) unnumbered.push_back(static_cast<uint32_t>(topic));
     for (uint16_t context : contexts) numbered.push_back({"", context, topic});
   }
   std::sort(numbered.begin(), numbered.end(),
             [](const TopicEntry& a, const TopicEntry& b) { return a.Context < b.Context; });
   entries.insert(entries.end(), numbered.begin(), numbered.end());
-  entries.insert(entries.end(), unnumbered.begin(), unnumbered.end());
-  return entries;
+  return TopicListing(std::move(entries), std::move(unnumbered));
 }
 
 std::u32string TopicTitle(const HelpFile& file, std::size_t topic) {
