@@ -11,7 +11,7 @@
 #include "glosaview/browser/browser.h"
 #include "glosaview/browser/terminal_guard.h"
 #include "glosaview/browser/terminal_screen.h"
-#include "glosaview/reader/messages.h"
+#include "glosaview/reader/reader_texts.h"
 
 namespace glosaview {
 namespace {
@@ -70,14 +70,14 @@ int Browse(const HelpFile& file, std::optional<std::string_view> wanted, std::os
     const std::string problem = file.Topics.empty() ? std::string("le fichier n'a aucun sujet")
                                                     : "aucun sujet n'a le numéro ou le nom « " +
                                                           std::string(*wanted) + " »";
-    err << messages::ErrorLine(file.FileName, std::nullopt, problem) << '\n';
+    err << reader_texts::ErrorLine(file.FileName, std::nullopt, problem) << '\n';
     return ExitFailure;
   }
   std::setlocale(LC_ALL, "");
   try {
     return RunOnTerminal(file, *topic);
   } catch (const std::runtime_error& error) {
-    err << messages::ErrorLine(file.FileName, std::nullopt, error.what()) << '\n';
+    err << reader_texts::ErrorLine(file.FileName, std::nullopt, error.what()) << '\n';
     return ExitFailure;
   }
 }
