@@ -92,7 +92,7 @@ TEST_F(ExampleTest, WithoutAModeTheFileIsBrowsedFromTheTopicNamed) {
   const ViewerEnd end = View(Host, {"tinyed.hlp", "NoSuchTopic"});
   EXPECT_EQ(end.ExitCode, 1);
   EXPECT_EQ(end.Out, "");
-  EXPECT_EQ(end.Err, "Erreur: tinyed.hlp: aucun sujet n'a le numéro ou le nom « NoSuchTopic »\n");
+  EXPECT_EQ(end.Err, "Erreur: tinyed.hlp: aucun topic n'a le numéro ou le nom «NoSuchTopic»\n");
 }
 
 TEST_F(ExampleTest, HtmlWritesTheSiteIntoItsFolderOnly) {
