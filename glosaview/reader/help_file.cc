@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 namespace glosaview {
 namespace {
