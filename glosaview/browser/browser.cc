@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "glosa/host/code_page_850.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {
@@ -20,11 +21,10 @@ constexpr int WheelStep = 3;
 constexpr std::size_t MaxInput = 200;
 constexpr char32_t CutMark = U'»';
 constexpr int KeyGap = 2;
-constexpr unsigned char NonBreakingSpace = 0xFF;
 
-// Byte 255 only keeps words together; on the screen it is a blank.
+// The hard blank only keeps words together; on the screen it is a blank.
 char32_t GlyphOf(unsigned char byte) {
-  return byte == NonBreakingSpace ? U' ' : glosa::Cp850ScreenGlyph(byte);
+  return static_cast<char>(byte) == glosa::HardBlank ? U' ' : glosa::Cp850ScreenGlyph(byte);
 }
 
 std::u32string Trimmed(const std::u32string& text) {

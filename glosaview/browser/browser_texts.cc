@@ -1,6 +1,6 @@
 #include "glosaview/browser/browser_texts.h"
 
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
 namespace glosaview::browser_texts {
 

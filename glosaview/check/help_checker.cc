@@ -5,10 +5,14 @@
 #include <queue>
 #include <string_view>
 
-#include "glosa/host/upper_case.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/check/check_texts.h"
 #include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/context_numbering.h"
+#include "language/header_tokens.h"
+#include "language/unit_layout.h"
+#include "text/upper_case.h"
 
 namespace glosaview {
 
@@ -16,15 +20,10 @@ namespace {
 
 // Numbers below the first that GLOSA gives by itself are set on purpose,
 // for the screens an application opens by number.
-constexpr uint16_t LowContexts = 3;
-constexpr char LineEnd = '\r';
-
-bool IsIdentifierCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+constexpr uint16_t LowContexts = glosa::FirstAutomaticContext;
 
 std::string Identifier(const UnitConstant& constant) {
-  return "hc" + ShownText(constant.Name);
+  return std::string(glosa::ConstantPrefix) + ShownText(constant.Name);
 }
 
 std::string UpperCased(std::string text) {
@@ -119,7 +118,7 @@ class HelpChecker {
       const auto [first, isNew] = firstContext.emplace(UpperCased(constant.Name), constant.Value);
       if (!isNew)
         AddForName(constant, check_texts::IdentifierShared(Identifier(constant), first->second));
-      if (!std::all_of(constant.Name.begin(), constant.Name.end(), IsIdentifierCharacter)) {
+      if (!std::all_of(constant.Name.begin(), constant.Name.end(), glosa::IsIdentifierChar)) {
         AddForName(constant, check_texts::NotPascalIdentifier(Identifier(constant)));
       }
       if (!TopicOfContext(File, constant.Value))
@@ -143,7 +142,7 @@ class HelpChecker {
       if (paragraph.Wraps) continue;
       std::string_view text = paragraph.Text;
       for (int line = 1; !text.empty(); ++line) {
-        const std::size_t end = std::min(text.find(LineEnd), text.size());
+        const std::size_t end = std::min(text.find(glosa::TextLineEnd), text.size());
         if (end > static_cast<std::size_t>(Width)) {
           PerTopic[topic].push_back(check_texts::FixedLineTooWide(number, line, end, Width));
         }

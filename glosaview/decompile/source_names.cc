@@ -3,36 +3,27 @@
 #include <algorithm>
 #include <set>
 
-#include "glosa/host/upper_case.h"
 #include "glosaview/decompile/source_texts.h"
 #include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/header_tokens.h"
+#include "language/unit_layout.h"
+#include "text/upper_case.h"
 
 namespace glosaview {
 
 namespace {
-
-// The unit writes at most this many characters of a name.
-constexpr std::size_t UnitNameField = 20;
-constexpr char Blank = ' ';
-constexpr char Backspace = 8;
 
 std::string UpperCased(std::string name) {
   glosa::UpperCase(name);
   return name;
 }
 
-bool IsIdentifierCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// What a header reads as one name: a run of identifier characters, or any
-// single character but a blank or a line end.
+// What a header reads as one name, on a line of its own: no line end.
 bool IsHeaderToken(std::string_view name) {
-  if (name.size() == 1) {
-    return name[0] != Blank && name[0] != Backspace && name[0] != '\r' && name[0] != '\n';
-  }
-  return !name.empty() && std::all_of(name.begin(), name.end(), IsIdentifierCharacter);
+  std::size_t end = 0;
+  return !name.empty() && glosa::NextToken(name, end) == name &&
+         name.find_first_of("\r\n") == std::string_view::npos;
 }
 
 // Suffixes "_1", "_2"... of equal width sort in the order they are given.
@@ -70,7 +61,7 @@ class NameChooser {
       const std::string key = UpperCased(constant.Name);
       const std::size_t number = seen[key]++;
       if (number == 0) continue;
-      if (constant.Name.size() < UnitNameField) {
+      if (constant.Name.size() < glosa::ConstantNameWidth) {
         Problems.push_back({"", source_texts::SameName(ShownText(constant.Name))});
       }
       constant.Name += Suffix(number, count[key]);

@@ -1,11 +1,14 @@
 #include "glosaview/decompile/source_writer.h"
 
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/decompile/source_encoding.h"
 #include "glosaview/decompile/source_names.h"
 #include "glosaview/decompile/source_texts.h"
 #include "glosaview/decompile/topic_lines.h"
 #include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/context_numbering.h"
+#include "language/source_line.h"
 
 namespace glosaview {
 
@@ -14,11 +17,7 @@ namespace {
 constexpr std::string_view SourceLineEnd = "\r\n";
 // A line that is no header and that ends the paragraph before it: the
 // topic after it gets no name, as one that lost all its numbers.
-constexpr std::string_view NamelessHeader = "\x1A";
-// The compiler's numbering starts after this number.
-constexpr int FirstCounter = 2;
-// The index grows by tens.
-constexpr std::size_t IndexStep = 10;
+constexpr std::string_view NamelessHeader = glosa::EndOfSourceLine;
 
 class SourceWriter {
  public:
@@ -51,7 +50,9 @@ class SourceWriter {
   void CheckIndexLength() {
     std::size_t expected = 0;
     for (std::size_t context = 0; context < File.Index.size(); ++context) {
-      if (File.Index[context] != NoTopic) expected = (context / IndexStep + 1) * IndexStep;
+      if (File.Index[context] != NoTopic) {
+        expected = static_cast<std::size_t>(glosa::IndexEntriesFor(static_cast<int32_t>(context)));
+      }
     }
     if (File.Index.size() != expected) {
       Problems.push_back({"", source_texts::IndexLength(File.Index.size(), expected)});
@@ -79,8 +80,8 @@ class SourceWriter {
       if (name.Value != Counter + 1) line += "=" + std::to_string(name.Value);
       Counter = name.Value;
     }
-    if (line.size() > SourceLineLimit) {
-      Problems.push_back({place, source_texts::HeaderTooLong(line.size(), SourceLineLimit)});
+    if (line.size() > glosa::MaxSourceLine) {
+      Problems.push_back({place, source_texts::HeaderTooLong(line.size(), glosa::MaxSourceLine)});
     }
     return line;
   }
@@ -111,7 +112,7 @@ class SourceWriter {
   const HelpFile& File;
   SourceProblems Problems;
   SourceNames Names;
-  int Counter = FirstCounter;
+  int Counter = glosa::FirstAutomaticContext - 1;
 };
 
 }  // namespace

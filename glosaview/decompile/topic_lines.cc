@@ -3,24 +3,25 @@
 #include <algorithm>
 #include <optional>
 
-#include "glosa/helpfile/compiled_topic.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/decompile/source_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/header_tokens.h"
+#include "language/source_line.h"
 
 namespace glosaview {
 
 namespace {
 
-constexpr char LineEnd = '\r';
+using glosa::EndOfSourceLine;
+using glosa::HardBlank;
+using glosa::HeaderStart;
+using glosa::TextLineEnd;
 constexpr char LineFeed = '\n';
 constexpr char Blank = ' ';
-constexpr char NonBreakingSpace = '\xFF';
 constexpr char OpenBrace = '{';
 constexpr char CloseBrace = '}';
 constexpr char Colon = ':';
-constexpr char HeaderStart = '.';
-// A line of this byte alone ends a paragraph as the end of the source does.
-constexpr std::string_view EndOfSourceLine = "\x1A";
 
 class TopicLineWriter {
  public:
@@ -54,7 +55,7 @@ class TopicLineWriter {
   void Problem(std::string what) { Problems.push_back({Place, std::move(what)}); }
 
   void CheckTopic() {
-    if (Text.size() > TopicTextLimit) Problem(source_texts::TopicTooLong(Text.size()));
+    if (Text.size() > glosa::MaxTopicText) Problem(source_texts::TopicTooLong(Text.size()));
     if (References.size() > static_cast<std::size_t>(glosa::MaxTopicRefs)) {
       Problem(source_texts::TooManyReferences(References.size(), glosa::MaxTopicRefs));
     }
@@ -84,7 +85,7 @@ class TopicLineWriter {
 
   static std::optional<std::string> UnwritableIn(std::string_view shown) {
     if (shown.find(Blank) != std::string_view::npos) return source_texts::BlankCharacter();
-    if (shown.find(LineEnd) != std::string_view::npos) return source_texts::LineEndCharacter();
+    if (shown.find(TextLineEnd) != std::string_view::npos) return source_texts::LineEndCharacter();
     if (shown.find(LineFeed) != std::string_view::npos) return source_texts::LineFeedCharacter();
     if (shown.find(Colon) != std::string_view::npos) return source_texts::MarkupCharacter(Colon);
     if (shown.find(CloseBrace) != std::string_view::npos)
@@ -140,12 +141,12 @@ class TopicLineWriter {
   void WriteParagraph(std::size_t number, std::size_t start) {
     const Paragraph& paragraph = Paragraphs[number];
     const int shownNumber = static_cast<int>(number) + 1;
-    if (paragraph.Text.size() > ParagraphTextLimit) {
-      Problem(
-          source_texts::ParagraphTooLong(shownNumber, paragraph.Text.size(), ParagraphTextLimit));
+    if (paragraph.Text.size() > glosa::MaxParagraphText) {
+      Problem(source_texts::ParagraphTooLong(shownNumber, paragraph.Text.size(),
+                                             glosa::MaxParagraphText));
     }
     std::size_t leading = 0;
-    while (leading < paragraph.Text.size() && paragraph.Text[leading] == LineEnd) ++leading;
+    while (leading < paragraph.Text.size() && paragraph.Text[leading] == TextLineEnd) ++leading;
     if (number > 0 && leading == 0 && paragraph.Wraps == Paragraphs[number - 1].Wraps) {
       Problem(source_texts::ParagraphsJoin(shownNumber));
     }
@@ -174,7 +175,8 @@ class TopicLineWriter {
     } else {
       Problem(source_texts::ParagraphEnd(CurrentParagraph, source_texts::BlankCharacter()));
     }
-    if (std::string_view(Text).substr(start, end - start).find(LineEnd) != std::string_view::npos) {
+    if (std::string_view(Text).substr(start, end - start).find(TextLineEnd) !=
+        std::string_view::npos) {
       Problem(source_texts::LineEndInWrapping(CurrentParagraph));
     }
     std::vector<std::size_t> blanks;
@@ -225,13 +227,13 @@ class TopicLineWriter {
 
   // Each line ends at a CR, the last one included.
   void WriteFixed(std::size_t start, std::size_t end) {
-    if (Text[end - 1] == LineEnd) {
+    if (Text[end - 1] == TextLineEnd) {
       --end;
     } else {
       Problem(source_texts::ParagraphEnd(CurrentParagraph, source_texts::LineEndCharacter()));
     }
     while (true) {
-      const std::size_t lineEnd = std::min(Text.find(LineEnd, start), end);
+      const std::size_t lineEnd = std::min(Text.find(TextLineEnd, start), end);
       WriteLine(start, lineEnd);
       if (lineEnd == end) break;
       start = lineEnd + 1;
@@ -282,16 +284,16 @@ class TopicLineWriter {
   std::string Markup(const SourceReference& reference) const {
     if (IsShortForm(reference)) return "{" + reference.Name + "}";
     std::string shown = Text.substr(reference.Start, reference.Length);
-    std::replace(shown.begin(), shown.end(), NonBreakingSpace, Blank);
+    std::replace(shown.begin(), shown.end(), HardBlank, Blank);
     return "{" + shown + ":" + reference.Name + "}";
   }
 
   // What the compiler's line reader and paragraph reader would take
   // otherwise than meant.
   void CheckLine(const std::string& line) {
-    if (line.size() > SourceLineLimit) {
-      Problem(
-          source_texts::LineTooLong(CurrentParagraph, CurrentLine, line.size(), SourceLineLimit));
+    if (line.size() > glosa::MaxSourceLine) {
+      Problem(source_texts::LineTooLong(CurrentParagraph, CurrentLine, line.size(),
+                                        glosa::MaxSourceLine));
     }
     if (line.find(LineFeed) != std::string::npos) {
       Problem(source_texts::LineFeed(CurrentParagraph, CurrentLine));

@@ -3,14 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
 
 namespace glosaview {
 
 namespace {
-
-constexpr char LineEnd = '\r';
 
 // "contexte 3 (Intro)", or the number alone without names.
 std::string ContextLabel(const HelpFile& file, uint16_t context) {
@@ -43,7 +42,7 @@ void WriteParagraph(const Paragraph& paragraph, int number, std::ostream& out) {
       << reader_texts::ByteCount(static_cast<int64_t>(paragraph.Text.size())) << "\n";
   std::string_view text = paragraph.Text;
   while (!text.empty()) {
-    const std::size_t end = text.find(LineEnd);
+    const std::size_t end = text.find(glosa::TextLineEnd);
     const std::string shown = ShownText(text.substr(0, end));
     out << "    |" << (shown.empty() ? "" : " ") << shown << "\n";
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 namespace glosaview {
 namespace {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "glosa/helpfile/topic_index.h"
+#include "glosa/helpfile/help_format.h"
 
 // A compiled help file as the viewer's modes see it: plain values, checked
 // against the file when they were read, never changed afterwards. Texts are
@@ -17,7 +17,7 @@
 namespace glosaview {
 
 // The target of a reference whose name no topic ever defined.
-inline constexpr uint16_t UnresolvedContext = 0xFFFF;
+inline constexpr uint16_t UnresolvedContext = glosa::PlaceholderContext;
 // An index entry of a context number that leads to no topic.
 using glosa::NoTopic;
 
@@ -25,7 +25,8 @@ struct Paragraph {
   // True when a viewer reflows it to its window; otherwise each line (ended
   // by a CR) stands as it is.
   bool Wraps = false;
-  // CR (13) ends a line; 255 is the non-breaking space of references.
+  // TextLineEnd (CR) ends a line; HardBlank (255) is the non-breaking space
+  // of references.
   std::string Text;
 };
 

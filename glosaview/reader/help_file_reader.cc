@@ -4,6 +4,7 @@
 
 #include "glosa/helpfile/compiled_topic.h"
 #include "glosa/helpfile/help_container.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosa/helpfile/topic_index.h"
 #include "glosaview/reader/read_error.h"
 #include "glosaview/reader/reader_texts.h"
@@ -13,12 +14,12 @@ namespace glosaview {
 
 namespace {
 
-constexpr int64_t SizeFieldOffset = 4;
-constexpr int64_t IndexOffsetField = 8;
+constexpr int64_t SizeFieldOffset = glosa::HelpSizeFieldOffset;
+constexpr int64_t IndexOffsetField = glosa::HelpIndexPositionOffset;
 // The smallest paragraph entry: its size, its flag and no text.
-constexpr int64_t ParagraphEntryHead = 3;
+constexpr int64_t ParagraphEntryHead = glosa::ParagraphEntryHead;
 constexpr int64_t ReferenceEntrySize = glosa::CrossRefEntrySize;
-constexpr int64_t IndexEntrySize = 4;
+constexpr int64_t IndexEntrySize = glosa::IndexEntrySize;
 
 // Parses one file's bytes; every read is preceded by a check that names
 // what would be wrong, so no read ever leaves the bytes.
@@ -60,7 +61,7 @@ class HelpFileParser {
       Fail(0, reader_texts::NoMagic(Bytes.substr(0, 4)));
     }
     const int32_t sizeField = Int32At(SizeFieldOffset);
-    if (sizeField != Size - 8)
+    if (sizeField != Size - glosa::HelpSizeCountedFrom)
       Fail(SizeFieldOffset, reader_texts::SizeFieldDisagrees(sizeField, Size));
     IndexOffset = Int32At(IndexOffsetField);
     if (IndexOffset < glosa::HelpHeaderSize || IndexOffset > Size - 4) {

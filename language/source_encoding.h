@@ -1,12 +1,10 @@
-#ifndef GLOSA_SOURCE_SOURCE_ENCODING_H
-#define GLOSA_SOURCE_SOURCE_ENCODING_H
+#ifndef LANGUAGE_SOURCE_ENCODING_H
+#define LANGUAGE_SOURCE_ENCODING_H
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "glosa/streams/stream.h"
 
 namespace glosa {
 
@@ -37,11 +35,13 @@ class Utf8Scanner {
   bool MultiByte = false;
 };
 
-// Reads the source once from its start to decide: UTF-8 when it begins with
-// the byte-order mark, or when it is all well-formed UTF-8 with at least one
-// character of more than one byte; code page 850 otherwise. Leaves the
-// stream where the text begins, after the byte-order mark.
-SourceEncoding DetectSourceEncoding(Stream& source);
+// How a source is read: UTF-8 when it begins with the byte-order mark
+// (marked), or when it is all well-formed UTF-8 with at least one character
+// of more than one byte (as the scanner of all of it tells); code page 850
+// otherwise.
+SourceEncoding EncodingOf(bool marked, const Utf8Scanner& wholeSource);
+// The same of a source at hand whole.
+SourceEncoding EncodingOf(std::string_view source);
 
 enum class LineConversion { Done, MissingCharacter, IllFormed, TooLong };
 

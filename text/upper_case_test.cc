@@ -1,4 +1,4 @@
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef GLOSA_HOST_UPPER_CASE_H
-#define GLOSA_HOST_UPPER_CASE_H
+#ifndef TEXT_UPPER_CASE_H
+#define TEXT_UPPER_CASE_H
 
 #include <cstdint>
 #include <string>

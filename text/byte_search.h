@@ -1,5 +1,5 @@
-#ifndef GLOSA_HOST_BYTE_SEARCH_H
-#define GLOSA_HOST_BYTE_SEARCH_H
+#ifndef TEXT_BYTE_SEARCH_H
+#define TEXT_BYTE_SEARCH_H
 
 #include <bit>
 #include <cstddef>

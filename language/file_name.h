@@ -1,6 +1,7 @@
-#ifndef GLOSA_HOST_FILE_NAME_H
-#define GLOSA_HOST_FILE_NAME_H
+#ifndef LANGUAGE_FILE_NAME_H
+#define LANGUAGE_FILE_NAME_H
 
+#include <string>
 #include <string_view>
 
 namespace glosa {
@@ -18,6 +19,16 @@ struct FileNameParts {
 };
 
 FileNameParts SplitFileName(std::string_view name);
+
+// The extensions GLOSA gives the names it is not given, in capitals.
+inline constexpr std::string_view SourceExtension = ".TXT";
+inline constexpr std::string_view HelpFileExtension = ".HLP";
+inline constexpr std::string_view UnitExtension = ".PAS";
+
+// Adds extension (given in capitals) to name unless the name has one; with
+// replace, puts it in place of the name's extension. The added extension is
+// in lower case when the base name has a lower-case letter.
+std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace);
 
 }  // namespace glosa
 

@@ -1,4 +1,4 @@
-#include "glosa/host/file_name.h"
+#include "language/file_name.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"out/.pas", "out/", "", ".pas"},
                     SplitCase{"my doc.txt", "", "my doc", ".txt"},
                     SplitCase{"documentation_editeur", "", "documentation_editeur", ""}));
+
+TEST(DefaultExtensionTest, CutsNothing) {
+  const std::string directory(300, 'd');
+  EXPECT_EQ(DefaultExtension(directory + "/NAME", ".TXT", false), directory + "/NAME.TXT");
+  EXPECT_EQ(DefaultExtension("A.LONGEXT", ".HLP", true), "A.HLP");
+  EXPECT_EQ(DefaultExtension("a.longext", ".HLP", false), "a.longext");
+  EXPECT_EQ(DefaultExtension("A", ".LONGER", false), "A.LONGER");
+  EXPECT_EQ(DefaultExtension(std::string(100, 'n') + ".X", ".HLP", true),
+            std::string(100, 'n') + ".hlp");
+}
 
 }  // namespace
 }  // namespace glosa

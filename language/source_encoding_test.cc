@@ -1,8 +1,9 @@
-#include "glosa/source/source_encoding.h"
+#include "language/source_encoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace glosa {
 namespace {
@@ -40,6 +41,28 @@ TEST(Utf8ScannerTest, JudgesTheWholeWhereverItIsCut) {
             << testing::PrintToString(c.Bytes) << " cut at " << cut << " and " << secondCut;
       }
     }
+  }
+}
+
+TEST(EncodingOfTest, TakesForUtf8OnlyMarkedOrWellFormedUtf8BeyondAscii) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", false},
+      {".topic A\r\n", false},
+      {"caf\x82", false},
+      {"\xC3\xA9", true},
+      {"\xE2\x82\xAC and \xF0\x9F\x98\x80", true},
+      {"\xEF\xBB\xBF.topic A", true},
+      {"\xC3", false},
+      {"\xC3\xA9\xFF", false},
+      {"\xC0\x80", false},
+      {"\xE0\x80\x80", false},
+      {"\xED\xA0\x80", false},
+      {"\xF4\x90\x80\x80", false},
+      {"\xF5\x80\x80\x80", false},
+  };
+  for (const auto& [bytes, utf8] : cases) {
+    EXPECT_EQ(EncodingOf(bytes), utf8 ? SourceEncoding::Utf8 : SourceEncoding::Cp850)
+        << testing::PrintToString(bytes);
   }
 }
 

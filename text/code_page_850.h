@@ -1,5 +1,5 @@
-#ifndef GLOSA_HOST_CODE_PAGE_850_H
-#define GLOSA_HOST_CODE_PAGE_850_H
+#ifndef TEXT_CODE_PAGE_850_H
+#define TEXT_CODE_PAGE_850_H
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "glosa/source/source_encoding.h"
+#include "language/source_encoding.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "common/utf8.h"
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
 namespace glosa {
 
@@ -64,20 +64,15 @@ void Utf8Scanner::CheckSequence(std::string_view sequence) {
   MultiByte = true;
 }
 
-SourceEncoding DetectSourceEncoding(Stream& source) {
+SourceEncoding EncodingOf(bool marked, const Utf8Scanner& wholeSource) {
+  return marked || wholeSource.WellFormedWithMultiByte() ? SourceEncoding::Utf8
+                                                         : SourceEncoding::Cp850;
+}
+
+SourceEncoding EncodingOf(std::string_view source) {
   Utf8Scanner scanner;
-  std::string start;
-  for (std::string_view bytes = source.Peek(); !bytes.empty() && !scanner.IllFormed();
-       bytes = source.Peek()) {
-    start.append(bytes.substr(0, Utf8ByteOrderMark.size() - start.size()));
-    // The mark says it all; no need to read on.
-    if (start == Utf8ByteOrderMark) break;
-    scanner.Scan(bytes);
-    source.Skip(bytes.size());
-  }
-  const bool marked = start == Utf8ByteOrderMark;
-  source.Seek(marked ? static_cast<int32_t>(Utf8ByteOrderMark.size()) : 0);
-  return marked || scanner.WellFormedWithMultiByte() ? SourceEncoding::Utf8 : SourceEncoding::Cp850;
+  scanner.Scan(source);
+  return EncodingOf(source.starts_with(Utf8ByteOrderMark), scanner);
 }
 
 LineConversion Utf8LineToCp850(std::string_view utf8, std::string& cp850, std::size_t maxLength) {
