@@ -5,26 +5,22 @@ const { LanguageClient } = require('vscode-languageclient/node');
 
 let client;
 
-function serverOptions() {
+async function activate() {
   const settings = vscode.workspace.getConfiguration('glosa.server');
   const server = { command: settings.get('path'), args: settings.get('arguments') };
-  return { run: server, debug: server };
-}
-
-async function activate() {
-  client = new LanguageClient('glosa', 'GLOSA', serverOptions(), {
+  client = new LanguageClient('glosa', 'GLOSA', { run: server, debug: server }, {
     documentSelector: [{ language: 'glosa' }],
   });
   try {
     await client.start();
   } catch (error) {
-    vscode.window.showWarningMessage(
-      `GLOSA: glosa-lsp ne démarre pas (${error.message}) ; le réglage glosa.server.path nomme le programme.`);
+    vscode.window.showWarningMessage(`GLOSA: ${server.command} ne démarre pas (${error.message}) ; ` +
+      'le réglage glosa.server.path nomme le serveur de langage.');
   }
 }
 
 function deactivate() {
-  return client?.stop();
+  return client?.isRunning() ? client.stop() : undefined;
 }
 
 module.exports = { activate, deactivate };
