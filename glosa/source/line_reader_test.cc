@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,7 +76,7 @@ struct LinesCase {
 
 void ExpectLines(const std::vector<LinesCase>& cases) {
   for (const LinesCase& c : cases) {
-    for (uint16_t bufferSize : {1, 2, 3, 7, 1024}) {
+    for (uint16_t bufferSize : std::to_array<uint16_t>({1, 2, 3, 7, 1024})) {
       EXPECT_EQ(ReadAll(c.Source, c.Lines.size(), bufferSize), c.Lines)
           << "source " << testing::PrintToString(c.Source) << ", buffer of " << bufferSize;
     }
