@@ -4,7 +4,8 @@
 #include <set>
 
 #include "glosa/host/upper_case.h"
-#include "glosaview/reader/messages.h"
+#include "glosaview/decompile/source_texts.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
 
 namespace glosaview {
@@ -70,7 +71,7 @@ class NameChooser {
       const std::size_t number = seen[key]++;
       if (number == 0) continue;
       if (constant.Name.size() < UnitNameField) {
-        Problems.push_back({"", messages::SourceSameName(ShownText(constant.Name))});
+        Problems.push_back({"", source_texts::SameName(ShownText(constant.Name))});
       }
       constant.Name += Suffix(number, count[key]);
     }
@@ -82,8 +83,8 @@ class NameChooser {
     for (const UnitConstant& constant : DistinctConstants()) {
       Taken.insert(UpperCased(constant.Name));
       if (!IsHeaderToken(constant.Name)) {
-        Problems.push_back({messages::NamePlace(ShownText(constant.Name), constant.Value),
-                            messages::SourceNotAName()});
+        Problems.push_back({reader_texts::NamePlace(ShownText(constant.Name), constant.Value),
+                            source_texts::NotAName()});
       }
       byContext[constant.Value].push_back(constant.Name);
     }
@@ -95,7 +96,7 @@ class NameChooser {
     if (!topic) {
       for (const std::string& name : names) {
         Problems.push_back(
-            {messages::NamePlace(ShownText(name), context), messages::NameWithoutTopic()});
+            {reader_texts::NamePlace(ShownText(name), context), source_texts::NameWithoutTopic()});
       }
       return;
     }
@@ -131,8 +132,8 @@ class NameChooser {
         if (Named.contains(context)) continue;
         const std::string name = Unique("Context" + std::to_string(context));
         if (File.Names) {
-          Problems.push_back({TopicLabel(File, File.Topics[topic]),
-                              messages::SourceContextWithoutName(context, name)});
+          Problems.push_back({reader_texts::TopicPlace(File, File.Topics[topic]),
+                              source_texts::ContextWithoutName(context, name)});
         }
         Named.insert(context);
         Names.Headers[topic].push_back({name, context});

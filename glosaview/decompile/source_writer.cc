@@ -2,8 +2,9 @@
 
 #include "glosaview/decompile/source_encoding.h"
 #include "glosaview/decompile/source_names.h"
+#include "glosaview/decompile/source_texts.h"
 #include "glosaview/decompile/topic_lines.h"
-#include "glosaview/reader/messages.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
 
 namespace glosaview {
@@ -24,7 +25,7 @@ class SourceWriter {
   explicit SourceWriter(const HelpFile& file) : File(file) {}
 
   DecompiledSource Write() {
-    if (File.Topics.empty()) Problems.push_back({"", messages::SourceNoTopics()});
+    if (File.Topics.empty()) Problems.push_back({"", source_texts::NoTopics()});
     CheckIndexLength();
     Names = ChooseSourceNames(File, Problems);
     std::string bytes;
@@ -40,7 +41,7 @@ class SourceWriter {
       source.Problems.push_back(
           problem.Place.empty()
               ? File.FileName + ": " + problem.What
-              : messages::FindingLine(File.FileName, problem.Place, problem.What));
+              : reader_texts::FindingLine(File.FileName, problem.Place, problem.What));
     }
     return source;
   }
@@ -53,13 +54,13 @@ class SourceWriter {
       if (File.Index[context] != NoTopic) expected = (context / IndexStep + 1) * IndexStep;
     }
     if (File.Index.size() != expected) {
-      Problems.push_back({"", messages::SourceIndexLength(File.Index.size(), expected)});
+      Problems.push_back({"", source_texts::IndexLength(File.Index.size(), expected)});
     }
   }
 
   std::vector<std::string> TopicSource(std::size_t index) {
     const Topic& topic = File.Topics[index];
-    const std::string place = TopicLabel(File, topic);
+    const std::string place = reader_texts::TopicPlace(File, topic);
     std::vector<std::string> lines{Header(Names.Headers[index], place)};
     std::vector<std::string> body = TopicLines(topic, References(topic, place), place, Problems);
     lines.insert(lines.end(), std::make_move_iterator(body.begin()),
@@ -79,7 +80,7 @@ class SourceWriter {
       Counter = name.Value;
     }
     if (line.size() > SourceLineLimit) {
-      Problems.push_back({place, messages::SourceHeaderTooLong(line.size(), SourceLineLimit)});
+      Problems.push_back({place, source_texts::HeaderTooLong(line.size(), SourceLineLimit)});
     }
     return line;
   }
@@ -102,8 +103,8 @@ class SourceWriter {
       return name->second;
     }
     Problems.push_back({place, TopicOfContext(File, target)
-                                   ? messages::SourceReferenceNameless(number, target)
-                                   : messages::SourceReferenceTarget(number, target)});
+                                   ? source_texts::ReferenceNameless(number, target)
+                                   : source_texts::ReferenceTarget(number, target)});
     return Names.UnresolvedName;
   }
 

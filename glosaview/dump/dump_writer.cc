@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
 
 namespace glosaview {
@@ -39,7 +40,7 @@ std::string TargetLabel(const HelpFile& file, uint16_t target) {
 // Each CR of the text ends a shown line.
 void WriteParagraph(const Paragraph& paragraph, int number, std::ostream& out) {
   out << "  paragraphe " << number << ", " << (paragraph.Wraps ? "ajusté" : "fixe") << ", "
-      << paragraph.Text.size() << (paragraph.Text.size() < 2 ? " octet" : " octets") << "\n";
+      << reader_texts::ByteCount(static_cast<int64_t>(paragraph.Text.size())) << "\n";
   std::string_view text = paragraph.Text;
   while (!text.empty()) {
     const std::size_t end = text.find(LineEnd);

@@ -69,7 +69,9 @@ std::string ShownName(std::string_view cp850) {
 // What a topic is called where it is shown: its name, its number, or where
 // its record is.
 std::string PlainTitle(const HelpFile& file, std::size_t topic) {
-  if (const std::optional<std::string> name = TopicName(file, topic)) return ScreenText(*name);
+  if (const std::optional<std::string> name = TopicName(file, file.Topics[topic])) {
+    return ScreenText(*name);
+  }
   const Topic& shown = file.Topics[topic];
   if (!shown.Contexts.empty()) return site_texts::ContextTitle(shown.Contexts.front());
   return site_texts::UnnumberedTitle(shown.Offset);

@@ -42,17 +42,4 @@ std::string ShownNames(const HelpFile& file, uint16_t context) {
   return shown;
 }
 
-std::string TopicLabel(const HelpFile& file, const Topic& topic) {
-  std::vector<std::string> names;
-  if (!topic.Contexts.empty()) names = NamesOf(file, topic.Contexts.front());
-  std::string label = "topic ";
-  label += names.empty() ? "à l'octet " + std::to_string(topic.Offset) : ShownText(names.front());
-  if (topic.Contexts.empty()) return label + " (sans contexte)";
-  label += topic.Contexts.size() == 1 ? " (contexte " : " (contextes ";
-  for (std::size_t i = 0; i < topic.Contexts.size(); ++i) {
-    label += (i == 0 ? "" : ", ") + std::to_string(topic.Contexts[i]);
-  }
-  return label + ")";
-}
-
 }  // namespace glosaview

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "glosaview/reader/messages.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/whole_file.h"
 
 namespace glosaview {
@@ -28,18 +28,18 @@ class UnitParser {
   // unit: "unit" name ";" "" "interface" "" "const" "" {constant} ""
   //       "implementation" "" "end."
   std::optional<std::string> Parse() {
-    if (!UnitLine()) return Problem("«unit NOM;»");
+    if (!UnitLine()) return Problem(reader_texts::UnitLineExpected());
     for (std::string_view expected : {"", "interface", "", "const", ""}) {
-      if (!Take(expected)) return Problem(Described(expected));
+      if (!Take(expected)) return Problem(reader_texts::LineExpected(expected));
     }
     while (Next() && !Next()->empty()) {
-      if (!ConstantLine(*Next())) return Problem("une constante «  hcNOM = NUMÉRO;»");
+      if (!ConstantLine(*Next())) return Problem(reader_texts::ConstantLineExpected());
       ++Line;
     }
     for (std::string_view expected : {"", "implementation", "", "end."}) {
-      if (!Take(expected)) return Problem(Described(expected));
+      if (!Take(expected)) return Problem(reader_texts::LineExpected(expected));
     }
-    if (Next()) return Problem("la fin du fichier après «end.»");
+    if (Next()) return Problem(reader_texts::EndAfterUnit());
     return std::nullopt;
   }
 
@@ -58,10 +58,6 @@ class UnitParser {
       lines.push_back(line);
     }
     return lines;
-  }
-
-  static std::string Described(std::string_view expected) {
-    return expected.empty() ? "une ligne vide" : "«" + std::string(expected) + "»";
   }
 
   const std::string_view* Next() const { return Line < Lines.size() ? &Lines[Line] : nullptr; }
@@ -106,8 +102,8 @@ class UnitParser {
   }
 
   std::string Problem(std::string_view expected) const {
-    return messages::WarningLine(
-        FileName, messages::UnitNotGlosaLayout(static_cast<int>(Line) + 1, expected));
+    return reader_texts::WarningLine(
+        FileName, reader_texts::UnitNotGlosaLayout(static_cast<int>(Line) + 1, expected));
   }
 
   std::string FileName;
@@ -139,7 +135,7 @@ UnitReading ReadUnitBeside(glosa::Host& host, std::string_view helpFileName) {
   try {
     return ReadUnit(host, unitName);
   } catch (const ReadError& error) {
-    return UnitReading{std::nullopt, messages::WarningLine(unitName, error.Problem())};
+    return UnitReading{std::nullopt, reader_texts::WarningLine(unitName, error.Problem())};
   }
 }
 
