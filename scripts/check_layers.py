@@ -146,7 +146,9 @@ def CheckFile(root, path):
 def SourceFiles(root):
     for folder, subfolders, files in os.walk(root):
         subfolders[:] = sorted(
-            name for name in subfolders if not name.startswith((".", "build"))
+            name
+            for name in subfolders
+            if not name.startswith((".", "build")) and name != "node_modules"
         )
         for name in sorted(files):
             if name.endswith(SOURCE_SUFFIXES):

@@ -125,6 +125,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_skips_build_folders_and_other_files(self):
         with tempfile.TemporaryDirectory() as root:
             WriteFile(root, "build/glosa/host/a.cc", '#include "nothing.h"\n')
+            WriteFile(root, "editors/vscode/node_modules/a/a.h", '#include "nothing.h"\n')
             WriteFile(root, "glosa/host/notes.txt", '#include "nothing.h"\n')
             self.assertEqual(check_layers.Check(root), [])
 
