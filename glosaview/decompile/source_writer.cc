@@ -2,12 +2,16 @@
 
 #include <string_view>
 
-#include "glosa/host/code_page_850.h"
-#include "glosaview/decompile/source_encoding.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/decompile/source_names.h"
+#include "glosaview/decompile/source_texts.h"
 #include "glosaview/decompile/topic_lines.h"
-#include "glosaview/reader/messages.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/context_numbering.h"
+#include "language/source_encoding.h"
+#include "language/source_line.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 
@@ -16,11 +20,7 @@ namespace {
 constexpr std::string_view SourceLineEnd = "\r\n";
 // A line that is no header and that ends the paragraph before it: the
 // topic after it gets no name, as one that lost all its numbers.
-constexpr std::string_view NamelessHeader = "\x1A";
-// The compiler's numbering starts after this number.
-constexpr int FirstCounter = 2;
-// The index grows by tens.
-constexpr std::size_t IndexStep = 10;
+constexpr std::string_view NamelessHeader = glosa::EndOfSourceLine;
 
 // The source goes out topic by topic, twice over: once to learn whether
 // GLOSA would read its bytes as UTF-8 (and to tell its problems), once to
@@ -30,16 +30,21 @@ class SourceWriter {
   SourceWriter(const HelpFile& file, std::ostream& problems) : File(file), ProblemLines(problems) {}
 
   std::size_t Write(std::ostream& out) {
-    if (File.Topics.empty()) Problems.push_back({"", messages::SourceNoTopics()});
+    if (File.Topics.empty()) Problems.push_back({"", source_texts::NoTopics()});
     CheckIndexLength();
     Names = ChooseSourceNames(File, Problems);
     TellProblems();
-    SourceEncoding encoding;
-    EachLine([&encoding](std::string_view line) { encoding.Add(line); });
-    const bool utf8 = encoding.ReadsAsUtf8();
+    bool marked = false;
+    glosa::Utf8Scanner scanner;
+    EachLine([&](std::string_view line) {
+      marked = marked || (!Started && line.starts_with(glosa::Utf8ByteOrderMark));
+      Started = true;
+      scanner.Scan(line);
+    });
+    const bool utf8 = glosa::EncodingOf(marked, scanner) == glosa::SourceEncoding::Utf8;
     Counter = FirstCounter;
     Telling = false;
-    if (utf8) out << ByteOrderMark;
+    if (utf8) out << glosa::Utf8ByteOrderMark;
     EachLine([&out, utf8](std::string_view line) {
       if (utf8) {
         out << glosa::Cp850ToUtf8(line);
@@ -67,9 +72,9 @@ class SourceWriter {
   void TellProblems() {
     if (Telling) {
       for (const SourceProblem& problem : Problems) {
-        ProblemLines << (problem.Place.empty()
-                             ? File.FileName + ": " + problem.What
-                             : messages::FindingLine(File.FileName, problem.Place, problem.What))
+        ProblemLines << (problem.Place.empty() ? File.FileName + ": " + problem.What
+                                               : reader_texts::FindingLine(
+                                                     File.FileName, problem.Place, problem.What))
                      << '\n';
         ++Told;
       }
@@ -81,16 +86,18 @@ class SourceWriter {
   void CheckIndexLength() {
     std::size_t expected = 0;
     for (std::size_t context = 0; context < File.Index.size(); ++context) {
-      if (File.Index[context] != NoTopic) expected = (context / IndexStep + 1) * IndexStep;
+      if (File.Index[context] != NoTopic) {
+        expected = static_cast<std::size_t>(glosa::IndexEntriesFor(static_cast<int32_t>(context)));
+      }
     }
     if (File.Index.size() != expected) {
-      Problems.push_back({"", messages::SourceIndexLength(File.Index.size(), expected)});
+      Problems.push_back({"", source_texts::IndexLength(File.Index.size(), expected)});
     }
   }
 
   std::vector<std::string> TopicSource(std::size_t index) {
     const Topic& topic = File.Topics[index];
-    const std::string place = TopicLabel(File, index);
+    const std::string place = reader_texts::TopicPlace(File, index);
     const auto headers = Names.Headers.find(index);
     std::vector<std::string> lines{Header(
         headers == Names.Headers.end() ? std::vector<HeaderName>{} : headers->second, place)};
@@ -111,8 +118,8 @@ class SourceWriter {
       if (name.Value != Counter + 1) line += "=" + std::to_string(name.Value);
       Counter = name.Value;
     }
-    if (line.size() > SourceLineLimit) {
-      Problems.push_back({place, messages::SourceHeaderTooLong(line.size(), SourceLineLimit)});
+    if (line.size() > glosa::MaxSourceLine) {
+      Problems.push_back({place, source_texts::HeaderTooLong(line.size(), glosa::MaxSourceLine)});
     }
     return line;
   }
@@ -135,8 +142,8 @@ class SourceWriter {
       return name->second;
     }
     Problems.push_back({place, TopicOfContext(File, target)
-                                   ? messages::SourceReferenceNameless(number, target)
-                                   : messages::SourceReferenceTarget(number, target)});
+                                   ? source_texts::ReferenceNameless(number, target)
+                                   : source_texts::ReferenceTarget(number, target)});
     return Names.UnresolvedName;
   }
 
@@ -147,7 +154,11 @@ class SourceWriter {
   bool Telling = true;
   std::size_t Told = 0;
   SourceNames Names;
+  // The compiler's numbering starts after this number.
+  static constexpr int FirstCounter = glosa::FirstAutomaticContext - 1;
   int Counter = FirstCounter;
+  // Whether the first line has gone by, which alone may carry the mark.
+  bool Started = false;
 };
 
 }  // namespace

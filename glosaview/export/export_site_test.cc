@@ -101,12 +101,12 @@ TEST(ExportSiteTest, RefusesToReplaceFilesItDidNotWriteUnlessForced) {
   MemorySiteFolder folder("site");
   folder.AddFile("b.html", "mine");
   EXPECT_EQ(ErrorOf(folder, Site({"a.html", "b.html"})),
-            "Erreur: site/b.html: existe déjà et n'a pas été écrit par glosaview ; --force pour "
+            "Erreur: site/b.html: existe déjà et n'a pas été écrit par glosaview; --force pour "
             "le remplacer");
   folder.AddFile("a.html", "mine too");
   EXPECT_EQ(ErrorOf(folder, Site({"a.html", "b.html"})),
             "Erreur: site/a.html: existe déjà et n'a pas été écrit par glosaview (comme 1 autre "
-            "fichier) ; --force pour le remplacer");
+            "fichier); --force pour le remplacer");
   EXPECT_EQ(folder.Changes(), 0);
   EXPECT_EQ(folder.Contents("b.html"), "mine");
 
@@ -137,12 +137,12 @@ TEST(ExportSiteTest, AForgedMarkerRemovesAndReplacesNothingButItsOwnUnchangedFil
 
   EXPECT_EQ(ErrorOf(folder, Site({"mine.html", "edited.html"})),
             "Erreur: site/mine.html: existe déjà et n'a pas été écrit par glosaview (comme 1 "
-            "autre fichier) ; --force pour le remplacer");
+            "autre fichier); --force pour le remplacer");
   // A marker of another layout (an earlier one's) vouches for nothing.
   folder.AddFile(".glosaview-site", "glosaview site\nindex.html\n");
   EXPECT_EQ(ErrorOf(folder, Site({"index.html"})),
             "Erreur: site/.glosaview-site: existe déjà et n'a pas été écrit par glosaview (comme 1 "
-            "autre fichier) ; --force pour le remplacer");
+            "autre fichier); --force pour le remplacer");
 }
 
 TEST(ExportSiteTest, ReadsAndReplacesNothingThatIsNoFile) {
@@ -275,7 +275,7 @@ TEST(ExportSiteTest, RefusesMorePagesThanAllowedBeforeWritingAnything) {
   ::testing_support::TemporaryDirectory temporary;
   const std::string site = temporary.At("site");
   EXPECT_EQ(ExportError(site, {false, 2}),
-            "1 Erreur: DEMO.HLP: le site aurait 3 pages, plus que les 2 permises ; --max-pages N "
+            "1 Erreur: DEMO.HLP: le site aurait 3 pages, plus que les 2 permises; --max-pages N "
             "pour en permettre plus\n");
   EXPECT_FALSE(std::filesystem::exists(site));
   EXPECT_EQ(ExportError(site, {false, 3}), "0 ");
@@ -288,7 +288,7 @@ TEST(ExportSiteTest, ReplacesASymbolicLinkAndNeverWhatItLeadsTo) {
   std::filesystem::create_symlink(temporary.At("outside.html"), temporary.At("site/intro.html"));
   EXPECT_EQ(ExportError(temporary.At("site")),
             "1 Erreur: " + temporary.At("site") +
-                "/intro.html: existe déjà et n'a pas été écrit par glosaview ; --force pour le "
+                "/intro.html: existe déjà et n'a pas été écrit par glosaview; --force pour le "
                 "remplacer\n");
   EXPECT_EQ(ExportError(temporary.At("site"), {true}), "0 ");
   EXPECT_EQ(temporary.Read("outside.html"), "keep me");

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {
@@ -53,14 +53,6 @@ std::string BaseOf(const HelpFile& file, std::size_t topic) {
 }
 
 }  // namespace
-
-std::optional<std::string> TopicName(const HelpFile& file, std::size_t topic) {
-  for (uint16_t context : file.Topics.ContextsOf(topic)) {
-    const std::vector<std::string>& names = NamesOf(file, context);
-    if (!names.empty()) return names.front();
-  }
-  return std::nullopt;
-}
 
 std::vector<std::string> PageNames(const HelpFile& file) {
   std::set<std::string> taken;

@@ -60,11 +60,11 @@ TEST(PageNamesTest, NamesATopicByItsLowestNumber) {
   HelpFile file;
   testing_support::SetTopics(file, {Topic{0, {}, {}, {3, 30}}});
   file.Names = UnitNames{"", "", {{"Find", 3}, {"Replace", 30}}};
-  EXPECT_EQ(TopicName(file, 0), "Find");
+  EXPECT_EQ(PageNames(file), (Names{"find.html"}));
   file.Names = UnitNames{"", "", {{"Replace", 30}}};
-  EXPECT_EQ(TopicName(file, 0), "Replace");
+  EXPECT_EQ(PageNames(file), (Names{"replace.html"}));
   file.Names.reset();
-  EXPECT_EQ(TopicName(file, 0), std::nullopt);
+  EXPECT_EQ(PageNames(file), (Names{"context-3.html"}));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include <string_view>
 
 // Every text of the exported site and of the export's messages, in French
-// as GLOSA speaks, in UTF-8.
+// as GLOSA speaks and in the viewer's typography (see reader_texts.h), in
+// UTF-8.
 namespace glosaview::site_texts {
 
 // The system's reason for a failed call.
@@ -23,10 +24,6 @@ std::string NotAFile();
 std::string FolderInUse();
 std::string TooManyPages(std::size_t pages, std::size_t allowed);
 std::string Interrupted();
-
-// What the command line says of --max-pages.
-std::string BadMaxPages(std::string_view value);
-std::string MaxPagesWithoutHtml();
 
 // The pages.
 std::string ContextTitle(uint16_t context);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 

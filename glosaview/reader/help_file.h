@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "glosa/helpfile/topic_index.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/reader/topic.h"
 #include "glosaview/reader/topic_records.h"
 
@@ -77,6 +77,17 @@ const std::vector<std::string>& NamesOf(const HelpFile& file, uint16_t context);
 // The context number of a unit name, compared as GLOSA compares names
 // (letters a to z without regard to case).
 std::optional<uint16_t> ContextOfName(const HelpFile& file, std::string_view name);
+
+// The name a topic goes by wherever the viewer names it: of the unit's
+// names of its context numbers, the first of the lowest number that has one
+// (the first name of its header, as GLOSA numbers them); nothing without.
+std::optional<std::string> TopicName(const HelpFile& file, std::size_t topic);
+
+// The topic that a user names by typing a context number or a name (code
+// page 850, blanks around it aside): digits are read as a number first,
+// then, when no topic has that number, as a name, for a header may name a
+// topic "20". Nothing when neither leads to a topic.
+std::optional<std::size_t> TopicOfNumberOrName(const HelpFile& file, std::string_view typed);
 
 }  // namespace glosaview
 

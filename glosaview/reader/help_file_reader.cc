@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "glosa/helpfile/help_container.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosa/helpfile/topic_index.h"
 #include "glosaview/reader/file_bytes.h"
-#include "glosaview/reader/messages.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/topic_record.h"
 #include "glosaview/reader/whole_file.h"
 
@@ -19,9 +20,9 @@ namespace {
 using file_bytes::Int32At;
 using file_bytes::Uint16At;
 
-constexpr int64_t SizeFieldOffset = 4;
-constexpr int64_t IndexOffsetField = 8;
-constexpr int64_t IndexEntrySize = 4;
+constexpr int64_t SizeFieldOffset = glosa::HelpSizeFieldOffset;
+constexpr int64_t IndexOffsetField = glosa::HelpIndexPositionOffset;
+constexpr int64_t IndexEntrySize = glosa::IndexEntrySize;
 
 // Checks one file's bytes: every read is preceded by a check that names
 // what would be wrong, so no read ever leaves the bytes. The topics are
@@ -51,15 +52,16 @@ class HelpFileParser {
 
   // header -> magic size indexOffset    (size: the bytes after it)
   void CheckHeader() {
-    if (Size < glosa::HelpHeaderSize) Fail(0, messages::FileTooShort(Size));
+    if (Size < glosa::HelpHeaderSize) Fail(0, reader_texts::FileTooShort(Size));
     if (static_cast<uint32_t>(Int32At(Bytes, 0)) != glosa::HelpFileMagic) {
-      Fail(0, messages::NoMagic(std::string_view(Bytes).substr(0, 4)));
+      Fail(0, reader_texts::NoMagic(std::string_view(Bytes).substr(0, 4)));
     }
     const int32_t sizeField = Int32At(Bytes, SizeFieldOffset);
-    if (sizeField != Size - 8) Fail(SizeFieldOffset, messages::SizeFieldDisagrees(sizeField, Size));
+    if (sizeField != Size - glosa::HelpSizeCountedFrom)
+      Fail(SizeFieldOffset, reader_texts::SizeFieldDisagrees(sizeField, Size));
     IndexOffset = Int32At(Bytes, IndexOffsetField);
     if (IndexOffset < glosa::HelpHeaderSize || IndexOffset > Size - 4) {
-      Fail(IndexOffsetField, messages::IndexOutsideFile(IndexOffset, Size));
+      Fail(IndexOffsetField, reader_texts::IndexOutsideFile(IndexOffset, Size));
     }
     File.IndexOffset = static_cast<int32_t>(IndexOffset);
   }
@@ -67,15 +69,15 @@ class HelpFileParser {
   // index -> 10001 count { position }    (its entries end the file)
   void ReadIndex() {
     const uint16_t typeId = Uint16At(Bytes, IndexOffset);
-    if (typeId != glosa::TopicIndexTypeId) Fail(IndexOffset, messages::IndexWrongType(typeId));
+    if (typeId != glosa::TopicIndexTypeId) Fail(IndexOffset, reader_texts::IndexWrongType(typeId));
     const int64_t countAt = IndexOffset + 2;
     const uint16_t count = Uint16At(Bytes, countAt);
     if (count > glosa::MaxIndexEntries) {
-      Fail(countAt, messages::IndexTooLong(count, glosa::MaxIndexEntries));
+      Fail(countAt, reader_texts::IndexTooLong(count, glosa::MaxIndexEntries));
     }
     const int64_t bytesLeft = Size - (countAt + 2);
     if (count * IndexEntrySize != bytesLeft) {
-      Fail(countAt, messages::IndexCountDisagrees(count, bytesLeft));
+      Fail(countAt, reader_texts::IndexCountDisagrees(count, bytesLeft));
     }
     File.Index.reserve(count);
     for (int64_t entry = 0; entry < count; ++entry) {
@@ -114,10 +116,10 @@ class HelpFileParser {
 
   [[noreturn]] void FailEntry(uint16_t context, int32_t target) const {
     const int64_t at = IndexOffset + 4 + context * IndexEntrySize;
-    if (target < 0 || target >= Size) Fail(at, messages::EntryOutsideFile(context, target));
-    if (target < glosa::HelpHeaderSize) Fail(at, messages::EntryInHeader(context, target));
-    if (target >= IndexOffset) Fail(at, messages::EntryInIndex(context, target));
-    Fail(at, messages::EntryInsideTopic(context, target, TopicAround(target)));
+    if (target < 0 || target >= Size) Fail(at, reader_texts::EntryOutsideFile(context, target));
+    if (target < glosa::HelpHeaderSize) Fail(at, reader_texts::EntryInHeader(context, target));
+    if (target >= IndexOffset) Fail(at, reader_texts::EntryInIndex(context, target));
+    Fail(at, reader_texts::EntryInsideTopic(context, target, TopicAround(target)));
   }
 
   // The offset of the record that holds the byte at, which no record begins.

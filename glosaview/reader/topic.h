@@ -5,19 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "glosa/helpfile/help_format.h"
+
 // One topic of a compiled help file as the viewer's modes see it: plain
 // values, checked against the file when they were read. Texts are code
 // page 850 bytes, as GLOSA wrote them.
 namespace glosaview {
 
 // The target of a reference whose name no topic ever defined.
-inline constexpr uint16_t UnresolvedContext = 0xFFFF;
+inline constexpr uint16_t UnresolvedContext = glosa::PlaceholderContext;
 
 struct Paragraph {
   // True when a viewer reflows it to its window; otherwise each line (ended
   // by a CR) stands as it is.
   bool Wraps = false;
-  // CR (13) ends a line; 255 is the non-breaking space of references.
+  // TextLineEnd (CR) ends a line; HardBlank (255) is the non-breaking space
+  // of references.
   std::string Text;
 };
 

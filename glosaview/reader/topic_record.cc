@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "glosa/helpfile/compiled_topic.h"
-#include "glosa/helpfile/help_container.h"
+#include "glosa/helpfile/cross_ref_entry.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/reader/file_bytes.h"
-#include "glosaview/reader/messages.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/reader_texts.h"
 
 namespace glosaview {
 
@@ -17,7 +17,7 @@ using file_bytes::Int16At;
 using file_bytes::Uint16At;
 
 // The smallest paragraph entry: its size, its flag and no text.
-constexpr int64_t ParagraphEntryHead = 3;
+constexpr int64_t ParagraphEntryHead = glosa::ParagraphEntryHead;
 constexpr int64_t ReferenceEntrySize = glosa::CrossRefEntrySize;
 
 // One record; every read is preceded by a check that names what would be
@@ -32,7 +32,7 @@ class TopicRecordReader {
   int64_t Read() {
     Need(Start, 2);
     const uint16_t typeId = Uint16At(Bytes, Start);
-    if (typeId != glosa::CompiledTopicTypeId) Fail(Start, messages::TopicWrongType(typeId));
+    if (typeId != glosa::CompiledTopicTypeId) Fail(Start, reader_texts::TopicWrongType(typeId));
     return ReadReferences(ReadParagraphs(Start + 2));
   }
 
@@ -45,11 +45,11 @@ class TopicRecordReader {
   int64_t ReadParagraphs(int64_t at) {
     Need(at, 2);
     const int16_t count = Int16At(Bytes, at);
-    if (count < 0) Fail(at, messages::NegativeParagraphCount(count));
+    if (count < 0) Fail(at, reader_texts::NegativeParagraphCount(count));
     // Each paragraph takes 3 bytes at least, and the reference count 2.
     const int64_t bytesLeft = Limit - (at + 2);
     if (count * ParagraphEntryHead + 2 > bytesLeft) {
-      Fail(at, messages::TooManyParagraphs(Start, count, bytesLeft, Limit));
+      Fail(at, reader_texts::TooManyParagraphs(Start, count, bytesLeft, Limit));
     }
     at += 2;
     if (Into) Into->Paragraphs.reserve(static_cast<std::size_t>(count));
@@ -62,10 +62,10 @@ class TopicRecordReader {
     Need(at, ParagraphEntryHead);
     const uint16_t size = Uint16At(Bytes, at);
     const uint8_t flag = ByteAt(Bytes, at + 2);
-    if (flag > 1) Fail(at + 2, messages::BadWrapFlag(number, flag));
+    if (flag > 1) Fail(at + 2, reader_texts::BadWrapFlag(number, flag));
     const int64_t textAt = at + ParagraphEntryHead;
     if (size > Limit - textAt) {
-      Fail(at, messages::ParagraphTextPastEnd(Start, number, size, Limit - textAt, Limit));
+      Fail(at, reader_texts::ParagraphTextPastEnd(Start, number, size, Limit - textAt, Limit));
     }
     if (Into) {
       Into->Paragraphs.push_back(
@@ -80,10 +80,10 @@ class TopicRecordReader {
   int64_t ReadReferences(int64_t at) {
     Need(at, 2);
     const int16_t count = Int16At(Bytes, at);
-    if (count < 0) Fail(at, messages::NegativeReferenceCount(count));
+    if (count < 0) Fail(at, reader_texts::NegativeReferenceCount(count));
     const int64_t bytesLeft = Limit - (at + 2);
     if (count * ReferenceEntrySize > bytesLeft) {
-      Fail(at, messages::TooManyReferences(Start, count, bytesLeft, Limit));
+      Fail(at, reader_texts::TooManyReferences(Start, count, bytesLeft, Limit));
     }
     at += 2;
     if (Into) Into->References.reserve(static_cast<std::size_t>(count));
@@ -92,8 +92,8 @@ class TopicRecordReader {
                                 ByteAt(Bytes, at + 4)};
       // An empty shown text may stand right after the last byte.
       if (reference.Offset < 1 || reference.Offset + reference.Length > TextLength + 1) {
-        Fail(at + 2, messages::ReferenceOutsideText(number, reference.Offset, reference.Length,
-                                                    TextLength));
+        Fail(at + 2, reader_texts::ReferenceOutsideText(number, reference.Offset, reference.Length,
+                                                        TextLength));
       }
       if (Into) Into->References.push_back(reference);
     }
@@ -102,7 +102,7 @@ class TopicRecordReader {
 
   // The record needs count more bytes at at.
   void Need(int64_t at, int64_t count) const {
-    if (count > Limit - at) Fail(at, messages::TopicRecordPastEnd(Start, Limit));
+    if (count > Limit - at) Fail(at, reader_texts::TopicRecordPastEnd(Start, Limit));
   }
 
   std::string_view FileName;
