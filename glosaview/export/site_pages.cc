@@ -20,6 +20,8 @@ constexpr unsigned char Delete = 0x7F;
 // No reference reaches further into a topic's text: its offset and length
 // are 16 and 8 bits.
 constexpr std::size_t ReferenceReach = 0xFFFF + 0xFF;
+// How much of a page is made before it goes to the file.
+constexpr std::size_t PieceSize = 65536;
 
 void AppendEscaped(std::string& html, std::string_view utf8) {
   for (char c : utf8) {
@@ -146,12 +148,15 @@ std::vector<int> ReferenceOwners(const Topic& topic, std::size_t length) {
   return owners;
 }
 
+// The text goes to the sink a piece at a time: a topic that no source
+// gives may hold the whole file.
 class TopicWriter {
  public:
-  TopicWriter(const HelpFile& file, const std::vector<std::string>& pageNames, const Topic& topic)
-      : File(file), PageNames(pageNames), Shown(topic) {}
+  TopicWriter(const HelpFile& file, const std::vector<std::string>& pageNames, const Topic& topic,
+              SiteSink& sink)
+      : File(file), PageNames(pageNames), Shown(topic), Sink(sink) {}
 
-  std::string Body() {
+  void Write() {
     std::size_t length = 0;
     for (const Paragraph& paragraph : Shown.Paragraphs) length += paragraph.Text.size();
     Owners = ReferenceOwners(Shown, length);
@@ -160,10 +165,14 @@ class TopicWriter {
       WriteParagraph(paragraph, base);
       base += paragraph.Text.size();
     }
-    return std::move(Html);
+    Flush();
   }
 
  private:
+  void Flush() {
+    Sink.Append(Html);
+    Html.clear();
+  }
   // A reference's text never runs out of its paragraph's element: one that
   // goes on into the next paragraph gets a link there too.
   void WriteParagraph(const Paragraph& paragraph, std::size_t base) {
@@ -178,6 +187,7 @@ class TopicWriter {
         if (owner >= 0) OpenReference(owner);
         open = owner;
       }
+      if (Html.size() >= PieceSize) Flush();
       const char byte = paragraph.Text[i];
       if (byte == glosa::TextLineEnd) {
         Html += paragraph.Wraps ? "<br>" : "\n";
@@ -217,6 +227,7 @@ class TopicWriter {
   const HelpFile& File;
   const std::vector<std::string>& PageNames;
   const Topic& Shown;
+  SiteSink& Sink;
   std::vector<int> Owners;
   std::string Html;
 };
@@ -279,8 +290,14 @@ void WriteUnnumberedList(const HelpFile& file, const std::vector<std::string>& p
 }
 
 // The topic's text as the search looks in it: blanks of every kind spaces.
+// As much of it as a topic that GLOSA writes can hold: no more of a topic
+// that no source gives, so that the script stays of the file's size.
 std::string SearchText(const Topic& topic) {
-  std::string text = TopicText(topic);
+  std::string text;
+  for (const Paragraph& paragraph : topic.Paragraphs) {
+    text.append(paragraph.Text, 0, glosa::MaxTopicText - text.size());
+    if (text.size() == glosa::MaxTopicText) break;
+  }
   std::replace(text.begin(), text.end(), glosa::TextLineEnd, ' ');
   std::replace(text.begin(), text.end(), Tab, ' ');
   std::replace(text.begin(), text.end(), glosa::HardBlank, ' ');
@@ -289,16 +306,17 @@ std::string SearchText(const Topic& topic) {
 
 }  // namespace
 
-std::string TopicPage(const HelpFile& file, const std::vector<std::string>& pageNames,
-                      std::size_t topic) {
-  const Topic& shown = file.Topics[topic];
+void WriteTopicPage(const HelpFile& file, const std::vector<std::string>& pageNames,
+                    std::size_t topic, SiteSink& sink) {
+  const Topic shown = file.Topics[topic];
   const std::string title = TitleOf(file, topic);
   const std::string numbers = ContextNumbers(shown);
   const std::string status =
       numbers.empty() ? "" : Escaped(site_texts::ContextsOf(numbers, shown.Contexts.size()));
-  return PageHead(file, title) + "<main class=\"window\">\n<h1 class=\"title\">" + title +
-         "</h1>\n<div class=\"text\">\n" + TopicWriter(file, pageNames, shown).Body() + "</div>\n" +
-         PageFoot(status);
+  sink.Append(PageHead(file, title) + "<main class=\"window\">\n<h1 class=\"title\">" + title +
+              "</h1>\n<div class=\"text\">\n");
+  TopicWriter(file, pageNames, shown, sink).Write();
+  sink.Append("</div>\n" + PageFoot(status));
 }
 
 void WriteIndexPage(const HelpFile& file, const std::vector<std::string>& pageNames,
@@ -360,7 +378,7 @@ void HelpSite::Write(std::size_t file, SiteSink& sink) const {
     case 3:
       return WriteSearchData(File, PageNames, sink);
     default:
-      return sink.Append(TopicPage(File, PageNames, file - FixedCount));
+      return WriteTopicPage(File, PageNames, file - FixedCount, sink);
   }
 }
 

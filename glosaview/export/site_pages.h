@@ -30,9 +30,10 @@ class HelpSite final : public SiteFiles {
   std::vector<std::string> PageNames;
 };
 
-// One topic's page; pageNames as PageNames gives them.
-std::string TopicPage(const HelpFile& file, const std::vector<std::string>& pageNames,
-                      std::size_t topic);
+// One topic's page, written a piece at a time; pageNames as PageNames gives
+// them.
+void WriteTopicPage(const HelpFile& file, const std::vector<std::string>& pageNames,
+                    std::size_t topic, SiteSink& sink);
 // The index of all topics, by name, by number and without either, which
 // lists every topic: written a topic at a time.
 void WriteIndexPage(const HelpFile& file, const std::vector<std::string>& pageNames,

@@ -49,6 +49,13 @@ const HelpFile& Sample() {
   return file;
 }
 
+std::string TopicPageText(const HelpFile& file, const std::vector<std::string>& pageNames,
+                          std::size_t topic) {
+  testing_support::StringSink page;
+  WriteTopicPage(file, pageNames, topic, page);
+  return page.Bytes;
+}
+
 std::string Between(const std::string& page, const std::string& from, const std::string& to) {
   const std::size_t begin = page.find(from);
   if (begin == std::string::npos) return "no " + from;
@@ -57,7 +64,7 @@ std::string Between(const std::string& page, const std::string& from, const std:
 }
 
 std::string TextOf(std::size_t topic) {
-  return Between(TopicPage(Sample(), PageNames(Sample()), topic), "<div class=\"text\">\n",
+  return Between(TopicPageText(Sample(), PageNames(Sample()), topic), "<div class=\"text\">\n",
                  "</div>\n");
 }
 
@@ -94,13 +101,13 @@ TEST(SitePagesTest, KeepsAReferenceInsideEachParagraphItCovers) {
   topics[1].References[0].Offset = 46;
   topics[1].References[0].Length = 12;
   testing_support::SetTopics(file, topics);
-  EXPECT_EQ(Between(TopicPage(file, PageNames(file), 1), "<pre class=\"fixed\">\n", "</p>"),
+  EXPECT_EQ(Between(TopicPageText(file, PageNames(file), 1), "<pre class=\"fixed\">\n", "</p>"),
             "  fi<a class=\"ref\" href=\"start.html\">xed\n</a></pre>\n"
             "<p class=\"wrap\"><a class=\"ref\" href=\"start.html\">back to </a>Start ");
 }
 
 TEST(SitePagesTest, FramesEachPageWithItsTitleTheIndexAndTheNumbers) {
-  const std::string page = TopicPage(Sample(), PageNames(Sample()), 1);
+  const std::string page = TopicPageText(Sample(), PageNames(Sample()), 1);
   EXPECT_EQ(Between(page, "<title>", "</title>"), "Editor — SAMPLE.HLP");
   EXPECT_EQ(Between(page, "<h1 class=\"title\">", "</h1>"), "Editor");
   EXPECT_EQ(Between(page, "<footer class=\"status\">", "</footer>"), "Contextes 20, 21");
@@ -153,9 +160,9 @@ TEST(SitePagesTest, ListsTopicsWithoutNamesOrNumbersToo) {
             "<ul class=\"names\">\n"
             "<li><a href=\"topic-3.html\">Topic sans numéro (octet 300)</a></li>\n"
             "</ul>\n");
-  EXPECT_EQ(Between(TopicPage(file, PageNames(file), 2), "<main", "</h1>"),
+  EXPECT_EQ(Between(TopicPageText(file, PageNames(file), 2), "<main", "</h1>"),
             " class=\"window\">\n<h1 class=\"title\">Topic sans numéro (octet 300)");
-  EXPECT_EQ(TopicPage(file, PageNames(file), 2).find("<footer"), std::string::npos);
+  EXPECT_EQ(TopicPageText(file, PageNames(file), 2).find("<footer"), std::string::npos);
 }
 
 TEST(SitePagesTest, GivesTheSearchEveryTopicsTitleAndText) {
