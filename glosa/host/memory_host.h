@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,20 +18,26 @@ namespace glosa {
 std::string_view NameOf(HostOperation op);
 
 // A host for tests: files kept in memory, a captured console, and any call
-// made to fail on demand. Names match as on the real host: '\' and '/' are
-// one separator and letters a to z match without regard to case.
+// made to fail on demand. It finds names as the real host does (each
+// component spelled exactly, else as its first match but for the case of a
+// to z; '\' and '/' one separator), takes the exact names of the calls that
+// want them as they are, keeps a file open while it has a handle, whatever
+// becomes of its name, and refuses what Linux refuses with the same errors.
 class MemoryHost : public Host {
  public:
+  // Each puts an entry under exactly that name ('\' read as '/'), making the
+  // directories on its way.
   void AddFile(std::string_view name, std::string_view contents);
   void AddDirectory(std::string_view name);
   // A device such as /dev/null: it opens, takes every write and keeps nothing.
   void AddDevice(std::string_view name);
   // Another run that is still going holds the file: Remove refuses it.
   void HoldInOtherRun(std::string_view name);
+  // The calls below find names as Open does.
   bool HasFile(std::string_view name) const;
   // The stored contents; empty when there is no such file.
   std::string FileContents(std::string_view name) const;
-  // The stored spellings of every file (not directories), sorted.
+  // The paths of every file (not directories, not devices), sorted.
   std::vector<std::string> FileNames() const;
 
   // Lines for ReadInputLine; when none is queued, input is at its end.
@@ -83,14 +90,15 @@ class MemoryHost : public Host {
 
  private:
   enum class EntryKind { File, Directory, Device };
-  struct Entry {
-    std::string Spelling;
-    std::string Data;
+  // What a name leads to, which lives on while a handle holds it.
+  struct Node {
     EntryKind Kind = EntryKind::File;
+    std::string Data;
     bool HeldElsewhere = false;
   };
+  using NodePointer = std::shared_ptr<Node>;
   struct OpenFile {
-    std::string Key;
+    NodePointer File;
     int32_t Pointer = 0;
     bool Writable = false;
   };
@@ -100,21 +108,27 @@ class MemoryHost : public Host {
     int Error;
   };
 
-  static std::string KeyOf(std::string_view name);
+  void AddEntry(std::string_view name, EntryKind kind, std::string_view contents);
+  // The path the name reaches, as the real host resolves it.
+  std::string Resolve(std::string_view name) const;
+  Node* At(const std::string& path) const;
+  bool IsDirectory(const std::string& directory) const;
+  // What Linux says of a name that leads to nothing: no such file, or no
+  // such directory on the way.
+  int MissingError(const std::string& path) const;
   // The error to fail this call with, or 0; counts the call.
   int CountCall(HostOperation op, std::string_view file);
   std::string FileNameOf(FileHandle handle) const;
   void CountConsoleCall();
   OpenFile* Find(FileHandle handle);
+  HostResult OpenHandle(NodePointer file, bool writable);
   // Copies from the file at position, and writes to it, as Read and Write
   // do at the file pointer; Value is the count.
   HostResult ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count);
   HostResult WriteTo(HostOperation op, OpenFile& file, int32_t position, const void* buffer,
                      uint16_t count);
-  // Open handles follow their file to its new name.
-  void MoveHandles(const std::string& fromKey, const std::string& toKey);
 
-  std::map<std::string, Entry> Files;
+  std::map<std::string, NodePointer> Entries;
   std::map<FileHandle, OpenFile> Handles;
   FileHandle NextHandle = 5;
   std::map<HostOperation, int> CallCounts;

@@ -19,7 +19,7 @@
 #include "glosa/host/code_page_850.h"
 #include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
-#include "glosa/host/upper_case.h"
+#include "glosa/host/name_lookup.h"
 
 namespace glosa {
 
@@ -78,35 +78,18 @@ HostResult WriteWhatFits(HostOperation call, FileHandle handle, uint16_t count,
   return Success(written);
 }
 
-// Equal but for the case of a to z; the letters of the code page keep theirs.
-bool SameLetters(std::string_view first, std::string_view second) {
-  return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-                    [](char a, char b) { return UpperCaseLetter(a) == UpperCaseLetter(b); });
-}
-
 bool Exists(const std::string& path) {
   struct stat status;
   return lstat(path.c_str(), &status) == 0;
 }
 
-// An entry of the directory that matches the component but for the case of
-// a to z; the component itself when there is none.
-std::string MatchInDirectory(const std::string& directory, const std::string& component) {
+// Calls visit with the name of each entry of the directory.
+template <typename Visit>
+void ForEachEntry(const std::string& directory, Visit visit) {
   DIR* entries = opendir(directory.empty() ? "." : directory.c_str());
-  if (entries == nullptr) return component;
-  std::string match = component;
-  bool found = false;
-  while (const dirent* entry = readdir(entries)) {
-    std::string_view spelling = entry->d_name;
-    // Of several matches, the first in byte order, so that the choice never
-    // depends on the order of the directory.
-    if (SameLetters(spelling, component) && (!found || spelling < match)) {
-      match = spelling;
-      found = true;
-    }
-  }
+  if (entries == nullptr) return;
+  while (const dirent* entry = readdir(entries)) visit(std::string_view(entry->d_name));
   closedir(entries);
-  return match;
 }
 
 // A closed or failing standard output loses the text, as on DOS.
@@ -142,13 +125,6 @@ FileIdentity IdentityOf(const std::string& path) {
   struct stat status;
   if (stat(path.empty() ? "." : path.c_str(), &status) != 0) return {};
   return FileIdentity{true, status.st_dev, status.st_ino};
-}
-
-// The directory part, its last '/' included, and the name that follows.
-std::pair<std::string, std::string> SplitDirectory(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {"", path};
-  return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
 bool IsDirectory(const std::string& path) {
@@ -188,22 +164,9 @@ HostResult NameFailure(HostOperation call, const std::string& path) {
 }  // namespace
 
 std::string ResolveHostPath(std::string_view name) {
-  std::string path;
-  bool resolving = true;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find_first_of("\\/", start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string component(name.substr(start, end - start));
-    if (resolving && !component.empty()) {
-      if (!Exists(path + component)) component = MatchInDirectory(path, component);
-      resolving = Exists(path + component);
-    }
-    path += component;
-    if (end < name.size()) path += '/';
-    start = end + 1;
-  }
-  return path;
+  return ResolveName(name, Exists, [](const std::string& directory, auto visit) {
+    ForEachEntry(directory, visit);
+  });
 }
 
 RealHost::RealHost() : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 && LocaleIsUtf8()) {}
@@ -420,15 +383,10 @@ bool RealHost::SameFile(std::string_view first, std::string_view second) {
   FileIdentity firstFile = IdentityOf(firstPath);
   FileIdentity secondFile = IdentityOf(secondPath);
   if (firstFile.Exists || secondFile.Exists) return firstFile == secondFile;
-  // Neither exists yet. Once the first is created the other name finds it
-  // when both lie in one directory and differ only in the case of letters.
-  auto [firstDirectory, firstLeaf] = SplitDirectory(firstPath);
-  auto [secondDirectory, secondLeaf] = SplitDirectory(secondPath);
-  FileIdentity firstParent = IdentityOf(firstDirectory);
-  if (firstParent.Exists && firstParent == IdentityOf(secondDirectory)) {
-    return SameLetters(firstLeaf, secondLeaf);
-  }
-  return SameLetters(firstPath, secondPath);
+  FileIdentity firstParent = IdentityOf(SplitDirectory(firstPath).first);
+  return SameFileOnceMade(
+      firstPath, secondPath,
+      firstParent.Exists && firstParent == IdentityOf(SplitDirectory(secondPath).first));
 }
 
 void RealHost::WriteOutput(std::string_view bytes) {
