@@ -1,8 +1,10 @@
 #include "glosa/host/memory_host.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/name_lookup.h"
 
@@ -19,6 +21,10 @@ HostResult Success(int32_t value) {
 }
 
 }  // namespace
+
+int DeviceFault(HostOperation op) {
+  return DosErrorOf(op, EIO);
+}
 
 std::string_view NameOf(HostOperation op) {
   static constexpr std::string_view Names[] = {"open",
@@ -139,6 +145,21 @@ void MemoryHost::ShortWriteAt(HostOperation op, int nth) {
   ShortWriteCalls[op] = Calls(op) + nth;
 }
 
+void MemoryHost::KillDeviceAt(HostOperation op, int nth) {
+  DeadDevice = LastingFault{op, Calls(op) + nth};
+}
+
+void MemoryHost::FillDiskAt(HostOperation op, int nth) {
+  FullDisk = LastingFault{op, Calls(op) + nth};
+}
+
+void MemoryHost::Repair() {
+  Faults.clear();
+  ShortWriteCalls.clear();
+  DeadDevice.reset();
+  FullDisk.reset();
+}
+
 void MemoryHost::InterruptAtConsoleCall(int nth) {
   InterruptCall = ConsoleCalls + nth;
 }
@@ -161,13 +182,46 @@ std::string MemoryHost::FileNameOf(FileHandle handle) const {
   return {};
 }
 
+MemoryHost::CallScope::CallScope(MemoryHost& host) : Host(host) {
+  if (Host.Guard != nullptr && Host.GuardDepth++ == 0) Host.Guard->Enter();
+}
+
+MemoryHost::CallScope::CallScope(MemoryHost& host, HostOperation op, std::string_view file)
+    : CallScope(host) {
+  Error = Host.CountCall(op, file);
+}
+
+MemoryHost::CallScope::CallScope(MemoryHost& host, HostOperation op, FileHandle handle)
+    : CallScope(host) {
+  Error = Host.CountCall(op, Host.FileNameOf(handle));
+}
+
+MemoryHost::CallScope::~CallScope() {
+  if (Host.Guard != nullptr && --Host.GuardDepth == 0) Host.Guard->Leave();
+}
+
 int MemoryHost::CountCall(HostOperation op, std::string_view file) {
   if (Recording) Log.push_back({op, std::string(file)});
   int callNumber = ++CallCounts[op];
+  if (Reached(DeadDevice, op)) return DeviceFault(op);
   for (const Fault& fault : Faults) {
     if (fault.Op == op && fault.CallNumber == callNumber) return fault.Error;
   }
   return 0;
+}
+
+bool MemoryHost::Reached(std::optional<LastingFault>& fault, HostOperation op) {
+  if (!fault) return false;
+  if (fault->Op == op && fault->CallNumber == Calls(op)) fault->Begun = true;
+  return fault->Begun;
+}
+
+size_t MemoryHost::WrittenPart(HostOperation op, uint16_t count) {
+  const bool filling = FullDisk && !FullDisk->Begun;
+  if (Reached(FullDisk, op)) return filling ? count / 2 : 0;
+  const auto shortCall = ShortWriteCalls.find(op);
+  const bool isShort = shortCall != ShortWriteCalls.end() && shortCall->second == Calls(op);
+  return isShort ? count / 2 : count;
 }
 
 void MemoryHost::CountConsoleCall() {
@@ -187,11 +241,13 @@ HostResult MemoryHost::OpenHandle(NodePointer file, bool writable) {
 }
 
 bool MemoryHost::GetAttributes(std::string_view name) {
+  const CallScope call(*this);
   return At(Resolve(name)) != nullptr;
 }
 
 HostResult MemoryHost::Create(std::string_view name) {
-  if (int error = CountCall(HostOperation::Create, name)) return Failure(error);
+  const CallScope call(*this, HostOperation::Create, name);
+  if (call.Error) return Failure(call.Error);
   const std::string path = Resolve(name);
   if (const auto entry = Entries.find(path); entry != Entries.end()) {
     Node& existing = *entry->second;
@@ -206,7 +262,8 @@ HostResult MemoryHost::Create(std::string_view name) {
 }
 
 HostResult MemoryHost::Open(std::string_view name) {
-  if (int error = CountCall(HostOperation::Open, name)) return Failure(error);
+  const CallScope call(*this, HostOperation::Open, name);
+  if (call.Error) return Failure(call.Error);
   const std::string path = Resolve(name);
   const auto entry = Entries.find(path);
   if (entry == Entries.end()) return Failure(MissingError(path));
@@ -215,7 +272,8 @@ HostResult MemoryHost::Open(std::string_view name) {
 }
 
 HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
-  if (int error = CountCall(HostOperation::Read, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Read, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   const HostResult read = ReadFrom(*file, file->Pointer, buffer, count);
@@ -224,7 +282,8 @@ HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
 }
 
 HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t count) {
-  if (int error = CountCall(HostOperation::Write, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Write, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   const HostResult written = WriteTo(HostOperation::Write, *file, file->Pointer, buffer, count);
@@ -233,7 +292,8 @@ HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t cou
 }
 
 HostResult MemoryHost::ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) {
-  if (int error = CountCall(HostOperation::ReadAt, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::ReadAt, handle);
+  if (call.Error) return Failure(call.Error);
   // Linux looks at the position before the handle.
   if (position < 0) return Failure(HostReadFault);
   OpenFile* file = Find(handle);
@@ -243,7 +303,8 @@ HostResult MemoryHost::ReadAt(FileHandle handle, int32_t position, void* buffer,
 
 HostResult MemoryHost::WriteAt(FileHandle handle, int32_t position, const void* buffer,
                                uint16_t count) {
-  if (int error = CountCall(HostOperation::WriteAt, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::WriteAt, handle);
+  if (call.Error) return Failure(call.Error);
   if (position < 0) return Failure(HostWriteFault);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
@@ -263,9 +324,7 @@ HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int32_t positio
                                const void* buffer, uint16_t count) {
   if (!file.Writable) return Failure(HostAccessDenied);
   // A full disk takes part of the bytes and reports how many.
-  const auto shortCall = ShortWriteCalls.find(op);
-  const bool isShort = shortCall != ShortWriteCalls.end() && shortCall->second == Calls(op);
-  size_t written = isShort ? count / 2 : count;
+  const size_t written = WrittenPart(op, count);
   if (file.File->Kind == EntryKind::Device) return Success(static_cast<int32_t>(written));
   std::string& data = file.File->Data;
   size_t start = static_cast<size_t>(position);
@@ -275,7 +334,8 @@ HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int32_t positio
 }
 
 HostResult MemoryHost::Seek(FileHandle handle, int32_t position) {
-  if (int error = CountCall(HostOperation::Seek, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Seek, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   if (position < 0) return Failure(HostSeekError);
@@ -284,14 +344,16 @@ HostResult MemoryHost::Seek(FileHandle handle, int32_t position) {
 }
 
 HostResult MemoryHost::Size(FileHandle handle) {
-  if (int error = CountCall(HostOperation::Size, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Size, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   return Success(static_cast<int32_t>(file->File->Data.size()));
 }
 
 HostResult MemoryHost::Truncate(FileHandle handle, int32_t size) {
-  if (int error = CountCall(HostOperation::Truncate, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Truncate, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   if (!file->Writable || size < 0) return Failure(HostAccessDenied);
@@ -301,13 +363,14 @@ HostResult MemoryHost::Truncate(FileHandle handle, int32_t size) {
 
 // Linux closes the handle even when the close reports a failure.
 HostResult MemoryHost::Close(FileHandle handle) {
-  const int error = CountCall(HostOperation::Close, FileNameOf(handle));
+  const CallScope call(*this, HostOperation::Close, handle);
   if (Handles.erase(handle) == 0) return Failure(HostInvalidHandle);
-  return error != 0 ? Failure(error) : Success(0);
+  return call.Error != 0 ? Failure(call.Error) : Success(0);
 }
 
 HostResult MemoryHost::Delete(std::string_view name) {
-  if (int error = CountCall(HostOperation::Delete, name)) return Failure(error);
+  const CallScope call(*this, HostOperation::Delete, name);
+  if (call.Error) return Failure(call.Error);
   const std::string path = Resolve(name);
   const auto entry = Entries.find(path);
   if (entry == Entries.end()) return Failure(MissingError(path));
@@ -317,6 +380,7 @@ HostResult MemoryHost::Delete(std::string_view name) {
 }
 
 bool MemoryHost::SameFile(std::string_view first, std::string_view second) {
+  const CallScope call(*this);
   const std::string firstPath = Resolve(first);
   const std::string secondPath = Resolve(second);
   const Node* firstFile = At(firstPath);
@@ -329,8 +393,8 @@ bool MemoryHost::SameFile(std::string_view first, std::string_view second) {
 }
 
 OutputPlace MemoryHost::LocateOutput(std::string_view name) {
-  if (int error = CountCall(HostOperation::LocateOutput, name))
-    return {error, FileKind::Absent, {}};
+  const CallScope call(*this, HostOperation::LocateOutput, name);
+  if (call.Error) return {call.Error, FileKind::Absent, {}};
   const std::string path = Resolve(name);
   const Node* node = At(path);
   if (node == nullptr) return {0, FileKind::Absent, path};
@@ -338,7 +402,8 @@ OutputPlace MemoryHost::LocateOutput(std::string_view name) {
 }
 
 HostResult MemoryHost::CreateTemporary(std::string_view path, std::string_view) {
-  if (int error = CountCall(HostOperation::CreateTemporary, path)) return Failure(error);
+  const CallScope call(*this, HostOperation::CreateTemporary, path);
+  if (call.Error) return Failure(call.Error);
   const std::string file(path);
   if (Entries.contains(file)) return Failure(HostFileExists);
   if (!IsDirectory(SplitDirectory(file).first)) return Failure(HostPathNotFound);
@@ -348,7 +413,8 @@ HostResult MemoryHost::CreateTemporary(std::string_view path, std::string_view) 
 }
 
 HostResult MemoryHost::Remove(std::string_view path) {
-  if (int error = CountCall(HostOperation::Remove, path)) return Failure(error);
+  const CallScope call(*this, HostOperation::Remove, path);
+  if (call.Error) return Failure(call.Error);
   const auto entry = Entries.find(std::string(path));
   if (entry == Entries.end()) return Success(0);
   if (entry->second->HeldElsewhere) return Failure(HostSharingViolation);
@@ -358,7 +424,8 @@ HostResult MemoryHost::Remove(std::string_view path) {
 }
 
 HostResult MemoryHost::Rename(std::string_view from, std::string_view to) {
-  if (int error = CountCall(HostOperation::Rename, from)) return Failure(error);
+  const CallScope call(*this, HostOperation::Rename, from);
+  if (call.Error) return Failure(call.Error);
   const std::string source(from);
   const std::string target(to);
   const auto moved = Entries.find(source);
@@ -375,7 +442,8 @@ HostResult MemoryHost::Rename(std::string_view from, std::string_view to) {
 }
 
 HostResult MemoryHost::Exchange(std::string_view first, std::string_view second) {
-  if (int error = CountCall(HostOperation::Exchange, first)) return Failure(error);
+  const CallScope call(*this, HostOperation::Exchange, first);
+  if (call.Error) return Failure(call.Error);
   const std::string other(second);
   const auto one = Entries.find(std::string(first));
   const auto another = Entries.find(other);
@@ -385,11 +453,13 @@ HostResult MemoryHost::Exchange(std::string_view first, std::string_view second)
 }
 
 void MemoryHost::WriteOutput(std::string_view bytes) {
+  const CallScope call(*this);
   CountConsoleCall();
   Console.append(bytes);
 }
 
 std::optional<std::string> MemoryHost::ReadInputLine() {
+  const CallScope call(*this);
   CountConsoleCall();
   if (Input.empty()) return std::nullopt;
   std::string line = std::move(Input.front());

@@ -17,6 +17,10 @@ namespace glosa {
 // The call's name, for describing a test case.
 std::string_view NameOf(HostOperation op);
 
+// What a call gives on a device that has died: the real host's report of
+// an input/output error.
+int DeviceFault(HostOperation op);
+
 // A host for tests: files kept in memory, a captured console, and any call
 // made to fail on demand. It finds names as the real host does (each
 // component spelled exactly, else as its first match but for the case of a
@@ -50,6 +54,14 @@ class MemoryHost : public Host {
   void ShortWriteAt(int nth);
   // The same for the nth call of op, Write or WriteAt.
   void ShortWriteAt(HostOperation op, int nth);
+  // Faults that persist, from the nth call of op on: the device dies, and
+  // every file call fails with DeviceFault; or the disk fills, and that
+  // write (Write or WriteAt) takes part of its bytes and every later one
+  // none.
+  void KillDeviceAt(HostOperation op, int nth);
+  void FillDiskAt(HostOperation op, int nth);
+  // Every fault ends: the device works again and the disk has room.
+  void Repair();
   // Ctrl-C is noticed at the nth console call (WriteOutput or ReadInputLine).
   void InterruptAtConsoleCall(int nth);
   // Calls of op so far, failed ones included.
@@ -63,6 +75,18 @@ class MemoryHost : public Host {
   void RecordCalls() { Recording = true; }
   const std::vector<Call>& CallLog() const { return Log; }
   int OpenHandles() const;
+
+  // Entered at the start of every call of the host and left at its end,
+  // for a test that tells the host's own work from the program's.
+  class CallGuard {
+   public:
+    virtual void Enter() = 0;
+    virtual void Leave() = 0;
+
+   protected:
+    ~CallGuard() = default;
+  };
+  void GuardCalls(CallGuard& guard) { Guard = &guard; }
 
   bool GetAttributes(std::string_view name) override;
   HostResult Create(std::string_view name) override;
@@ -107,6 +131,30 @@ class MemoryHost : public Host {
     int CallNumber;
     int Error;
   };
+  // A fault that begins at a call and lasts.
+  struct LastingFault {
+    HostOperation Op;
+    int CallNumber;
+    bool Begun = false;
+  };
+  // One call of the host, inside the guard; a file call is counted, and
+  // Error is what it must fail with, or 0.
+  class CallScope {
+   public:
+    explicit CallScope(MemoryHost& host);
+    CallScope(MemoryHost& host, HostOperation op, std::string_view file);
+    CallScope(MemoryHost& host, HostOperation op, FileHandle handle);
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+    int Error = 0;
+
+   private:
+    MemoryHost& Host;
+  };
+  // True from the call at which the fault begins.
+  bool Reached(std::optional<LastingFault>& fault, HostOperation op);
 
   void AddEntry(std::string_view name, EntryKind kind, std::string_view contents);
   // The path the name reaches, as the real host resolves it.
@@ -118,6 +166,8 @@ class MemoryHost : public Host {
   int MissingError(const std::string& path) const;
   // The error to fail this call with, or 0; counts the call.
   int CountCall(HostOperation op, std::string_view file);
+  // Of the bytes a write asks for, those that the disk takes.
+  size_t WrittenPart(HostOperation op, uint16_t count);
   std::string FileNameOf(FileHandle handle) const;
   void CountConsoleCall();
   OpenFile* Find(FileHandle handle);
@@ -136,6 +186,10 @@ class MemoryHost : public Host {
   std::vector<Call> Log;
   std::vector<Fault> Faults;
   std::map<HostOperation, int> ShortWriteCalls;
+  std::optional<LastingFault> DeadDevice;
+  std::optional<LastingFault> FullDisk;
+  CallGuard* Guard = nullptr;
+  int GuardDepth = 0;
   std::optional<int> InterruptCall;
   int ConsoleCalls = 0;
   std::string Console;

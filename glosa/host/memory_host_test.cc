@@ -106,6 +106,71 @@ TEST(MemoryHostFaults, ShortWriteTakesHalfTheBytes) {
   EXPECT_EQ(host.Calls(HostOperation::WriteAt), 2);
 }
 
+TEST(MemoryHostFaults, ADeadDeviceFailsEveryFileCallUntilRepaired) {
+  MemoryHost host;
+  host.AddFile("A.TXT", "abc");
+  const FileHandle handle = host.Create("B.HLP").Value;
+  host.KillDeviceAt(HostOperation::Write, 2);
+  EXPECT_TRUE(WriteText(host, handle, "1").Ok());
+  EXPECT_EQ(WriteText(host, handle, "2").Error, HostWriteFault);
+  EXPECT_EQ(host.Open("A.TXT").Error, HostReadFault);
+  EXPECT_EQ(host.Remove("A.TXT").Error, HostWriteFault);
+  EXPECT_EQ(host.LocateOutput("A.TXT").Error, HostReadFault);
+  EXPECT_EQ(host.Close(handle).Error, HostWriteFault);
+  EXPECT_EQ(host.OpenHandles(), 0);
+  EXPECT_EQ(DeviceFault(HostOperation::Read), HostReadFault);
+  EXPECT_EQ(DeviceFault(HostOperation::Rename), HostWriteFault);
+  host.Repair();
+  EXPECT_TRUE(host.Remove("A.TXT").Ok());
+  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"B.HLP"});
+  EXPECT_EQ(host.FileContents("B.HLP"), "1");
+}
+
+TEST(MemoryHostFaults, AFullDiskTakesPartOfOneWriteAndNothingAfter) {
+  MemoryHost host;
+  const FileHandle handle = host.Create("D.HLP").Value;
+  host.FillDiskAt(HostOperation::WriteAt, 1);
+  EXPECT_EQ(WriteText(host, handle, "abcd").Value, 4);
+  EXPECT_EQ(host.WriteAt(handle, 4, "efgh", 4).Value, 2);
+  EXPECT_EQ(WriteText(host, handle, "ijkl").Value, 0);
+  EXPECT_EQ(host.WriteAt(handle, 0, "ABCD", 4).Value, 0);
+  EXPECT_EQ(host.FileContents("D.HLP"), "abcdef");
+  EXPECT_TRUE(host.Rename("D.HLP", "E.HLP").Ok()) << "only writes fail";
+  host.Repair();
+  EXPECT_EQ(WriteText(host, handle, "ij").Value, 2);
+  EXPECT_TRUE(host.Close(handle).Ok());
+}
+
+// Counts what it is told, as a test of the program's heap would step out
+// of it.
+class CountingGuard : public MemoryHost::CallGuard {
+ public:
+  void Enter() override {
+    ++Entered;
+    ++Inside;
+  }
+  void Leave() override { --Inside; }
+
+  int Entered = 0;
+  int Inside = 0;
+};
+
+TEST(MemoryHostGuard, SurroundsEveryCallEvenOneThatEndsTheRun) {
+  MemoryHost host;
+  CountingGuard guard;
+  host.GuardCalls(guard);
+  host.AddFile("A.TXT", "abc");
+  EXPECT_TRUE(host.GetAttributes("a.txt"));
+  const FileHandle handle = host.Open("A.TXT").Value;
+  EXPECT_TRUE(host.Close(handle).Ok());
+  host.WriteOutput("text");
+  host.InterruptAtConsoleCall(1);
+  testing_support::ExpectRunEnds(InterruptExitCode, testing_support::EndReport::Given,
+                                 [&] { host.ReadInputLine(); });
+  EXPECT_EQ(guard.Entered, 5);
+  EXPECT_EQ(guard.Inside, 0);
+}
+
 TEST(MemoryHostConsole, CapturesOutputAndQueuedInput) {
   MemoryHost host;
   host.WriteOutput("Cr\x82");
