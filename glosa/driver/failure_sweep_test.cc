@@ -76,6 +76,8 @@ std::string ExpectedMessage(const Failure& failure) {
     case HostOperation::LocateOutput:
     case HostOperation::Remove:
     case HostOperation::CreateTemporary:
+    case HostOperation::HoldTemporary:
+    case HostOperation::CopyPermissions:
     case HostOperation::Rename:
     case HostOperation::Exchange:
       return "Cr\x82"

@@ -70,8 +70,9 @@ class RealPlace {
   std::string Device() { return "/dev/null"; }
   void HoldInOtherRun(std::string_view name) {
     OtherRun.emplace();
-    const HostResult created = OtherRun->CreateTemporary(At(name), "");
+    const HostResult created = OtherRun->CreateTemporary(At(name));
     ASSERT_TRUE(created.Ok());
+    ASSERT_TRUE(OtherRun->HoldTemporary(created.Value).Ok());
     ASSERT_TRUE(OtherRun->Close(created.Value).Ok());
   }
 
@@ -187,7 +188,7 @@ TYPED_TEST(HostContract, ADirectoryExistsButIsNoFile) {
       {"create", host.Create(this->At("help")), HostAccessDenied},
       {"delete", host.Delete(this->At("help")), HostAccessDenied},
       {"remove", host.Remove(this->At("Help")), HostAccessDenied},
-      {"create temporary", host.CreateTemporary(this->At("Help"), ""), HostFileExists},
+      {"create temporary", host.CreateTemporary(this->At("Help")), HostFileExists},
   };
   for (const ErrorCase& c : cases) EXPECT_EQ(c.Result.Error, c.Error) << c.What;
   EXPECT_TRUE(this->Files.Files().empty());
@@ -368,23 +369,28 @@ TYPED_TEST(HostContract, ADeviceTakesEveryWriteAndKeepsNothing) {
 TYPED_TEST(HostContract, TemporariesAreNewFilesRemovedUnlessAnotherRunHoldsThem) {
   Host& host = this->FileHost;
   this->Files.MakeFile(".T.tmp", "stale");
-  EXPECT_EQ(host.CreateTemporary(this->At(".T.tmp"), this->At("T")).Error, HostFileExists);
-  EXPECT_EQ(host.CreateTemporary(this->At("none/.T.tmp"), this->At("none/T")).Error,
-            HostPathNotFound);
+  this->Files.MakeFile("T", "model");
+  EXPECT_EQ(host.CreateTemporary(this->At(".T.tmp")).Error, HostFileExists);
+  EXPECT_EQ(host.CreateTemporary(this->At("none/.T.tmp")).Error, HostPathNotFound);
   EXPECT_TRUE(host.Remove(this->At(".T.tmp")).Ok());
   EXPECT_TRUE(host.Remove(this->At(".T.tmp")).Ok()) << "nothing to remove";
-  const HostResult created = host.CreateTemporary(this->At(".T.tmp"), this->At("T"));
+  const HostResult created = host.CreateTemporary(this->At(".T.tmp"));
   ASSERT_TRUE(created.Ok());
+  EXPECT_TRUE(host.HoldTemporary(created.Value).Ok());
+  EXPECT_TRUE(host.CopyPermissions(created.Value, this->At("T")).Ok());
+  EXPECT_TRUE(host.CopyPermissions(created.Value, this->At("none")).Ok()) << "no model";
   EXPECT_EQ(this->WriteText(created.Value, "new").Value, 3);
   EXPECT_EQ(host.Seek(created.Value, 0).Value, 0);
   EXPECT_EQ(this->ReadText(created.Value, 10), "new");
   EXPECT_TRUE(host.Close(created.Value).Ok());
   EXPECT_EQ(this->Files.Contents(".T.tmp"), "new");
   EXPECT_TRUE(host.Remove(this->At(".T.tmp")).Ok()) << "its own";
+  EXPECT_EQ(host.HoldTemporary(-1).Error, HostInvalidHandle);
+  EXPECT_EQ(host.CopyPermissions(-1, this->At("T")).Error, HostInvalidHandle);
 
   this->Files.HoldInOtherRun(".U.tmp");
   EXPECT_EQ(host.Remove(this->At(".U.tmp")).Error, HostSharingViolation);
-  EXPECT_EQ(this->Files.Files(), std::vector<std::string>{".U.tmp"});
+  EXPECT_EQ(this->Files.Files(), (std::vector<std::string>{".U.tmp", "T"}));
 }
 
 }  // namespace

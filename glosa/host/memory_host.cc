@@ -42,7 +42,9 @@ std::string_view NameOf(HostOperation op) {
                                                "rename",
                                                "exchange",
                                                "read at",
-                                               "write at"};
+                                               "write at",
+                                               "hold temporary",
+                                               "copy permissions"};
   return Names[static_cast<int>(op)];
 }
 
@@ -401,7 +403,7 @@ OutputPlace MemoryHost::LocateOutput(std::string_view name) {
   return {0, node->Kind == EntryKind::File ? FileKind::Regular : FileKind::Other, path};
 }
 
-HostResult MemoryHost::CreateTemporary(std::string_view path, std::string_view) {
+HostResult MemoryHost::CreateTemporary(std::string_view path) {
   const CallScope call(*this, HostOperation::CreateTemporary, path);
   if (call.Error) return Failure(call.Error);
   const std::string file(path);
@@ -410,6 +412,18 @@ HostResult MemoryHost::CreateTemporary(std::string_view path, std::string_view) 
   NodePointer& created = Entries[file];
   created = std::make_shared<Node>();
   return OpenHandle(created, true);
+}
+
+HostResult MemoryHost::HoldTemporary(FileHandle handle) {
+  const CallScope call(*this, HostOperation::HoldTemporary, handle);
+  if (call.Error) return Failure(call.Error);
+  return Find(handle) == nullptr ? Failure(HostInvalidHandle) : Success(0);
+}
+
+HostResult MemoryHost::CopyPermissions(FileHandle handle, std::string_view) {
+  const CallScope call(*this, HostOperation::CopyPermissions, handle);
+  if (call.Error) return Failure(call.Error);
+  return Find(handle) == nullptr ? Failure(HostInvalidHandle) : Success(0);
 }
 
 HostResult MemoryHost::Remove(std::string_view path) {

@@ -143,14 +143,6 @@ std::optional<std::string> LinkTarget(const std::string& path) {
   return target;
 }
 
-// A file that replaces another keeps its permissions.
-void CopyPermissions(int fd, const std::string& model) {
-  struct stat status;
-  if (stat(model.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-    fchmod(fd, status.st_mode & 0777);
-  }
-}
-
 // Linux finds no entry where a directory of the path is missing too; DOS
 // tells the two apart.
 HostResult NameFailure(HostOperation call, const std::string& path) {
@@ -303,35 +295,49 @@ OutputPlace RealHost::LocateOutput(std::string_view name) {
   }
 }
 
-HostResult RealHost::CreateTemporary(std::string_view path, std::string_view model) {
+HostResult RealHost::CreateTemporary(std::string_view path) {
   const std::string file(path);
-  const std::string modelFile(model);
-  // Room for the hold first: once the file exists, nothing may throw.
-  Holds.reserve(Holds.size() + 1);
-  Held.reserve(Held.size() + 1);
   int fd = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return NameFailure(HostOperation::CreateTemporary, file);
+  return Success(fd);
+}
+
+HostResult RealHost::HoldTemporary(FileHandle handle) {
+  // Room for the hold first: once it is taken, nothing may throw.
+  Holds.reserve(Holds.size() + 1);
+  Held.reserve(Held.size() + 1);
   // The lock says "in use" to other runs. Taken after the creation, so a
   // run that removed the file as stale in between holds the lock, or has
   // left the file without a name.
-  struct stat status;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &status) != 0 || status.st_nlink == 0) {
-    close(fd);
-    return Failure(HostSharingViolation);
+  if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return Failure(HostSharingViolation);
+    return ErrnoFailure(HostOperation::HoldTemporary);
   }
+  struct stat status;
+  if (fstat(handle, &status) != 0) return ErrnoFailure(HostOperation::HoldTemporary);
+  if (status.st_nlink == 0) return Failure(HostSharingViolation);
   // The lock lives as long as one descriptor of the file stays open: the
   // kept copy outlasts the close of the written file until this host ends.
-  int hold = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (hold < 0) {
-    HostResult failure = ErrnoFailure(HostOperation::CreateTemporary);
-    unlink(file.c_str());
-    close(fd);
-    return failure;
-  }
+  int hold = fcntl(handle, F_DUPFD_CLOEXEC, 0);
+  if (hold < 0) return ErrnoFailure(HostOperation::HoldTemporary);
   Holds.push_back(hold);
   Held.push_back(HeldFile{status.st_dev, status.st_ino});
-  CopyPermissions(fd, modelFile);
-  return Success(fd);
+  return Success(0);
+}
+
+// A file that replaces another keeps its permissions; a failure to give
+// them would leave the output open to more than its owner meant.
+HostResult RealHost::CopyPermissions(FileHandle handle, std::string_view model) {
+  const std::string modelFile(model);
+  struct stat status;
+  if (stat(modelFile.c_str(), &status) != 0) {
+    if (errno == ENOENT) return Success(0);
+    return ErrnoFailure(HostOperation::CopyPermissions);
+  }
+  if (S_ISREG(status.st_mode) && fchmod(handle, status.st_mode & 0777) != 0) {
+    return ErrnoFailure(HostOperation::CopyPermissions);
+  }
+  return Success(0);
 }
 
 HostResult RealHost::Remove(std::string_view path) {

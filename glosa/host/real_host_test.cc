@@ -129,19 +129,33 @@ TEST_F(RealHostFiles, LocateOutputFindsTheFileBehindTheName) {
 TEST_F(RealHostFiles, TemporariesAreNewFilesWithThePermissionsOfTheirModel) {
   MakeFile("Demo.hlp", "old");
   std::filesystem::permissions(At("Demo.hlp"), std::filesystem::perms(0640));
-  HostResult created = FileHost.CreateTemporary(At(".Demo.hlp.tmp"), At("Demo.hlp"));
+  HostResult created = FileHost.CreateTemporary(At(".Demo.hlp.tmp"));
   ASSERT_TRUE(created.Ok());
+  EXPECT_TRUE(FileHost.CopyPermissions(created.Value, At("Demo.hlp")).Ok());
   EXPECT_EQ(WriteText(created.Value, "new").Value, 3);
   EXPECT_TRUE(FileHost.Close(created.Value).Ok());
   EXPECT_EQ(std::filesystem::status(At(".Demo.hlp.tmp")).permissions(),
             std::filesystem::perms(0640));
 }
 
+// Between the creation and the hold another run may take the new file for
+// one that a killed run left: it is then that run's to remove, not this one's.
+TEST_F(RealHostFiles, ATemporaryTakenBeforeItIsHeldIsNotHeld) {
+  const HostResult created = FileHost.CreateTemporary(At(".A.HLP.tmp"));
+  ASSERT_TRUE(created.Ok());
+  RealHost otherRun;
+  EXPECT_TRUE(otherRun.Remove(At(".A.HLP.tmp")).Ok());
+  EXPECT_EQ(FileHost.HoldTemporary(created.Value).Error, HostSharingViolation);
+  EXPECT_TRUE(FileHost.Close(created.Value).Ok());
+  EXPECT_TRUE(Entries().empty());
+}
+
 // Another run's hold ends with it; a link is removed, never what it names.
 TEST_F(RealHostFiles, RemoveTakesATemporaryOnceItsRunHasEnded) {
   std::optional<RealHost> otherRun(std::in_place);
-  HostResult created = otherRun->CreateTemporary(At(".A.HLP.tmp"), At("A.HLP"));
+  HostResult created = otherRun->CreateTemporary(At(".A.HLP.tmp"));
   ASSERT_TRUE(created.Ok());
+  EXPECT_TRUE(otherRun->HoldTemporary(created.Value).Ok());
   EXPECT_TRUE(otherRun->Close(created.Value).Ok());
   EXPECT_EQ(FileHost.Remove(At(".A.HLP.tmp")).Error, HostSharingViolation);
   otherRun.reset();
