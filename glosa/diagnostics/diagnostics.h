@@ -32,6 +32,9 @@ class Diagnostics {
   void Warning(std::string_view message);
   // A warning about an earlier line than the current one.
   void WarningAt(LineNumber line, std::string_view message);
+  // A warning about a file rather than a line of the source: no line
+  // number, and a line of its own.
+  void FileWarning(std::string_view message);
   void ReportDiagnostic(std::string_view label, std::string_view message);
   // Writes the bytes of text to standard output, failures ignored.
   void PrintText(std::string_view text);

@@ -224,10 +224,15 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayWhole)
       EXPECT_EQ(host.FileContents("tinyed.pas"), CompleteUnit);
       const std::vector<std::string> left = LeftBeside(host);
       EXPECT_EQ(Occurrences(output, "Attention: "), left.size()) << output;
+      // A report about a file names no line of the source.
       for (const std::string& file : left) {
         EXPECT_EQ(host.FileContents(file),
                   OutputOf(file) == "tinyed.pas" ? PreviousUnit : PreviousHelp);
-        EXPECT_EQ(Occurrences(output, "Fichier temporaire non supprim\x82 " + file), 1u);
+        EXPECT_EQ(
+            Occurrences(output, "\r\nAttention: tinyed.txt Fichier temporaire non supprim\x82 " +
+                                    file + "\r\n"),
+            1u)
+            << output;
       }
       EXPECT_EQ(Occurrences(output, "Fichier temporaire non supprim\x82 " + failure.File), 1u);
       continue;

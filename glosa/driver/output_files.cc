@@ -140,7 +140,7 @@ void OutputFiles::RemovePrevious(Output& output) {
   if (output.Progress != Stage::Swapped) return;
   output.Progress = Stage::Replaced;
   if (!FileHost.Remove(output.Temporary).Ok()) {
-    Report.Warning(std::string(messages::TemporaryLeft) + output.Temporary);
+    Report.FileWarning(std::string(messages::TemporaryLeft) + output.Temporary);
   }
 }
 
