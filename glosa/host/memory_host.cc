@@ -20,6 +20,12 @@ HostResult Success(int32_t value) {
   return HostResult{0, value};
 }
 
+std::string WithSlashes(std::string_view name) {
+  std::string path(name);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 }  // namespace
 
 int DeviceFault(HostOperation op) {
@@ -47,16 +53,6 @@ std::string_view NameOf(HostOperation op) {
                                                "copy permissions"};
   return Names[static_cast<int>(op)];
 }
-
-namespace {
-
-std::string WithSlashes(std::string_view name) {
-  std::string path(name);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
-}  // namespace
 
 void MemoryHost::AddEntry(std::string_view name, EntryKind kind, std::string_view contents) {
   const std::string path = WithSlashes(name);
@@ -184,22 +180,22 @@ std::string MemoryHost::FileNameOf(FileHandle handle) const {
   return {};
 }
 
-MemoryHost::CallScope::CallScope(MemoryHost& host) : Host(host) {
-  if (Host.Guard != nullptr && Host.GuardDepth++ == 0) Host.Guard->Enter();
+MemoryHost::CallScope::CallScope(MemoryHost& host) : Owner(host) {
+  if (Owner.Guard != nullptr && Owner.GuardDepth++ == 0) Owner.Guard->Enter();
 }
 
 MemoryHost::CallScope::CallScope(MemoryHost& host, HostOperation op, std::string_view file)
     : CallScope(host) {
-  Error = Host.CountCall(op, file);
+  Error = Owner.CountCall(op, file);
 }
 
 MemoryHost::CallScope::CallScope(MemoryHost& host, HostOperation op, FileHandle handle)
     : CallScope(host) {
-  Error = Host.CountCall(op, Host.FileNameOf(handle));
+  Error = Owner.CountCall(op, Owner.FileNameOf(handle));
 }
 
 MemoryHost::CallScope::~CallScope() {
-  if (Host.Guard != nullptr && --Host.GuardDepth == 0) Host.Guard->Leave();
+  if (Owner.Guard != nullptr && --Owner.GuardDepth == 0) Owner.Guard->Leave();
 }
 
 int MemoryHost::CountCall(HostOperation op, std::string_view file) {

@@ -67,7 +67,7 @@ class MemoryHost : public Host {
   // Calls of op so far, failed ones included.
   int Calls(HostOperation op) const;
   // Every file call from RecordCalls on, in order, with the name of its file
-  // (as stored, for a call on a handle).
+  // (its path, for a call on a handle).
   struct Call {
     HostOperation Op;
     std::string File;
@@ -154,7 +154,7 @@ class MemoryHost : public Host {
     int Error = 0;
 
    private:
-    MemoryHost& Host;
+    MemoryHost& Owner;
   };
   // True from the call at which the fault begins.
   bool Reached(std::optional<LastingFault>& fault, HostOperation op);
