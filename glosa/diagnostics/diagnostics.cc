@@ -25,23 +25,19 @@ void Diagnostics::ReportDiagnosticAt(LineNumber line, std::string_view label,
   PrintText(report);
 }
 
-void Diagnostics::FatalError(std::string_view message) {
-  ReportDiagnostic(ErrorLabel, message);
+void Diagnostics::FatalErrorOf(const MessageKind& kind, std::string_view text) {
+  ReportDiagnostic(LabelOf(kind.Level), text);
   PromptAndWait();
   Halt(1);
 }
 
-void Diagnostics::Warning(std::string_view message) {
-  ReportDiagnostic(WarningLabel, message);
+void Diagnostics::WarningOf(LineNumber line, const MessageKind& kind, std::string_view text) {
+  ReportDiagnosticAt(line, LabelOf(kind.Level), text);
 }
 
-void Diagnostics::WarningAt(LineNumber line, std::string_view message) {
-  ReportDiagnosticAt(line, WarningLabel, message);
-}
-
-void Diagnostics::FileWarning(std::string_view message) {
+void Diagnostics::FileWarningOf(const MessageKind& kind, std::string_view text) {
   if (!AtLineStart) PrintText(LineEnd);
-  PrintText(FormatMessage(LinelessLayout, {WarningLabel, SourceName, message}) +
+  PrintText(FormatMessage(LinelessLayout, {LabelOf(kind.Level), SourceName, text}) +
             std::string(LineEnd));
 }
 

@@ -254,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FailureSweepTest,
                                          SweepCase{{"OverPreviousOutputs", true},
                                                    Lasting::FromThenOn},
                                          SweepCase{{"WithoutOutputs", false}, Lasting::FromThenOn}),
-                         [](const testing::TestParamInfo<SweepCase>& info) {
-                           return std::string(info.param.Files.Name) +
-                                  (info.param.Faults == Lasting::Once ? "Once" : "FromThenOn");
+                         [](const testing::TestParamInfo<SweepCase>& test) {
+                           return std::string(test.param.Files.Name) +
+                                  (test.param.Faults == Lasting::Once ? "Once" : "FromThenOn");
                          });
 
 }  // namespace

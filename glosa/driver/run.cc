@@ -104,8 +104,7 @@ void Run::Main(const std::vector<std::string>& arguments) {
   }
   SourceName = DefaultExtension(parameters[0], ".TXT", false);
   if (!SourceExists(RunHost, SourceName)) {
-    Report.FatalError(std::string(messages::MissingSourceBefore) + SourceName +
-                      std::string(messages::MissingSourceAfter));
+    Report.FatalError(messages::MissingSource, SourceName);
   }
   DeriveOutputNames(parameters);
   RefuseSharedOutputs();
@@ -120,7 +119,7 @@ void Run::Main(const std::vector<std::string>& arguments) {
 // A mistyped option is told at once, with no wait: it may have been meant
 // to be --no-wait.
 void Run::RefuseOption(const std::string& option) {
-  Report.PrintText(std::string(ErrorLabel) + ": " + std::string(messages::UnknownOption) + option +
+  Report.PrintText(std::string(ErrorLabel) + ": " + MessageText(messages::UnknownOption, option) +
                    std::string(LineEnd) + std::string(messages::Usage) +
                    std::string(messages::Options));
   Halt(1);
@@ -138,14 +137,11 @@ void Run::DeriveOutputNames(const std::vector<std::string>& parameters) {
 void Run::RefuseSharedOutputs() {
   for (const std::string* output : {&HelpName, &SymbolName}) {
     if (RunHost.SameFile(SourceName, *output)) {
-      Report.FatalError(std::string(messages::OutputIsSourceBefore) + *output +
-                        std::string(messages::OutputIsSourceAfter));
+      Report.FatalError(messages::OutputIsSource, *output);
     }
   }
   if (RunHost.SameFile(HelpName, SymbolName)) {
-    Report.FatalError(std::string(messages::SameOutputsBefore) + HelpName +
-                      std::string(messages::SameOutputsBetween) + SymbolName +
-                      std::string(messages::SameOutputsAfter));
+    Report.FatalError(messages::SameOutputs, HelpName, SymbolName);
   }
 }
 
@@ -191,7 +187,8 @@ void Run::ExitHandler() {
     // The temporaries are left for the next run to remove.
   }
   if (End.ExitCode == RangeErrorCode) {
-    RunHost.WriteOutput(std::string(messages::MemoryOverflow) + std::string(LineEnd));
+    RunHost.WriteOutput(std::string(ErrorLabel) + ": " + MessageText(messages::MemoryOverflow) +
+                        std::string(LineEnd));
     End.Reported = true;
     End.ExitCode = 1;
   }

@@ -146,7 +146,7 @@ TEST_P(SystemFaultTest, EachFailingCallLeavesTheFolderAsItWasOrTheOutputsWhole) 
 INSTANTIATE_TEST_SUITE_P(Scenes, SystemFaultTest,
                          testing::Values(Scene{"OverPreviousOutputs", true},
                                          Scene{"WithoutOutputs", false}),
-                         [](const testing::TestParamInfo<Scene>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<Scene>& test) { return test.param.Name; });
 
 }  // namespace
 }  // namespace glosa

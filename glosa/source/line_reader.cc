@@ -155,7 +155,7 @@ void LineReader::ConvertFromUtf8() {
   }
 }
 
-void LineReader::Refuse(std::string_view message) {
+void LineReader::Refuse(const ErrorMessage<>& message) {
   // The report names the line being read, which is not counted yet.
   ++Count;
   Report.FatalError(message);

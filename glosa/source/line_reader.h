@@ -52,7 +52,7 @@ class LineReader {
   void DropCharacter(Stream& source);
   void ConvertFromUtf8();
   // Reports at the line being read.
-  [[noreturn]] void Refuse(std::string_view message);
+  [[noreturn]] void Refuse(const ErrorMessage<>& message);
 
   Diagnostics& Report;
   std::optional<SourceEncoding> Encoding;

@@ -88,8 +88,8 @@ TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::siz
   // The index holds no more: stop here, at the header, rather than when the
   // topic is recorded.
   if (value > MaxIndexContext) {
-    Report.FatalError(std::string(messages::ContextTooLargeBefore) + std::to_string(value) +
-                      std::string(messages::ContextTooLargeAfter));
+    // Read as a signed 32-bit number, so the cast loses nothing.
+    Report.FatalError(messages::ContextTooLarge, static_cast<int32_t>(value));
   }
   ContextCounter = static_cast<int16_t>(value);
   return TopicDef(name, static_cast<uint16_t>(ContextCounter));

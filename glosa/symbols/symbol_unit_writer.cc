@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstddef>
 
-#include "glosa/diagnostics/messages.h"
 #include "glosa/host/file_name.h"
 #include "glosa/symbols/unit_identifiers.h"
 
@@ -42,15 +41,14 @@ void WriteConstant(Stream& stream, std::string_view name, uint16_t value) {
   WriteText(stream, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 
-// Declares a defined name; a name never defined is only warned about, at
-// its first reference.
-void WriteSymbolConst(Stream& stream, const ContextSymbol& entry, Diagnostics& diagnostics) {
+// Declares a defined name; a name never defined is handed back instead.
+void WriteSymbolConst(Stream& stream, const ContextSymbol& entry,
+                      const UnresolvedAction& unresolved) {
   if (entry.Resolved) {
     WriteConstant(stream, entry.Name.View(), entry.Value);
     return;
   }
-  diagnostics.WarningAt(entry.FirstReferenceLine,
-                        std::string(messages::UnresolvedReference) + '"' + entry.Name.Str() + '"');
+  unresolved(entry);
 }
 
 }  // namespace
@@ -60,11 +58,11 @@ std::string UnitName(std::string_view fileName) {
 }
 
 void WriteSymbolUnit(Stream& stream, std::string_view fileName, const ContextTable& table,
-                     Diagnostics& diagnostics) {
+                     const UnresolvedAction& unresolved) {
   WriteText(stream, UnitKeyword);
   WriteText(stream, UnitName(fileName));
   WriteText(stream, InterfaceBlock);
-  table.ForEach([&](const ContextSymbol& entry) { WriteSymbolConst(stream, entry, diagnostics); });
+  table.ForEach([&](const ContextSymbol& entry) { WriteSymbolConst(stream, entry, unresolved); });
   WriteText(stream, ImplementationBlock);
 }
 

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"Sighup", "", SIGHUP, {255, 0}},
                     WayOut{"Crash", "", SIGSEGV, {std::nullopt, SIGSEGV}},
                     WayOut{"Abort", "", SIGABRT, {std::nullopt, SIGABRT}}),
-    [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<WayOut>& test) { return std::string(test.param.Name); });
 
 // A terminal that speaks xterm's mouse protocol: a double click (two
 // presses and releases at once) on "Introduction" follows it.

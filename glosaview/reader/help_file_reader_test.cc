@@ -192,8 +192,8 @@ std::vector<Damage> Damages() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, DamagedFileTest, testing::ValuesIn(Damages()),
-                         [](const testing::TestParamInfo<Damage>& info) {
-                           return std::string(info.param.What);
+                         [](const testing::TestParamInfo<Damage>& test) {
+                           return std::string(test.param.What);
                          });
 
 TEST(HelpFileReaderTest, AFileThatCannotBeOpenedNamesItself) {
