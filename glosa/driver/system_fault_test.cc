@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,20 +71,26 @@ ChildEnd TracedRun(const TemporaryDirectory& directory, const std::string& log,
   }
   arguments.insert(arguments.end(), options.begin(), options.end());
   arguments.insert(arguments.end(), {"--", GLOSA_BINARY, "--no-wait", "DEMO"});
-  return RunProgram(arguments,
-                    ChildOptions().In(directory.Path()).WithErrors(ChildErrors::Captured));
+  // The leak check of a sanitized build cannot run under a tracer.
+  return RunProgram(arguments, ChildOptions()
+                                   .In(directory.Path())
+                                   .WithEnvironment({"ASAN_OPTIONS=detect_leaks=0"})
+                                   .WithErrors(ChildErrors::Captured));
 }
 
 // Each call of the log, as the system call's name and its number among the
 // calls of that name.
 std::vector<std::pair<std::string, int>> CallsIn(const std::string& log) {
   std::ifstream file(log);
-  const std::regex call("^([a-z0-9_]+)\\(");
   std::map<std::string, int> seen;
   std::vector<std::pair<std::string, int>> calls;
   for (std::string line; std::getline(file, line);) {
-    std::smatch match;
-    if (std::regex_search(line, match, call)) calls.emplace_back(match[1], ++seen[match[1]]);
+    // A call's line begins with its name and its parenthesis; strace's
+    // other lines (the end of the process) do not.
+    const std::size_t name = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_");
+    if (name == 0 || name == std::string::npos || line[name] != '(') continue;
+    const std::string call = line.substr(0, name);
+    calls.emplace_back(call, ++seen[call]);
   }
   return calls;
 }
