@@ -16,6 +16,7 @@
 #include "glosa/source/line_reader.h"
 #include "glosa/source/topic_compiler.h"
 #include "glosa/streams/stream_registration.h"
+#include "language/file_name.h"
 
 namespace glosa {
 
@@ -102,7 +103,7 @@ void Run::Main(const std::vector<std::string>& arguments) {
     Report.PrintText(messages::Usage);
     return;
   }
-  SourceName = DefaultExtension(parameters[0], ".TXT", false);
+  SourceName = DefaultExtension(parameters[0], SourceExtension, false);
   if (!SourceExists(RunHost, SourceName)) {
     Report.FatalError(messages::MissingSource, SourceName);
   }
@@ -126,11 +127,11 @@ void Run::RefuseOption(const std::string& option) {
 }
 
 void Run::DeriveOutputNames(const std::vector<std::string>& parameters) {
-  HelpName = parameters.size() >= 2 ? DefaultExtension(parameters[1], ".HLP", false)
-                                    : DefaultExtension(SourceName, ".HLP", true);
+  HelpName = parameters.size() >= 2 ? DefaultExtension(parameters[1], HelpFileExtension, false)
+                                    : DefaultExtension(SourceName, HelpFileExtension, true);
   // Derived from the help file's name, directory included, not the source's.
-  SymbolName = parameters.size() >= 3 ? DefaultExtension(parameters[2], ".PAS", false)
-                                      : DefaultExtension(HelpName, ".PAS", true);
+  SymbolName = parameters.size() >= 3 ? DefaultExtension(parameters[2], UnitExtension, false)
+                                      : DefaultExtension(HelpName, UnitExtension, true);
 }
 
 // Creating an output must never empty the source or the other output.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 // How every host finds the names the user types, as DOS programs expect:
 // '\' and '/' both separate directories, and letters a to z match without

@@ -5,19 +5,13 @@
 #include <charconv>
 #include <cstddef>
 
-#include "glosa/host/file_name.h"
-#include "glosa/symbols/unit_identifiers.h"
+#include "language/file_name.h"
+#include "language/unit_layout.h"
 
 namespace glosa {
 
 namespace {
 
-constexpr std::string_view UnitKeyword = "unit ";
-constexpr std::string_view InterfaceBlock = ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
-constexpr std::string_view ImplementationBlock = "\r\nimplementation\r\n\r\nend.\r\n";
-constexpr std::string_view ConstantStart = "  hc";
-constexpr std::string_view ConstantEquals = " = ";
-constexpr std::string_view ConstantEnd = ";\r\n";
 // Of a context number, 16 bits.
 constexpr std::size_t MostDigits = 5;
 
@@ -25,11 +19,20 @@ void WriteText(Stream& stream, std::string_view text) {
   stream.Write(text.data(), static_cast<uint16_t>(text.size()));
 }
 
-// "  hc", the name cut or padded to 20 characters, " = ", the number, ";":
-// built in place, as there is one for every name.
+void WriteLine(Stream& stream, std::string_view text) {
+  WriteText(stream, text);
+  WriteText(stream, UnitLineEnd);
+}
+
+void WriteLines(Stream& stream, const auto& lines) {
+  for (std::string_view line : lines) WriteLine(stream, line);
+}
+
+// The constant line of a name, built in place, as there is one for every
+// name.
 void WriteConstant(Stream& stream, std::string_view name, uint16_t value) {
   std::array<char, ConstantStart.size() + ConstantNameWidth + ConstantEquals.size() + MostDigits +
-                       ConstantEnd.size()>
+                       ConstantEnd.size() + UnitLineEnd.size()>
       line;
   char* end = std::copy(ConstantStart.begin(), ConstantStart.end(), line.data());
   const std::string_view kept = name.substr(0, ConstantNameWidth);
@@ -38,6 +41,7 @@ void WriteConstant(Stream& stream, std::string_view name, uint16_t value) {
   end = std::copy(ConstantEquals.begin(), ConstantEquals.end(), end);
   end = std::to_chars(end, line.data() + line.size(), value).ptr;
   end = std::copy(ConstantEnd.begin(), ConstantEnd.end(), end);
+  end = std::copy(UnitLineEnd.begin(), UnitLineEnd.end(), end);
   WriteText(stream, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 
@@ -61,9 +65,10 @@ void WriteSymbolUnit(Stream& stream, std::string_view fileName, const ContextTab
                      const UnresolvedAction& unresolved) {
   WriteText(stream, UnitKeyword);
   WriteText(stream, UnitName(fileName));
-  WriteText(stream, InterfaceBlock);
+  WriteLine(stream, UnitNameEnd);
+  WriteLines(stream, UnitLinesBeforeConstants);
   table.ForEach([&](const ContextSymbol& entry) { WriteSymbolConst(stream, entry, unresolved); });
-  WriteText(stream, ImplementationBlock);
+  WriteLines(stream, UnitLinesAfterConstants);
 }
 
 }  // namespace glosa
