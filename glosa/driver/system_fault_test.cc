@@ -2,7 +2,8 @@
 // call that a run makes on its files fail in turn, as a faulty disk would
 // (EIO). A run that fails leaves the folder as it was, names, permissions
 // and bytes; a run that succeeds leaves the new outputs, and beside them at
-// most the files it says it could not remove.
+// most the files it says it could not remove; a command line that is
+// refused is refused whatever fails.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -37,6 +39,7 @@ const std::vector<std::string> RunFiles{"DEMO.TXT", "DEMO.HLP", "DEMO.PAS", ".DE
 struct Scene {
   const char* Name;
   bool PreviousOutputs;
+  std::vector<std::string> Arguments;
   friend void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.Name; }
 };
 
@@ -63,14 +66,15 @@ std::map<std::string, std::string> Snapshot(const TemporaryDirectory& directory)
 
 // The run of the program in the folder under strace, which watches the
 // run's files and writes what it saw to log.
-ChildEnd TracedRun(const TemporaryDirectory& directory, const std::string& log,
+ChildEnd TracedRun(const TemporaryDirectory& directory, const Scene& scene, const std::string& log,
                    const std::vector<std::string>& options) {
   std::vector<std::string> arguments{"strace", "-qq", "-o", log};
   for (const std::string& file : RunFiles) {
     arguments.insert(arguments.end(), {"-P", file, "-P", directory.At(file)});
   }
   arguments.insert(arguments.end(), options.begin(), options.end());
-  arguments.insert(arguments.end(), {"--", GLOSA_BINARY, "--no-wait", "DEMO"});
+  arguments.insert(arguments.end(), {"--", GLOSA_BINARY, "--no-wait"});
+  arguments.insert(arguments.end(), scene.Arguments.begin(), scene.Arguments.end());
   // The leak check of a sanitized build cannot run under a tracer.
   return RunProgram(arguments, ChildOptions()
                                    .In(directory.Path())
@@ -109,32 +113,35 @@ TEST_P(SystemFaultTest, EachFailingCallLeavesTheFolderAsItWasOrTheOutputsWhole) 
   if (!StraceWorks()) GTEST_SKIP() << "strace cannot trace here";
   const TemporaryDirectory logs;
   const std::string log = logs.At("calls");
+  const Scene& scene = GetParam();
   std::map<std::string, std::string> before;
   std::map<std::string, std::string> completed;
+  std::optional<int> goodExitCode;
   {
     const TemporaryDirectory directory;
-    SetUpScene(directory, GetParam());
+    SetUpScene(directory, scene);
     before = Snapshot(directory);
-    ASSERT_EQ(TracedRun(directory, log, {}).ExitCode, 0);
+    goodExitCode = TracedRun(directory, scene, log, {}).ExitCode;
     completed = Snapshot(directory);
   }
   const std::vector<std::pair<std::string, int>> calls = CallsIn(log);
-  ASSERT_GT(calls.size(), 20u);
+  ASSERT_GT(calls.size(), 5u);
   // The steps of making a temporary are among those that fail.
   EXPECT_EQ(
       std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.first == "flock"; }),
-      GetParam().PreviousOutputs ? 4 : 2);
+      goodExitCode == 1 ? 0 : (scene.PreviousOutputs ? 4 : 2));
 
   for (const auto& [call, number] : calls) {
     SCOPED_TRACE(call + " #" + std::to_string(number));
     const TemporaryDirectory directory;
-    SetUpScene(directory, GetParam());
+    SetUpScene(directory, scene);
     const ChildEnd end =
-        TracedRun(directory, "/dev/null",
+        TracedRun(directory, scene, "/dev/null",
                   {"-e", "trace=" + call, "-e",
                    "inject=" + call + ":error=EIO:when=" + std::to_string(number)});
     std::map<std::string, std::string> after = Snapshot(directory);
-    ASSERT_TRUE(end.ExitCode == 0 || end.ExitCode == 1) << end.Output << end.Errors;
+    ASSERT_TRUE(end.ExitCode == 1 || (end.ExitCode == 0 && goodExitCode == 0))
+        << end.Output << end.Errors;
     if (end.ExitCode == 1) {
       EXPECT_EQ(after, before) << end.Output;
       continue;
@@ -149,10 +156,12 @@ TEST_P(SystemFaultTest, EachFailingCallLeavesTheFolderAsItWasOrTheOutputsWhole) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SystemFaultTest,
-                         testing::Values(Scene{"OverPreviousOutputs", true},
-                                         Scene{"WithoutOutputs", false}),
-                         [](const testing::TestParamInfo<Scene>& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, SystemFaultTest,
+    testing::Values(Scene{"OverPreviousOutputs", true, {"DEMO"}},
+                    Scene{"WithoutOutputs", false, {"DEMO"}},
+                    Scene{"HelpFileNamedAsTheSource", false, {"DEMO", "DEMO.TXT"}}),
+    [](const testing::TestParamInfo<Scene>& test) { return test.param.Name; });
 
 }  // namespace
 }  // namespace glosa

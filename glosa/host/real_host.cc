@@ -116,15 +116,26 @@ bool LocaleIsUtf8() {
 
 struct FileIdentity {
   bool Exists = false;
+  // False when the system could not tell whether there is a file.
+  bool Known = true;
   dev_t Device = 0;
   ino_t Inode = 0;
   bool operator==(const FileIdentity&) const = default;
 };
 
+// The errors that say a name reaches no file; any other (a fault of the
+// disk) leaves it unknown.
+bool ReachesNoFile(int error) {
+  return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP ||
+         error == EACCES;
+}
+
 FileIdentity IdentityOf(const std::string& path) {
   struct stat status;
-  if (stat(path.empty() ? "." : path.c_str(), &status) != 0) return {};
-  return FileIdentity{true, status.st_dev, status.st_ino};
+  if (stat(path.empty() ? "." : path.c_str(), &status) != 0) {
+    return {false, ReachesNoFile(errno), 0, 0};
+  }
+  return FileIdentity{true, true, status.st_dev, status.st_ino};
 }
 
 bool IsDirectory(const std::string& path) {
@@ -386,8 +397,12 @@ bool RealHost::HeldHere(int fd) const {
 bool RealHost::SameFile(std::string_view first, std::string_view second) {
   std::string firstPath = ResolveHostPath(first);
   std::string secondPath = ResolveHostPath(second);
+  if (firstPath == secondPath) return true;
   FileIdentity firstFile = IdentityOf(firstPath);
   FileIdentity secondFile = IdentityOf(secondPath);
+  // A file the system cannot look at may be the other one: taken for it,
+  // so that the run refuses rather than write over it.
+  if (!firstFile.Known || !secondFile.Known) return true;
   if (firstFile.Exists || secondFile.Exists) return firstFile == secondFile;
   FileIdentity firstParent = IdentityOf(SplitDirectory(firstPath).first);
   return SameFileOnceMade(
