@@ -73,7 +73,7 @@ std::size_t ReadPipe(int& fd, std::string& text) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& arguments, ChildOptions options) {
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const ChildOptions& options) {
   const std::vector<std::string> environment = EnvironmentWith(options.Environment);
   std::vector<char*> argv = NullTerminated(arguments);
   std::vector<char*> envp = NullTerminated(environment);
@@ -85,7 +85,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, ChildOptio
       options);
 }
 
-ChildProcess::ChildProcess(const std::function<int()>& body, ChildOptions options) {
+ChildProcess::ChildProcess(const std::function<int()>& body, const ChildOptions& options) {
   Start(
       [&] {
         for (const std::string& setting : options.Environment) {
