@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "testing/child_exit.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -92,7 +94,7 @@ ChildProcess::ChildProcess(const std::function<int()>& body, const ChildOptions&
           const std::size_t equals = setting.find('=');
           setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
         }
-        _exit(body());
+        ExitChild(body());
       },
       options);
 }
