@@ -164,6 +164,20 @@ HostResult NameFailure(HostOperation call, const std::string& path) {
   return Failure(DosErrorOf(call, error));
 }
 
+// The handle of a file opened without waiting when it is a regular file
+// that 32-bit positions reach whole, reading as any other then; else why
+// not.
+HostResult RegularFileAt(int fd) {
+  struct stat status;
+  if (fstat(fd, &status) != 0) return ErrnoFailure(HostOperation::Read);
+  if (!S_ISREG(status.st_mode)) return Failure(HostNotRegularFile);
+  if (status.st_size > INT32_MAX) return Failure(HostFileTooLarge);
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    return ErrnoFailure(HostOperation::Read);
+  }
+  return Success(fd);
+}
+
 }  // namespace
 
 std::string ResolveHostPath(std::string_view name) {
@@ -228,19 +242,9 @@ HostResult RealHost::OpenRegular(std::string_view name) {
   // Not blocking: a FIFO would wait for a writer before fstat could tell.
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return NameFailure(HostOperation::Open, path);
-  struct stat status;
-  HostResult refusal = Success(fd);
-  if (fstat(fd, &status) != 0) {
-    refusal = ErrnoFailure(HostOperation::Read);
-  } else if (!S_ISREG(status.st_mode)) {
-    refusal = Failure(HostNotRegularFile);
-  } else if (status.st_size > INT32_MAX) {
-    refusal = Failure(HostFileTooLarge);
-  } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    refusal = ErrnoFailure(HostOperation::Read);
-  }
-  if (!refusal.Ok()) close(fd);
-  return refusal;
+  const HostResult examined = RegularFileAt(fd);
+  if (!examined.Ok()) close(fd);
+  return examined;
 }
 
 HostResult RealHost::Read(FileHandle handle, void* buffer, uint16_t count) {

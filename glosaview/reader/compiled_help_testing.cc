@@ -93,7 +93,7 @@ TopicRecords RecordsOf(const std::vector<Topic>& topics) {
     }
   }
   const auto size = static_cast<int32_t>(bytes.size());
-  return TopicRecords(std::move(bytes), size, std::move(offsets), std::move(contexts));
+  return TopicRecords(std::move(bytes), size, std::move(offsets), contexts);
 }
 
 std::vector<Topic> AllTopics(const HelpFile& file) {

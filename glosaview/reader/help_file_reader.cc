@@ -41,7 +41,7 @@ class HelpFileParser {
     CheckTopics();
     LinkIndexToTopics();
     File.Topics = TopicRecords(std::move(Bytes), static_cast<int32_t>(IndexOffset),
-                               std::move(Offsets), std::move(Contexts));
+                               std::move(Offsets), Contexts);
     return std::move(File);
   }
 

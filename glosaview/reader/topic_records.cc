@@ -8,7 +8,7 @@
 namespace glosaview {
 
 TopicRecords::TopicRecords(std::string bytes, int32_t end, std::vector<int32_t> offsets,
-                           std::vector<TopicContext> contexts)
+                           const std::vector<TopicContext>& contexts)
     : Bytes(std::move(bytes)), End(end), Offsets(std::move(offsets)) {
   ContextTopics.reserve(contexts.size());
   ContextNumbers.reserve(contexts.size());

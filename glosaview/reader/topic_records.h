@@ -51,7 +51,7 @@ class TopicRecords {
   // and ending by end, have been checked; contexts: each index entry that
   // leads to a topic, by ascending topic and context.
   TopicRecords(std::string bytes, int32_t end, std::vector<int32_t> offsets,
-               std::vector<TopicContext> contexts);
+               const std::vector<TopicContext>& contexts);
 
   std::size_t size() const { return Offsets.size(); }
   bool empty() const { return Offsets.empty(); }
