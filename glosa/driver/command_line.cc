@@ -1,6 +1,7 @@
 #include "glosa/driver/command_line.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "glosa/host/file_name.h"
 #include "glosa/host/upper_case.h"
@@ -19,26 +20,77 @@ std::string ExtensionFor(std::string_view baseName, std::string_view extension) 
 }
 
 constexpr std::string_view OptionPrefix = "--";
+constexpr std::string_view HeaderOption = "--header";
 
-// Takes one option; false when it ends the options.
-bool TakeOption(const std::string& argument, CommandLine& line) {
-  if (argument == "--no-wait") {
-    line.NoWait = true;
+std::optional<MessageLayout> LayoutNamed(std::string_view argument) {
+  if (argument == "--messages=console") return MessageLayout::Console;
+  if (argument == "--messages=gnu") return MessageLayout::Gnu;
+  if (argument == "--messages=json") return MessageLayout::Json;
+  return std::nullopt;
+}
+
+std::optional<Language> LanguageNamed(std::string_view argument) {
+  if (argument == "--lang=fr") return Language::French;
+  if (argument == "--lang=en") return Language::English;
+  return std::nullopt;
+}
+
+// Takes the layout or the language the argument names; false when it names
+// neither.
+bool TakeWording(std::string_view argument, CommandLine& line) {
+  if (const auto layout = LayoutNamed(argument)) {
+    line.Layout = *layout;
     return true;
   }
-  if (argument == "--help") {
-    line.Help = true;
-  } else if (argument == "--version") {
-    line.Version = true;
-  } else {
-    line.UnknownOption = argument;
+  if (const auto language = LanguageNamed(argument)) {
+    line.Words = *language;
+    return true;
   }
   return false;
 }
 
+using Arguments = std::vector<std::string>;
+
+// Takes the option at argument, and its value; false when it ends the
+// options.
+bool TakeOption(Arguments::const_iterator& argument, Arguments::const_iterator end,
+                CommandLine& line) {
+  const std::string& option = *argument;
+  if (option == "--no-wait") {
+    line.NoWait = true;
+  } else if (option == "--werror") {
+    line.WarningsAreErrors = true;
+  } else if (option == HeaderOption || option.starts_with(std::string(HeaderOption) + "=")) {
+    const bool joined = option.size() > HeaderOption.size();
+    if (joined) {
+      line.HeaderName = option.substr(HeaderOption.size() + 1);
+    } else if (std::next(argument) != end) {
+      line.HeaderName = *++argument;
+    }
+    if (!line.HeaderName || line.HeaderName->empty()) {
+      line.OptionWithoutValue = std::string(HeaderOption);
+      return false;
+    }
+  } else if (!TakeWording(option, line)) {
+    if (option == "--help") {
+      line.Help = true;
+    } else if (option == "--version") {
+      line.Version = true;
+    } else {
+      line.UnknownOption = option;
+    }
+    return false;
+  }
+  return true;
+}
+
+bool IsOption(const std::string& argument) {
+  return argument.starts_with(OptionPrefix) && argument != OptionPrefix;
+}
+
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLine ParseCommandLine(const Arguments& arguments) {
   CommandLine line;
   auto argument = arguments.begin();
   for (; argument != arguments.end() && argument->starts_with(OptionPrefix); ++argument) {
@@ -46,7 +98,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       ++argument;
       break;
     }
-    if (!TakeOption(*argument, line)) return line;
+    if (TakeOption(argument, arguments.end(), line)) continue;
+    if (line.UnknownOption || line.OptionWithoutValue) {
+      for (++argument; argument != arguments.end() && IsOption(*argument); ++argument) {
+        TakeWording(*argument, line);
+      }
+    }
+    return line;
   }
   line.Names.assign(argument, arguments.end());
   return line;

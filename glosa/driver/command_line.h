@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "glosa/diagnostics/diagnostics.h"
+#include "glosa/diagnostics/message.h"
 #include "glosa/host/host.h"
 
 namespace glosa {
@@ -15,15 +17,27 @@ struct CommandLine {
   bool NoWait = false;
   bool Help = false;
   bool Version = false;
+  // A run that warned fails.
+  bool WarningsAreErrors = false;
+  MessageLayout Layout = MessageLayout::Console;
+  Language Words = Language::French;
+  // The C header's name, as typed.
+  std::optional<std::string> HeaderName;
   // The first argument that looks like an option and is none.
   std::optional<std::string> UnknownOption;
+  // An option that takes a value, given none.
+  std::optional<std::string> OptionWithoutValue;
   // Source, help file, unit; any further names are ignored.
   std::vector<std::string> Names;
 };
 
 // command line = { option } [ "--" ] { name }
-// option = "--no-wait" | "--help" | "--version"
-// Options count only before the first name; --help and --version end them.
+// option = "--no-wait" | "--werror" | "--messages=" ( "console" | "gnu" | "json" )
+//        | "--lang=" ( "fr" | "en" ) | "--header" ( "=" name | " " name )
+//        | "--help" | "--version"
+// Options count only before the first name; --help, --version and an
+// unknown option end them, but the layout and the language are taken from
+// every option before the first name, so that a refusal comes in them too.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Adds extension (given in capitals) to name unless the name has one; with

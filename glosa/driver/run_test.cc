@@ -32,11 +32,19 @@ const std::string Options =
     "\r\n"
     "  Options, avant les noms:\r\n"
     "\r\n"
-    "     --no-wait   Ne pas attendre Entr\x82"
+    "     --no-wait          Ne pas attendre Entr\x82"
     "e \x85 la fin (make, scripts)\r\n"
-    "     --help      Afficher cette aide\r\n"
-    "     --version   Afficher la version\r\n"
-    "     --          Fin des options: la suite est faite de noms\r\n";
+    "     --messages=gnu     Messages FICHIER:LIGNE:COLONNE: sur la sortie d'erreur\r\n"
+    "     --messages=json    Messages en un document JSON sur la sortie standard\r\n"
+    "     --lang=en          Messages en anglais\r\n"
+    "     --werror           Une compilation qui avertit \x82"
+    "choue\r\n"
+    "     --header FIC.h     Ecrire aussi les constantes en en-t\x88te C\r\n"
+    "     --help             Afficher cette aide\r\n"
+    "     --version          Afficher la version\r\n"
+    "     --                 Fin des options: la suite est faite de noms\r\n"
+    "\r\n"
+    "  Manuel: man glosa\r\n";
 
 class RunTest : public testing::Test {
  protected:
