@@ -6,8 +6,8 @@
 
 #include "glosa/diagnostics/format_message.h"
 #include "glosa/diagnostics/gnu_report.h"
-#include "glosa/host/code_page_850.h"
 #include "glosa/host/halt.h"
+#include "text/code_page_850.h"
 
 namespace glosa {
 

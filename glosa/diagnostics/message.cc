@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
 namespace glosa {
 

@@ -16,6 +16,7 @@
 #include "glosa/source/topic_compiler.h"
 #include "glosa/streams/stream_registration.h"
 #include "glosa/symbols/symbol_header_writer.h"
+#include "language/file_name.h"
 
 namespace glosa {
 
@@ -98,7 +99,7 @@ void Run::Main(const std::vector<std::string>& arguments) {
   Report.ChooseLayout(line.Layout);
   Report.ChooseLanguage(line.Words);
   if (!Introduce(line)) return;
-  SourceName = DefaultExtension(line.Names[0], ".TXT", false);
+  SourceName = DefaultExtension(line.Names[0], SourceExtension, false);
   SourceOnDisk = RunHost.FoundName(SourceName);
   Report.NameSourceOnDisk(SourceOnDisk);
   if (!SourceExists(RunHost, SourceName)) {
@@ -152,12 +153,12 @@ void Run::RefuseOption(const ErrorMessage<SystemText>& message, const std::strin
 
 void Run::DeriveOutputNames(const CommandLine& line) {
   const std::vector<std::string>& parameters = line.Names;
-  HelpName = parameters.size() >= 2 ? DefaultExtension(parameters[1], ".HLP", false)
-                                    : DefaultExtension(SourceName, ".HLP", true);
+  HelpName = parameters.size() >= 2 ? DefaultExtension(parameters[1], HelpFileExtension, false)
+                                    : DefaultExtension(SourceName, HelpFileExtension, true);
   // Derived from the help file's name, directory included, not the source's.
-  SymbolName = parameters.size() >= 3 ? DefaultExtension(parameters[2], ".PAS", false)
-                                      : DefaultExtension(HelpName, ".PAS", true);
-  if (line.HeaderName) HeaderName = DefaultExtension(*line.HeaderName, ".H", false);
+  SymbolName = parameters.size() >= 3 ? DefaultExtension(parameters[2], UnitExtension, false)
+                                      : DefaultExtension(HelpName, UnitExtension, true);
+  if (line.HeaderName) HeaderName = DefaultExtension(*line.HeaderName, HeaderExtension, false);
 }
 
 // Creating an output must never empty the source or another output.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 

@@ -11,8 +11,8 @@
 #include "glosa/diagnostics/messages.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
-#include "glosa/source/source_encoding.h"
 #include "glosa/streams/buffered_file_stream.h"
+#include "language/source_encoding.h"
 #include "testing/expect_run_ends.h"
 
 namespace glosa {

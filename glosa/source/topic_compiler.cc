@@ -7,6 +7,7 @@
 #include "glosa/helpfile/ref_writer.h"
 #include "glosa/streams/range_check.h"
 #include "glosa/symbols/symbol_unit_writer.h"
+#include "language/unit_layout.h"
 
 namespace glosa {
 

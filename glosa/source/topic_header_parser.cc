@@ -5,23 +5,15 @@
 #include <limits>
 
 #include "glosa/diagnostics/messages.h"
-#include "glosa/helpfile/topic_index.h"
-#include "glosa/host/upper_case.h"
+#include "glosa/helpfile/help_format.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\b';
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-bool IsIdentifierChar(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 bool IsNumberToken(std::string_view token) {
@@ -44,30 +36,11 @@ bool ConsumeToken(std::string_view line, std::size_t& position, std::string_view
 
 }  // namespace
 
-void SkipBlanks(std::string_view line, std::size_t& position) {
-  while (position < line.size() && IsBlank(line[position])) ++position;
-}
-
-// identifier -> idchar { idchar }    idchar: a letter a-z or A-Z, a digit, '_'
-void ScanIdentifier(std::string_view line, std::size_t& position) {
-  while (position < line.size() && IsIdentifierChar(line[position])) ++position;
-}
-
-// token -> { blank } ( identifier | any other single byte )    blank: ' ' or 8
-std::string_view NextToken(std::string_view line, std::size_t& position) {
-  SkipBlanks(line, position);
-  const std::size_t start = position;
-  if (start >= line.size()) return {};
-  ++position;
-  if (IsIdentifierChar(line[start])) ScanIdentifier(line, position);
-  return line.substr(start, position - start);
-}
-
 // header -> '.' TOPIC deflist    (TOPIC in any letter case; a line whose
 // first token is not '.' is no header)
 TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   std::size_t position = 0;
-  if (NextToken(line, position) != ".") return {};
+  if (NextToken(line, position) != std::string_view(&HeaderStart, 1)) return {};
   const int32_t keywordColumn = NextTokenColumn(line, position);
   std::string keyword(NextToken(line, position));
   UpperCase(keyword);

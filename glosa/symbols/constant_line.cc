@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cstddef>
 
-#include "glosa/symbols/unit_identifiers.h"
-
 namespace glosa {
 
 namespace {
@@ -28,6 +26,7 @@ void WriteConstantLine(Stream& stream, const ConstantForm& form, std::string_vie
   end = std::copy(form.Between.begin(), form.Between.end(), end);
   end = std::to_chars(end, line.data() + line.size(), value).ptr;
   end = std::copy(form.End.begin(), form.End.end(), end);
+  end = std::copy(form.LineEnd.begin(), form.LineEnd.end(), end);
   WriteText(stream, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 

@@ -5,20 +5,24 @@
 #include <string_view>
 
 #include "glosa/streams/stream.h"
+#include "language/unit_layout.h"
 
 namespace glosa {
 
-// How a unit or a header declares one constant: Start, which ends with
-// "hc"; the name cut or padded to the unit's 20 characters; Between; the
-// number; End.
+// How a unit or a header declares one constant: Start, which ends with the
+// constant's prefix; the name cut or padded to the unit's width; Between;
+// the number; End and the line's end.
 struct ConstantForm {
   std::string_view Start;
   std::string_view Between;
   std::string_view End;
+  std::string_view LineEnd;
 };
 
-inline constexpr ConstantForm PascalConstant{"  hc", " = ", ";\r\n"};
-inline constexpr ConstantForm CDefinition{"#define hc", " ", "\n"};
+inline constexpr ConstantForm PascalConstant{ConstantStart, ConstantEquals, ConstantEnd,
+                                             UnitLineEnd};
+// A C header has the unit's identifiers and numbers.
+inline constexpr ConstantForm CDefinition{"#define hc", " ", "", "\n"};
 
 // Built in place, as there is one for every name.
 void WriteConstantLine(Stream& stream, const ConstantForm& form, std::string_view name,

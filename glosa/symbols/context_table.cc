@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "glosa/diagnostics/messages.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosa/host/halt.h"
-#include "glosa/host/upper_case.h"
 #include "glosa/streams/little_endian.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 

@@ -1,8 +1,8 @@
 #include "glosa/symbols/symbol_header_writer.h"
 
-#include "glosa/host/file_name.h"
-#include "glosa/host/upper_case.h"
 #include "glosa/symbols/constant_line.h"
+#include "language/file_name.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 

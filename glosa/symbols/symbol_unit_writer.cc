@@ -1,15 +1,21 @@
 #include "glosa/symbols/symbol_unit_writer.h"
 
-#include "glosa/host/file_name.h"
 #include "glosa/symbols/constant_line.h"
+#include "language/file_name.h"
+#include "language/unit_layout.h"
 
 namespace glosa {
 
 namespace {
 
-constexpr std::string_view UnitKeyword = "unit ";
-constexpr std::string_view InterfaceBlock = ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
-constexpr std::string_view ImplementationBlock = "\r\nimplementation\r\n\r\nend.\r\n";
+void WriteLine(Stream& stream, std::string_view text) {
+  WriteText(stream, text);
+  WriteText(stream, UnitLineEnd);
+}
+
+void WriteLines(Stream& stream, const auto& lines) {
+  for (std::string_view line : lines) WriteLine(stream, line);
+}
 
 // Declares a defined name; a name never defined is handed back instead.
 void WriteSymbolConst(Stream& stream, const ContextSymbol& entry,
@@ -31,9 +37,10 @@ void WriteSymbolUnit(Stream& stream, std::string_view fileName, const ContextTab
                      const UnresolvedAction& unresolved) {
   WriteText(stream, UnitKeyword);
   WriteText(stream, UnitName(fileName));
-  WriteText(stream, InterfaceBlock);
+  WriteLine(stream, UnitNameEnd);
+  WriteLines(stream, UnitLinesBeforeConstants);
   table.ForEach([&](const ContextSymbol& entry) { WriteSymbolConst(stream, entry, unresolved); });
-  WriteText(stream, ImplementationBlock);
+  WriteLines(stream, UnitLinesAfterConstants);
 }
 
 }  // namespace glosa

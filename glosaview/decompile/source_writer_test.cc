@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](HelpFile& file) {
                         file.Names->Add({"Lost", 5});
                       },
-                      "DEMO.HLP: nom Lost (contexte 5): aucun topic du fichier n'a ce contexte"},
+                      "DEMO.HLP: nom Lost (contexte 5): aucun topic du fichier n'a ce contexte: "
+                      "aucune source ne redonne ce nom"},
         Inexpressible{"NumberWithoutName",
                       [](HelpFile& file) {
                         const std::vector<UnitConstant>& constants = file.Names->Constants();
