@@ -137,11 +137,12 @@ void Diagnostics::ShowAnswer(std::string_view text) {
   }
 }
 
+// Alone on standard error, the usage needs no empty line before it.
 void Diagnostics::ShowUsage(std::string_view text) {
   if (OnConsole()) {
     PrintText(text);
   } else {
-    ConsoleHost.WriteErrors(ForOtherPrograms(text));
+    ConsoleHost.WriteErrors(ForOtherPrograms(text.substr(text.starts_with(LineEnd) ? 2 : 0)));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "glosa/diagnostics/messages.h"
 #include "glosa/driver/demo_files_testing.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
@@ -184,6 +185,49 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     Banner + "Erreur: --help.txt Fichier --help.txt introuvable.\r\n" + Prompt,
                     1,
+                    {}},
+        OptionsCase{{"--messages=xml", "DEMO"},
+                    1,
+                    Banner + Unknown + "--messages=xml\r\n" + Usage + Options,
+                    0,
+                    {}},
+        // The layout counts wherever it stands among the options.
+        OptionsCase{{"--frob", "--messages=gnu", "DEMO"}, 1, "", 0, {}},
+        OptionsCase{{"--lang=en", "--version"}, 0, std::string(messages::English.Banner), 0, {}},
+        OptionsCase{{"--werror", "--no-wait", "DEMO"}, 0, Banner, 0, {"DEMO.HLP", "DEMO.PAS"}},
+        OptionsCase{{"--no-wait", "--header", "ctx", "DEMO"},
+                    0,
+                    Banner,
+                    0,
+                    {"DEMO.HLP", "DEMO.PAS", "ctx.h"}},
+        OptionsCase{{"--no-wait", "--header=OUT.INC", "DEMO"},
+                    0,
+                    Banner,
+                    0,
+                    {"DEMO.HLP", "DEMO.PAS", "OUT.INC"}},
+        OptionsCase{
+            {"--header"},
+            1,
+            Banner + "Erreur: Nom de fichier attendu apr\x8As --header\r\n" + Usage + Options,
+            0,
+            {}},
+        OptionsCase{
+            {"--header=", "DEMO"},
+            1,
+            Banner + "Erreur: Nom de fichier attendu apr\x8As --header\r\n" + Usage + Options,
+            0,
+            {}},
+        OptionsCase{{"--no-wait", "--header", "DEMO.TXT", "DEMO"},
+                    1,
+                    Banner + "Erreur: DEMO.TXT Fichier de sortie DEMO.TXT identique au fichier "
+                             "source.\r\n",
+                    0,
+                    {}},
+        OptionsCase{{"--no-wait", "--header", "demo.pas", "DEMO"},
+                    1,
+                    Banner + "Erreur: DEMO.TXT Fichiers de sortie DEMO.PAS et demo.pas "
+                             "identiques.\r\n",
+                    0,
                     {}}));
 
 TEST_F(RunTest, WithoutParametersShowsTheUsageAndEndsWithZero) {
