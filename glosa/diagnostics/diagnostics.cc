@@ -156,14 +156,28 @@ void Diagnostics::PromptAndWait() {
   ConsoleHost.ReadInputLine();
 }
 
+void Diagnostics::SealReports() {
+  if (Layout != MessageLayout::Json) return;
+  Sealed = Json.Document();
+  SealedCount = Json.Count();
+}
+
 bool Diagnostics::FinishReports() {
   if (Layout != MessageLayout::Json) return true;
   bool whole = true;
   if (!ReportLost) {
+    if (Sealed && Json.Count() == SealedCount) {
+      ConsoleHost.WriteUtf8Output(*Sealed);
+      return true;
+    }
     try {
       ConsoleHost.WriteUtf8Output(Json.Document());
       return true;
     } catch (const std::bad_alloc&) {
+      if (Sealed) {
+        ConsoleHost.WriteUtf8Output(*Sealed);
+        return true;
+      }
       KeepRuntimeReport(HeapOverflowCode, "heap");
       whole = false;
     }

@@ -114,9 +114,14 @@ class Diagnostics {
   void PromptAndWait();
   // For make files and scripts: no prompt and no wait, after an error too.
   void SkipWait() { Waits = false; }
+  // Before the outputs take their places: the JSON document is made while a
+  // want of memory can still fail the run with its files as they were.
+  void SealReports();
   // At the very end of the run: the JSON document of the reports. Where the
-  // heap cannot hold it, the document holds the runtime's report alone; false
-  // when that is a new failure, which ends the run as out of memory.
+  // heap cannot hold it, a run that has put its outputs in place gives the
+  // document it sealed, without what was told after; any other gives the
+  // runtime's report alone, and false when that is a new failure, which
+  // ends the run as out of memory.
   bool FinishReports();
 
  private:
@@ -155,6 +160,8 @@ class Diagnostics {
   std::array<char, 128> RuntimeReport{};
   std::size_t RuntimeReportLength = 0;
   bool ReportLost = false;
+  std::optional<std::string> Sealed;
+  std::size_t SealedCount = 0;
 };
 
 }  // namespace glosa

@@ -10,14 +10,20 @@ namespace glosa {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 std::string_view SeverityName(Severity level) {
   return level == Severity::Error ? "error" : "warning";
 }
 
-Json NumberOrNull(int32_t number) {
-  return number > 0 ? Json(number) : Json(nullptr);
+// A string as JSON has it. Only strings are made JSON values: arrays and
+// objects of the library take memory to be destroyed, which a run that ran
+// out of it cannot give.
+std::string Quoted(std::string_view text) {
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string NumberOrNull(int32_t number) {
+  return number > 0 ? std::to_string(number) : "null";
 }
 
 }  // namespace
@@ -29,17 +35,17 @@ void JsonReports::Add(const MessageKind& kind, std::optional<std::string_view> f
 }
 
 std::string JsonReports::Document() const {
-  Json reports = Json::array();
+  std::string document = "{\"reports\":[";
   for (const Stored& report : Reports) {
-    reports.push_back({{"severity", SeverityName(report.Level)},
-                       {"id", report.Id},
-                       {"file", report.File ? Json(*report.File) : Json(nullptr)},
-                       {"line", NumberOrNull(report.Place.Line)},
-                       {"column", NumberOrNull(report.Place.Column)},
-                       {"text", report.Text}});
+    if (&report != &Reports.front()) document += ',';
+    document += "{\"severity\":" + Quoted(SeverityName(report.Level)) +
+                ",\"id\":" + Quoted(report.Id) +
+                ",\"file\":" + (report.File ? Quoted(*report.File) : "null") +
+                ",\"line\":" + NumberOrNull(report.Place.Line) +
+                ",\"column\":" + NumberOrNull(report.Place.Column) +
+                ",\"text\":" + Quoted(report.Text) + "}";
   }
-  const Json document = {{"reports", std::move(reports)}};
-  return document.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  return document + "]}\n";
 }
 
 // The text is ASCII: the runtime's report, with the name of a place in the

@@ -20,6 +20,7 @@ class JsonReports {
   // The text in UTF-8; the file's name as the system has it.
   void Add(const MessageKind& kind, std::optional<std::string_view> file, SourcePlace place,
            std::string_view text);
+  std::size_t Count() const { return Reports.size(); }
   // The document on one line, with its line end. Bytes that are no UTF-8,
   // which a file's name may hold, stand as U+FFFD.
   std::string Document() const;

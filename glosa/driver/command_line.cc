@@ -22,21 +22,11 @@ std::optional<Language> LanguageNamed(std::string_view argument) {
   return std::nullopt;
 }
 
-// Takes the layout or the language the argument names; false when it names
-// neither.
-bool TakeWording(std::string_view argument, CommandLine& line) {
-  if (const auto layout = LayoutNamed(argument)) {
-    line.Layout = *layout;
-    return true;
-  }
-  if (const auto language = LanguageNamed(argument)) {
-    line.Words = *language;
-    return true;
-  }
-  return false;
-}
-
 using Arguments = std::vector<std::string>;
+
+bool IsOption(const std::string& argument) {
+  return argument.starts_with(OptionPrefix) && argument != OptionPrefix;
+}
 
 // Takes the option at argument, and its value; false when it ends the
 // options.
@@ -58,7 +48,7 @@ bool TakeOption(Arguments::const_iterator& argument, Arguments::const_iterator e
       line.OptionWithoutValue = std::string(HeaderOption);
       return false;
     }
-  } else if (!TakeWording(option, line)) {
+  } else if (!LayoutNamed(option) && !LanguageNamed(option)) {
     if (option == "--help") {
       line.Help = true;
     } else if (option == "--version") {
@@ -71,10 +61,6 @@ bool TakeOption(Arguments::const_iterator& argument, Arguments::const_iterator e
   return true;
 }
 
-bool IsOption(const std::string& argument) {
-  return argument.starts_with(OptionPrefix) && argument != OptionPrefix;
-}
-
 }  // namespace
 
 CommandLine ParseCommandLine(const Arguments& arguments) {
@@ -85,16 +71,21 @@ CommandLine ParseCommandLine(const Arguments& arguments) {
       ++argument;
       break;
     }
-    if (TakeOption(argument, arguments.end(), line)) continue;
-    if (line.UnknownOption || line.OptionWithoutValue) {
-      for (++argument; argument != arguments.end() && IsOption(*argument); ++argument) {
-        TakeWording(*argument, line);
-      }
-    }
-    return line;
+    if (!TakeOption(argument, arguments.end(), line)) return line;
   }
   line.Names.assign(argument, arguments.end());
   return line;
+}
+
+Wording WordingAsked(const Arguments& arguments) {
+  Wording wording;
+  for (auto argument = arguments.begin(); argument != arguments.end() && IsOption(*argument);
+       ++argument) {
+    if (const auto layout = LayoutNamed(*argument)) wording.Layout = *layout;
+    if (const auto language = LanguageNamed(*argument)) wording.Words = *language;
+    if (*argument == HeaderOption && std::next(argument) != arguments.end()) ++argument;
+  }
+  return wording;
 }
 
 bool SourceExists(Host& host, std::string_view name) {

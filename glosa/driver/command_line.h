@@ -19,8 +19,6 @@ struct CommandLine {
   bool Version = false;
   // A run that warned fails.
   bool WarningsAreErrors = false;
-  MessageLayout Layout = MessageLayout::Console;
-  Language Words = Language::French;
   // The C header's name, as typed.
   std::optional<std::string> HeaderName;
   // The first argument that looks like an option and is none.
@@ -36,9 +34,20 @@ struct CommandLine {
 //        | "--lang=" ( "fr" | "en" ) | "--header" ( "=" name | " " name )
 //        | "--help" | "--version"
 // Options count only before the first name; --help, --version and an
-// unknown option end them, but the layout and the language are taken from
-// every option before the first name, so that a refusal comes in them too.
+// unknown option end them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// How the reports of the run are written.
+struct Wording {
+  MessageLayout Layout = MessageLayout::Console;
+  Language Words = Language::French;
+};
+
+// The layout and the language that the options before the first name ask
+// for, wherever they stand among them, so that a refusal of an option comes
+// in them too; found without the heap, so that a run that runs out of
+// memory before it reads its command line reports in them as well.
+Wording WordingAsked(const std::vector<std::string>& arguments);
 
 // The existence test of the source: an existing directory counts too.
 bool SourceExists(Host& host, std::string_view name);

@@ -95,9 +95,10 @@ int Run::Execute(const std::vector<std::string>& arguments) {
 }
 
 void Run::Main(const std::vector<std::string>& arguments) {
+  const Wording wording = WordingAsked(arguments);
+  Report.ChooseLayout(wording.Layout);
+  Report.ChooseLanguage(wording.Words);
   const CommandLine line = ParseCommandLine(arguments);
-  Report.ChooseLayout(line.Layout);
-  Report.ChooseLanguage(line.Words);
   if (!Introduce(line)) return;
   SourceName = DefaultExtension(line.Names[0], SourceExtension, false);
   SourceOnDisk = RunHost.FoundName(SourceName);
@@ -113,6 +114,7 @@ void Run::Main(const std::vector<std::string>& arguments) {
   Compile();
   CloseStreams();
   RefuseWarnings(line);
+  Report.SealReports();
   Outputs.PutInPlace();
   Report.PromptAndWait();
 }
@@ -256,6 +258,21 @@ void Run::ExitHandler() {
   }
 }
 
+// Not even the run's own objects could be made: its reports, in the layout
+// asked for, tell only that.
+int ReportOutOfMemoryBeforeTheRun(Host& host, const std::vector<std::string>& arguments) {
+  const std::string noSource;
+  Diagnostics report(host, noSource);
+  report.ChooseLayout(WordingAsked(arguments).Layout);
+  int exitCode = ReportRuntimeFailureOn(report, {HeapOverflowCode, false, "heap"});
+  try {
+    report.FinishReports();
+  } catch (const RunTermination& interrupted) {
+    exitCode = interrupted.ExitCode;
+  }
+  return exitCode & 0xFF;
+}
+
 void Run::ReportRuntimeFailure() {
   End.ExitCode = ReportRuntimeFailureOn(Report, End);
 }
@@ -268,10 +285,7 @@ int RunGlosa(Host& host, const std::vector<std::string>& arguments) {
     Run run(host);
     exitCode = run.Execute(arguments);
   } catch (const std::bad_alloc&) {
-    // Not even the run's own objects could be made: the console tells it.
-    const std::string noSource;
-    Diagnostics console(host, noSource);
-    exitCode = ReportRuntimeFailureOn(console, {HeapOverflowCode, false, "heap"}) & 0xFF;
+    exitCode = ReportOutOfMemoryBeforeTheRun(host, arguments);
   }
   // The run's reports go out last; an interrupt while they wait to go ends
   // the run as any other.
