@@ -1,9 +1,13 @@
-// The manual page tells what the program does.
+// The manual page and the README tell what the program does.
 
 #include "testing/manual_page.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "glosa/diagnostics/messages.h"
@@ -35,6 +39,26 @@ TEST(ManualPageTest, DocumentsEveryOptionAndExitStatus) {
   for (const char* status : {".B 0\n", ".B 1\n", ".B 255\n", ".B 203\n"}) {
     EXPECT_NE(page.find(status), std::string::npos) << status;
   }
+}
+
+// The table of identifiers for --messages=json is the list of all kinds of
+// report, no more, no less.
+TEST(ManualPageTest, TheReadmeListsEveryIdentifierOfAReport) {
+  std::ifstream file(GLOSA_README);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string readme = text.str();
+  const std::regex row(R"(\n\| `([a-z0-9-]+)` \| (error|warning) \|)");
+  std::set<std::string> listed;
+  for (auto match = std::sregex_iterator(readme.begin(), readme.end(), row);
+       match != std::sregex_iterator(); ++match) {
+    listed.insert((*match)[1].str() + " " + (*match)[2].str());
+  }
+  std::set<std::string> kinds;
+  for (const MessageKind* kind : messages::AllMessages) {
+    kinds.insert(std::string(kind->Id) + (kind->Level == Severity::Error ? " error" : " warning"));
+  }
+  EXPECT_EQ(listed, kinds);
 }
 
 TEST(ManualPageTest, RendersWithoutAWarning) {
