@@ -29,10 +29,9 @@ struct CommandLine {
   std::vector<std::string> Names;
 };
 
-// command line = { option } [ "--" ] { name }
-// option = "--no-wait" | "--werror" | "--messages=" ( "console" | "gnu" | "json" )
-//        | "--lang=" ( "fr" | "en" ) | "--header" ( "=" name | " " name )
-//        | "--help" | "--version"
+// commandline -> { option } [ '--' ] { name }
+// option -> '--no-wait' | '--werror' | '--messages=' ( 'console' | 'gnu' | 'json' )
+//         | '--lang=' ( 'fr' | 'en' ) | '--header' ( '=' name | name ) | '--help' | '--version'
 // Options count only before the first name; --help, --version and an
 // unknown option end them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
