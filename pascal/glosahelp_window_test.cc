@@ -88,16 +88,30 @@ TEST(GlosahelpWindowTest, TinypadShowsTheHelpOfEachScreenAndGetsItsScreenBack) {
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.Shows("- Save as -"));
 
-  // The third screen, the dialog, has its own topic; F1 closes the help.
+  // The third screen, the dialog, has its own topic; F1 closes the help,
+  // and the cursor is back in the dialog's field.
   const std::string dialog = tmux.Screen(true);
+  const std::string cursor = tmux.Cursor();
   tmux.Keys({"F1"});
   ASSERT_TRUE(tmux.Shows("═ SaveDialog ═"));
   tmux.Keys({"F1"});
   ASSERT_TRUE(tmux.ShowsExactly(dialog));
+  EXPECT_EQ(tmux.Cursor(), cursor);
   tmux.Keys({"Escape", "Escape"});
   ASSERT_TRUE(tmux.Shows("Welcome to Tinypad."));
   tmux.Keys({"C-q"});
   EXPECT_EQ(ExitCode(folder), "0\n");
+}
+
+// A click of the mouse as an xterm reports it: the button pressed, then
+// released (button 3), each with the column and the row, from 1, plus 32.
+void Click(const TmuxSession& tmux, int column, int row) {
+  std::string report;
+  for (char button : {' ', '#'}) {
+    report +=
+        {'\x1b', '[', 'M', button, static_cast<char>(33 + column), static_cast<char>(33 + row)};
+  }
+  tmux.Keys({"-l", report});
 }
 
 TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
@@ -107,19 +121,36 @@ TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
       testing_support::CompileWithGlosa(testing_support::ExampleSource(), "tinyed");
   folder.Write("tinyed.hlp", compiled.HelpFile);
   folder.Write("tinyed.pas", compiled.Unit);
-  // Context 999 has no topic: the window opens on the first one and says so.
+  // Context 999 has no topic: the window opens on the first one and says
+  // so. As an xterm, the terminal reports the mouse.
   const TmuxSession tmux(
       folder.Path().string(),
-      WithExitCode(std::string(GLOSAHELP_SHOW) + " tinyed.hlp 999 2>shown") + "; sleep 60");
+      WithExitCode("TERM=xterm " + std::string(GLOSAHELP_SHOW) + " tinyed.hlp 999 2>shown") +
+          "; sleep 60");
   ASSERT_TRUE(tmux.Shows("═ Contents ═"));
   EXPECT_TRUE(tmux.Shows("Le contexte 999 n'a pas de sujet : voici le premier."));
-  tmux.Keys({"Tab"});
-  tmux.Keys({"Enter"});
+
+  // A click chooses a reference, a second one follows it.
+  ASSERT_TRUE(tmux.Shows(
+      "  ║   Introduction          what Tinyed is for                               ║", 4));
+  Click(tmux, 8, 4);
+  ASSERT_TRUE(tmux.Shows("Renvoi vers Introduction (contexte 3)"));
+  Click(tmux, 8, 4);
   ASSERT_TRUE(tmux.Shows("═ Introduction ═"));
+
+  // The list of all topics: letters typed go to the first name that
+  // begins with them; ShowHelp returns the number of the name chosen.
+  tmux.Keys({"i"});
+  ASSERT_TRUE(tmux.Shows("═ Index des sujets ═"));
+  tmux.Keys({"-l", "sh"});
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.Shows("═ Keys ═"));
+
+  // Closed by F1: what ShowHelp returned, and nothing of the window left.
   tmux.Keys({"F1"});
   EXPECT_EQ(ExitCode(folder), "0\n");
-  EXPECT_EQ(folder.Read("shown"), "ShowHelp: 3\n");
-  EXPECT_EQ(tmux.Screen().find("Introduction"), std::string::npos) << tmux.Screen();
+  EXPECT_EQ(folder.Read("shown"), "ShowHelp: 10\n");
+  EXPECT_EQ(tmux.Screen().find("Keys"), std::string::npos) << tmux.Screen();
 }
 
 }  // namespace

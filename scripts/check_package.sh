@@ -2,7 +2,8 @@
 # Builds the Debian package of everything installed (cpack -G DEB), then
 # checks it from its unpacked tree: every program runs (--version, --help),
 # has its manual page, glosa compiles the bundled example and glosaview
-# checks what came out.
+# checks what came out; Tinypad builds on the Pascal unit where Debian's
+# fpc finds it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -41,4 +42,11 @@ cp "$docs/examples/tinyed.txt" "$tree/example/"
   { echo "the packaged glosa does not compile the example" >&2; exit 1; }
 "$tree/root/usr/bin/glosaview" --check "$tree/example/tinyed.hlp" ||
   { echo "the packaged glosaview does not pass the example" >&2; exit 1; }
+
+units="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/fpc/$(fpc -iV)/units/$(fpc -iTP)-$(fpc -iTO)/glosahelp"
+[[ -f "$tree/root$units/glosahelp.ppu" ]] || { echo "no Pascal unit in $units" >&2; exit 1; }
+cp "$docs"/examples/pascal-app/* "$tree/example/"
+(cd "$tree/example" && "$tree/root/usr/bin/glosa" --no-wait tinypadhelp >/dev/null &&
+  fpc -l- -v0we -Sew -Fu"$tree/root$units" tinypad.pas) ||
+  { echo "Tinypad does not build on the packaged unit" >&2; exit 1; }
 echo "package checked"

@@ -68,6 +68,10 @@ std::string TmuxSession::Row(int row) const {
   return screen.substr(begin, screen.find('\n', begin) - begin);
 }
 
+std::string TmuxSession::Cursor() const {
+  return Tmux({"display-message", "-p", "-t", Window, "#{cursor_x},#{cursor_y},#{cursor_flag}"});
+}
+
 bool TmuxSession::Shows(const std::string& text, std::optional<int> row) const {
   if (Eventually(
           [&] { return row ? Row(*row) == text : Screen().find(text) != std::string::npos; })) {

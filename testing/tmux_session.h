@@ -24,6 +24,8 @@ class TmuxSession {
   // The screen as text, or with its colours as escapes.
   std::string Screen(bool withColours = false) const;
   std::string Row(int row) const;
+  // Where the cursor stands and whether it shows: "column,row,shown".
+  std::string Cursor() const;
   // Until the screen shows text (the row whole, when one is given), as
   // the program may be drawing still; the test fails after a few seconds.
   bool Shows(const std::string& text, std::optional<int> row = std::nullopt) const;
