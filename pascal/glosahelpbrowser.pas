@@ -1,5 +1,5 @@
-{ The help window's logic, whatever shows it: it takes keys and sizes and
-  draws the window as cells, with the keys and the look of glosaview's
+{ The help window's logic, whatever shows it: it takes keys and draws the
+  window as cells, with the keys and the look of glosaview's
   browser. The window is framed, with the topic's name as its title, and a
   status line under the frame. }
 unit glosahelpbrowser;
@@ -45,10 +45,6 @@ type
     FTrail: THistory;
     FMessage: string;
     FInput: TCodePoints;
-    { The text at the top when the size began to change: a window made
-      smaller and larger again comes back to it. }
-    FResizeAnchor: LongInt;
-    FResizing: Boolean;
 
     FSearcher: TTextSearch;
     FSearching: Boolean;
@@ -113,9 +109,6 @@ type
     destructor Destroy; override;
     { Acts on one key; False once the reader has asked to close. }
     function Handle(const Key: THelpKey): Boolean;
-    { Lays the topic out again for the new size, the same text at the
-      top. }
-    procedure Resize(Width, Height: Integer);
     function Draw: THelpImage;
     function Current: TPlace;
     { The context number of the topic shown: the one it was reached by,
@@ -321,7 +314,6 @@ end;
 function THelpBrowser.Handle(const Key: THelpKey): Boolean;
 begin
   FMessage := '';
-  FResizing := False;
   if Key.Name = hkClose then
     Exit(False);
   Result := True;
@@ -333,19 +325,6 @@ begin
     bmList:
       HandleList(Key);
   end;
-end;
-
-procedure THelpBrowser.Resize(Width, Height: Integer);
-begin
-  if not FResizing then
-    FResizeAnchor := Current.Top;
-  FResizing := True;
-  FWidth := Width;
-  FHeight := Height;
-  Relayout;
-  ScrollTo(LineOf(FLayout, FResizeAnchor));
-  if FMode = bmList then
-    ShowListEntry(FListSelected);
 end;
 
 function THelpBrowser.HandleReading(const Key: THelpKey): Boolean;

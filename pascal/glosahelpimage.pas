@@ -39,8 +39,6 @@ type
     function WriteText(Column, Row: Integer; const Text: string; Look: THelpLook;
       Limit: Integer): Integer;
     procedure Fill(Column, Row, Count: Integer; Glyph: Cardinal; Look: THelpLook);
-    { The glyphs of one row in UTF-8, for tests. }
-    function RowText(Row: Integer): string;
     property Width: Integer read FWidth;
     property Height: Integer read FHeight;
   end;
@@ -112,18 +110,6 @@ var
 begin
   for Cell := 0 to Count - 1 do
     Put(Column + Cell, Row, Glyph, Look);
-end;
-
-function THelpImage.RowText(Row: Integer): string;
-var
-  Column: Integer;
-  Used: SizeInt;
-begin
-  Result := '';
-  Used := 0;
-  for Column := 0 to FWidth - 1 do
-    AppendUTF8(Result, Used, At(Column, Row).Glyph);
-  SetLength(Result, Used);
 end;
 
 end.

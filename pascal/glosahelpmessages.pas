@@ -11,7 +11,6 @@ function OpenFailed(SystemError: Integer): string;
 function ReadFailed(SystemError: Integer): string;
 function FileTooLarge(Size, Limit: Int64): string;
 function FileShrank(Expected, Got: Int64): string;
-function OutOfMemory: string;
 function PathNotFound: string;
 
 { The header and the index. }
@@ -103,11 +102,6 @@ function FileShrank(Expected, Got: Int64): string;
 begin
   Result := 'le fichier a raccourci pendant la lecture (' + Bytes(Got) + ' lus sur ' +
     IntToStr(Expected) + ')';
-end;
-
-function OutOfMemory: string;
-begin
-  Result := 'mémoire insuffisante pour lire ce fichier';
 end;
 
 function PathNotFound: string;

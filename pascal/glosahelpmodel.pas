@@ -50,9 +50,6 @@ type
   private
     FFirstName: array of Integer;
   public
-    FileName: string;
-    FileSize: LongInt;
-    IndexOffset: LongInt;
     { In file order, which is also ascending Offset. }
     Topics: array of TGlosaTopic;
     { Entry i: the Offset of the topic of context number i, or NoTopic. }

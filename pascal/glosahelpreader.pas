@@ -81,8 +81,6 @@ end;
 
 procedure THelpFileParser.Parse;
 begin
-  FModel.FileName := FFileName;
-  FModel.FileSize := FSize;
   CheckHeader;
   ReadIndex;
   ReadTopics;
@@ -129,7 +127,6 @@ begin
   FIndexOffset := Int32At(IndexOffsetField);
   if (FIndexOffset < HeaderSize) or (FIndexOffset > FSize - 4) then
     Fail(IndexOffsetField, IndexOutsideFile(FIndexOffset, FSize));
-  FModel.IndexOffset := FIndexOffset;
 end;
 
 { index -> 10001 count position*    (its entries end the file) }

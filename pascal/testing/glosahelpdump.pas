@@ -14,7 +14,7 @@ program GlosaHelpDump;
 {$mode objfpc}{$H+}
 
 uses
-  Classes, SysUtils, glosahelp, glosahelplayout, glosahelpmodel;
+  Classes, SysUtils, glosahelp, glosahelpjson, glosahelplayout, glosahelpmodel;
 
 const
   UnitSeparator = #10#0'UNIT'#0#10;
@@ -22,30 +22,6 @@ const
 var
   LayoutWidth: Integer = 0;
   Corpus: Boolean = False;
-
-function Quoted(const Text: string): string;
-var
-  Character: Char;
-begin
-  Result := '"';
-  for Character in Text do
-    case Character of
-      '"': Result := Result + '\"';
-      '\': Result := Result + '\\';
-      #0..#31: Result := Result + '\u' + IntToHex(Ord(Character), 4);
-    else
-      Result := Result + Character;
-    end;
-  Result := Result + '"';
-end;
-
-function Bool(Value: Boolean): string;
-begin
-  if Value then
-    Result := 'true'
-  else
-    Result := 'false';
-end;
 
 type
   TItems = array of string;
