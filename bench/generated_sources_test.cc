@@ -16,12 +16,12 @@
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/driver/run.h"
 #include "glosa/helpfile/help_container.h"
-#include "glosa/host/code_page_850.h"
 #include "glosa/host/memory_host.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/topic_compiler.h"
 #include "glosa/streams/buffered_file_stream.h"
 #include "glosa/streams/stream_registration.h"
+#include "text/code_page_850.h"
 
 namespace glosa {
 namespace {

@@ -79,7 +79,9 @@ int Measure(char** argv) {
   const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   FILE* file = std::fopen(result, "w");
   if (file == nullptr) return 127;
-  const auto cpu = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  const auto cpu = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+  };
   std::fprintf(file, "%.6f %.6f %ld %d\n",
                std::chrono::duration<double, std::milli>(end - start).count(),
                cpu(usage.ru_utime) + cpu(usage.ru_stime), usage.ru_maxrss, exitCode);

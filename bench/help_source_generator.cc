@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "common/utf8.h"
-#include "glosa/host/code_page_850.h"
+#include "glosa/helpfile/help_format.h"
+#include "language/context_numbering.h"
+#include "text/code_page_850.h"
 
 namespace glosa::bench {
 
 namespace {
 
-// The highest context number the help index holds.
-constexpr int MaxContext = 8189;
-constexpr int FirstContext = 3;
+constexpr int MaxContext = glosa::MaxIndexContext;
+constexpr int FirstContext = glosa::FirstAutomaticContext;
 
 // splitmix64: the same numbers on every machine and with every library,
 // which the distributions of <random> do not promise.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
@@ -83,7 +84,7 @@ TEST(DecodeUtf8Test, TheLeadByteTellsTheLength) {
   EXPECT_EQ(Utf8SequenceLength(0xC3), 2u);
   EXPECT_EQ(Utf8SequenceLength(0xE2), 3u);
   EXPECT_EQ(Utf8SequenceLength(0xF0), 4u);
-  for (unsigned char refused : {0x80, 0xBF, 0xC0, 0xC1, 0xF5, 0xFF}) {
+  for (unsigned char refused : std::to_array<unsigned char>({0x80, 0xBF, 0xC0, 0xC1, 0xF5, 0xFF})) {
     EXPECT_EQ(Utf8SequenceLength(refused), 0u) << int(refused);
   }
 }

@@ -1,8 +1,8 @@
 // Compiles its input as a help source, in process over the in-memory host,
 // over previous outputs, and stops at the first run that breaks a promise:
 // an end other than success, an error or too many names; a help file the
-// reader rejects; a unit cut short; a previous output changed by a failed
-// run; a temporary or a handle left behind.
+// reader rejects; a unit the viewer cannot read; a previous output changed
+// by a failed run; a temporary or a handle left behind.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "glosa/host/memory_host.h"
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/unit_names.h"
 
 namespace {
 
@@ -38,10 +39,9 @@ void CheckCompiled(const glosa::MemoryHost& host) {
     std::fprintf(stderr, "%s\n", error.what());
     Broken("the reader takes every help file the compiler writes", host);
   }
-  const std::string unit = host.FileContents("FUZZ.PAS");
-  if (!unit.starts_with("unit FUZZ;\r\n") || !unit.ends_with("end.\r\n")) {
-    Broken("the unit is whole", host);
-  }
+  const glosaview::UnitReading unit =
+      glosaview::ParseUnit("FUZZ.PAS", host.FileContents("FUZZ.PAS"));
+  if (unit.Warning || unit.Names->UnitName() != "FUZZ") Broken("the unit is whole", host);
 }
 
 void CheckFailed(const glosa::MemoryHost& host) {

@@ -60,7 +60,7 @@ std::vector<Stroke> RandomStrokes(std::mt19937& random, ScreenSize size) {
   const std::u32string characters = U"/nNig/nNig0123 textheméÉAZ";
   std::vector<Stroke> strokes;
   for (int stroke = 0; stroke < KeysAFile; ++stroke) {
-    const unsigned kind = random() % 40;
+    const auto kind = random() % 40;
     if (kind < 18) {
       strokes.push_back(named[random() % named.size()]);
     } else if (kind < 34) {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "glosa/host/code_page_850.h"
 #include "glosa/host/memory_host.h"
 #include "glosaview/browser/topic_layout.h"
 #include "glosaview/cli/run.h"
@@ -25,6 +24,7 @@
 #include "glosaview/reader/help_file_reader.h"
 #include "testing/child_process.h"
 #include "testing/temporary_directory.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {
@@ -58,7 +58,7 @@ std::string ExpectedTitle(const json& topic, const json& constants) {
     }
   }
   if (!topic["contexts"].empty()) return "Contexte " + topic["contexts"][0].dump();
-  return "Sujet sans numéro (octet " + topic["offset"].dump() + ")";
+  return "Topic sans numéro (octet " + topic["offset"].dump() + ")";
 }
 
 json ExpectedNames(const json& constants) {

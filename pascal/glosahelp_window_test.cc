@@ -57,9 +57,9 @@ TEST(GlosahelpWindowTest, TinypadShowsTheHelpOfEachScreenAndGetsItsScreenBack) {
   // A reference followed, and back by Backspace; forward and back again
   // by Alt-Right and Alt-Left.
   tmux.Keys({"Tab"});
-  ASSERT_TRUE(tmux.Shows("Renvoi vers EditArea (contexte 10)"));
+  ASSERT_TRUE(tmux.Shows("Référence vers EditArea (contexte 10)"));
   tmux.Keys({"Tab"});
-  ASSERT_TRUE(tmux.Shows("Renvoi vers SaveDialog (contexte 30)"));
+  ASSERT_TRUE(tmux.Shows("Référence vers SaveDialog (contexte 30)"));
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.Shows("═ SaveDialog ═"));
   tmux.Keys({"BSpace"});
@@ -72,13 +72,13 @@ TEST(GlosahelpWindowTest, TinypadShowsTheHelpOfEachScreenAndGetsItsScreenBack) {
   // A search of all topics from here, and back into another topic by N.
   tmux.Keys({"/"});
   tmux.Keys({"-l", "écrire"});
-  ASSERT_TRUE(tmux.Shows("Chercher : écrire"));
+  ASSERT_TRUE(tmux.Shows("Chercher: écrire"));
   tmux.Keys({"BSpace", "BSpace", "BSpace", "BSpace", "BSpace", "BSpace"});
   tmux.Keys({"-l", "text"});
   tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.Shows("« text » : occurrence 2 sur 6"));
+  ASSERT_TRUE(tmux.Shows("«text»: occurrence 2 sur 6"));
   tmux.Keys({"N"});
-  ASSERT_TRUE(tmux.Shows("« text » : occurrence 1 sur 6"));
+  ASSERT_TRUE(tmux.Shows("«text»: occurrence 1 sur 6"));
   EXPECT_TRUE(tmux.Shows("═ EditArea ═"));
 
   // Closed: the menu exactly as it was, and Tinypad goes on with it.
@@ -128,20 +128,20 @@ TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
       WithExitCode("TERM=xterm " + std::string(GLOSAHELP_SHOW) + " tinyed.hlp 999 2>shown") +
           "; sleep 60");
   ASSERT_TRUE(tmux.Shows("═ Contents ═"));
-  EXPECT_TRUE(tmux.Shows("Le contexte 999 n'a pas de sujet : voici le premier."));
+  EXPECT_TRUE(tmux.Shows("Le contexte 999 n'a pas de topic: voici le premier"));
 
   // A click chooses a reference, a second one follows it.
   ASSERT_TRUE(tmux.Shows(
       "  ║   Introduction          what Tinyed is for                               ║", 4));
   Click(tmux, 8, 4);
-  ASSERT_TRUE(tmux.Shows("Renvoi vers Introduction (contexte 3)"));
+  ASSERT_TRUE(tmux.Shows("Référence vers Introduction (contexte 3)"));
   Click(tmux, 8, 4);
   ASSERT_TRUE(tmux.Shows("═ Introduction ═"));
 
   // The list of all topics: letters typed go to the first name that
   // begins with them; ShowHelp returns the number of the name chosen.
   tmux.Keys({"i"});
-  ASSERT_TRUE(tmux.Shows("═ Index des sujets ═"));
+  ASSERT_TRUE(tmux.Shows("═ Index des topics ═"));
   tmux.Keys({"-l", "sh"});
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.Shows("═ Keys ═"));

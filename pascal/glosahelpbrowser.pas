@@ -193,16 +193,6 @@ begin
   Result := Copy(Text, First, Last - First + 1);
 end;
 
-function AllDigits(const Text: TCodePoints): Boolean;
-var
-  Character: Cardinal;
-begin
-  Result := Length(Text) > 0;
-  for Character in Text do
-    if (Character < Ord('0')) or (Character > Ord('9')) then
-      Exit(False);
-end;
-
 procedure AppendCodePoint(var Text: TCodePoints; Character: Cardinal);
 begin
   SetLength(Text, Length(Text) + 1);
@@ -473,33 +463,17 @@ end;
 procedure THelpBrowser.GoToTopic(const Typed: TCodePoints);
 var
   Wanted: TCodePoints;
-  Number: Int64;
   Name: RawByteString;
-  Context, Topic: Integer;
+  Context: Integer;
 begin
   Wanted := Trimmed(Typed);
   if Length(Wanted) = 0 then
     Exit;
-  if AllDigits(Wanted) and (Length(Wanted) <= 5) then
-  begin
-    Number := StrToInt64(CodePointsToUTF8(Wanted));
-    Topic := NoTopic;
-    if Number <= $FFFF then
-      Topic := FModel.TopicOfContext(Number);
-    if Topic <> NoTopic then
-      Visit(Topic, Number)
-    else
-      FMessage := NoTopicForContext(Number);
-    Exit;
-  end;
   Context := -1;
   if CP850Text(Wanted, Name) then
-    Context := FModel.ContextOfName(Name);
-  Topic := NoTopic;
+    Context := FModel.ContextOfNumberOrName(Name);
   if Context >= 0 then
-    Topic := FModel.TopicOfContext(Context);
-  if Topic <> NoTopic then
-    Visit(Topic, Context)
+    Visit(FModel.TopicOfContext(Context), Context)
   else
     FMessage := NoTopicNamed(CodePointsToUTF8(Wanted));
 end;

@@ -67,6 +67,11 @@ type
     { The context number of a unit name, letters a to z without regard to
       case, as GLOSA compares names; -1 when none has it. }
     function ContextOfName(const Name: RawByteString): Integer;
+    { The context number that a user names by typing it or a name (blanks
+      around it aside), when it leads to a topic: digits are read as a
+      number first, then, when no topic has that number, as a name, for a
+      header may name a topic "20"; -1 when neither leads to one. }
+    function ContextOfNumberOrName(const Typed: RawByteString): Integer;
     { The first name of the context number in the unit's order. }
     function FirstNameOf(Context: Word; out Name: RawByteString): Boolean;
     { The name a topic's window shows: the name of its lowest context
@@ -157,6 +162,52 @@ begin
     if SameName(Constant.Name, Name) then
       Exit(Constant.Context);
   Result := -1;
+end;
+
+{ All digits, of a number that a context number can hold. }
+function ContextNumber(const Digits: RawByteString; out Number: Word): Boolean;
+var
+  Value: LongWord;
+  Digit: Char;
+begin
+  Number := 0;
+  Value := 0;
+  for Digit in Digits do
+  begin
+    if not (Digit in ['0'..'9']) then
+      Exit(False);
+    Value := Value * 10 + LongWord(Ord(Digit) - Ord('0'));
+    if Value > High(Word) then
+      Exit(False);
+  end;
+  Number := Value;
+  Result := Digits <> '';
+end;
+
+function WithoutBlanksAround(const Text: RawByteString): RawByteString;
+var
+  First, Last: SizeInt;
+begin
+  First := 1;
+  Last := Length(Text);
+  while (First <= Last) and (Text[First] = ' ') do
+    Inc(First);
+  while (Last >= First) and (Text[Last] = ' ') do
+    Dec(Last);
+  Result := Copy(Text, First, Last - First + 1);
+end;
+
+function TGlosaHelpModel.ContextOfNumberOrName(const Typed: RawByteString): Integer;
+var
+  Wanted: RawByteString;
+  Number: Word;
+begin
+  Wanted := WithoutBlanksAround(Typed);
+  if ContextNumber(Wanted, Number) and (TopicOfContext(Number) <> NoTopic) then
+    Exit(Number);
+  Result := ContextOfName(Wanted);
+  if (Result >= 0) and (TopicOfContext(Result) = NoTopic) then
+    Result := -1;
 end;
 
 function TGlosaHelpModel.FirstNameOf(Context: Word; out Name: RawByteString): Boolean;

@@ -1,5 +1,5 @@
 { Every text the help window shows of its own, in French and UTF-8, in the
-  words of glosaview's browser. }
+  words and the typography of glosaview's browser. }
 unit glosahelptexts;
 
 {$mode objfpc}{$H+}
@@ -40,7 +40,6 @@ function HitOf(const Typed: string; Hit, Count: Integer): string;
 function NotFound(const Typed: string): string;
 function NoSearch: string;
 function NoTopicNamed(const Typed: string): string;
-function NoTopicForContext(Context: Int64): string;
 { The window opened on the first topic, as the asked number has none. }
 function FirstTopicInstead(Context: Word): string;
 
@@ -59,7 +58,7 @@ function ReadingKeys: TKeyHelps;
 begin
   Result := nil;
   SetLength(Result, 8);
-  Result[0] := KeyHelp('Tab', 'Renvoi');
+  Result[0] := KeyHelp('Tab', 'Référence');
   Result[1] := KeyHelp('Entrée', 'Suivre');
   Result[2] := KeyHelp('Alt-←', 'Retour');
   Result[3] := KeyHelp('/', 'Chercher');
@@ -95,12 +94,12 @@ end;
 
 function UnnumberedTitle(Offset: LongInt): string;
 begin
-  Result := 'Sujet sans numéro (octet ' + IntToStr(Offset) + ')';
+  Result := 'Topic sans numéro (octet ' + IntToStr(Offset) + ')';
 end;
 
 function ListTitle: string;
 begin
-  Result := 'Index des sujets';
+  Result := 'Index des topics';
 end;
 
 function TooSmall: string;
@@ -115,93 +114,88 @@ end;
 
 function ReferenceTo(const Name: string; Context: Word): string;
 begin
-  Result := 'Renvoi vers ' + Name + ' (contexte ' + IntToStr(Context) + ')';
+  Result := 'Référence vers ' + Name + ' (contexte ' + IntToStr(Context) + ')';
 end;
 
 function ReferenceToContext(Context: Word): string;
 begin
-  Result := 'Renvoi vers le contexte ' + IntToStr(Context);
+  Result := 'Référence vers le contexte ' + IntToStr(Context);
 end;
 
 function BrokenUndefined: string;
 begin
-  Result := 'Renvoi brisé : son nom n''a jamais été défini';
+  Result := 'Référence qui ne mène nulle part: son nom n''a jamais été défini';
 end;
 
 function BrokenNoTopic(Context: Word): string;
 begin
-  Result := 'Renvoi brisé : le contexte ' + IntToStr(Context) + ' n''a pas de sujet';
+  Result := 'Référence vers le contexte ' + IntToStr(Context) + ', qui n''a pas de topic';
 end;
 
 function FollowedBrokenUndefined: string;
 begin
-  Result := 'Ce renvoi ne mène nulle part : son nom n''a jamais été défini.';
+  Result := 'Cette référence ne mène nulle part: son nom n''a jamais été défini';
 end;
 
 function FollowedBrokenNoTopic(Context: Word): string;
 begin
-  Result := 'Ce renvoi ne mène nulle part : le contexte ' + IntToStr(Context) +
-    ' n''a pas de sujet.';
+  Result := 'Cette référence mène au contexte ' + IntToStr(Context) +
+    ', qui n''a pas de topic';
 end;
 
 function NoReferences: string;
 begin
-  Result := 'Ce sujet n''a aucun renvoi.';
+  Result := 'Ce topic n''a aucune référence';
 end;
 
 function NoneSelected: string;
 begin
-  Result := 'Aucun renvoi choisi : Tab pour en choisir un.';
+  Result := 'Aucune référence choisie: Tab pour en choisir une';
 end;
 
 function NothingBack: string;
 begin
-  Result := 'Pas de sujet précédent.';
+  Result := 'Pas de topic précédent';
 end;
 
 function NothingForward: string;
 begin
-  Result := 'Pas de sujet suivant.';
+  Result := 'Pas de topic suivant';
 end;
 
 function SearchPrompt: string;
 begin
-  Result := 'Chercher : ';
+  Result := 'Chercher: ';
 end;
 
 function GoToPrompt: string;
 begin
-  Result := 'Aller au sujet (numéro ou nom) : ';
+  Result := 'Aller au topic (numéro ou nom): ';
 end;
 
 function HitOf(const Typed: string; Hit, Count: Integer): string;
 begin
-  Result := '« ' + Typed + ' » : occurrence ' + IntToStr(Hit) + ' sur ' + IntToStr(Count);
+  Result := '«' + Typed + '»: occurrence ' + IntToStr(Hit) + ' sur ' + IntToStr(Count);
 end;
 
 function NotFound(const Typed: string): string;
 begin
-  Result := '« ' + Typed + ' » introuvable.';
+  Result := '«' + Typed + '» introuvable';
 end;
 
 function NoSearch: string;
 begin
-  Result := 'Aucune recherche : / pour chercher.';
+  Result := 'Aucune recherche: / pour chercher';
 end;
 
 function NoTopicNamed(const Typed: string): string;
 begin
-  Result := 'Aucun sujet « ' + Typed + ' ».';
-end;
-
-function NoTopicForContext(Context: Int64): string;
-begin
-  Result := 'Le contexte ' + IntToStr(Context) + ' n''a pas de sujet.';
+  Result := 'Aucun topic «' + Typed + '»';
 end;
 
 function FirstTopicInstead(Context: Word): string;
 begin
-  Result := 'Le contexte ' + IntToStr(Context) + ' n''a pas de sujet : voici le premier.';
+  Result := 'Le contexte ' + IntToStr(Context) + ' n''a pas de topic: voici le premier';
 end;
 
 end.

@@ -17,19 +17,24 @@ import sys
 # The allowed graph: each layer and the layers it sits on, directly.
 LAYERS = {
     "common": [],
+    # Code page 850, letter case, byte search: text, not the operating system.
+    "text": ["common"],
+    # The source language's rules, which the compiler and the viewer share.
+    "language": ["text"],
     "testing": ["glosa/host", "common"],
-    "glosa/host": ["common"],
+    "glosa/host": ["text"],
     "glosa/streams": ["glosa/host"],
     "glosa/diagnostics": ["glosa/streams"],
     "glosa/helpfile": ["glosa/streams"],
-    "glosa/symbols": ["glosa/diagnostics"],
+    # The placeholders the table writes are the help file's.
+    "glosa/symbols": ["glosa/diagnostics", "glosa/helpfile", "language"],
     "glosa/source": ["glosa/symbols", "glosa/helpfile"],
     "glosa/driver": ["glosa/source"],
     # The benchmark and its generator of sources, which tests of whole runs use.
     "bench": ["glosa/driver"],
     # The fuzz targets run the programs in process, over the in-memory host.
     "fuzz": ["glosa/driver", "glosaview/*"],
-    "glosaview/reader": ["glosa/helpfile"],
+    "glosaview/reader": ["glosa/helpfile", "language"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],
     # ...and the command line starts them all.
@@ -144,7 +149,9 @@ def CheckFile(root, path):
 def SourceFiles(root):
     for folder, subfolders, files in os.walk(root):
         subfolders[:] = sorted(
-            name for name in subfolders if not name.startswith((".", "build"))
+            name
+            for name in subfolders
+            if not name.startswith((".", "build")) and name != "node_modules"
         )
         for name in sorted(files):
             if name.endswith(SOURCE_SUFFIXES):

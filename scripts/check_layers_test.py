@@ -15,6 +15,8 @@ Spec.loader.exec_module(check_layers)
 # The headers every case may name.
 HEADERS = [
     "common/utf8.h",
+    "text/upper_case.h",
+    "language/source_line.h",
     "testing/run_end.h",
     "glosa/host/host.h",
     "glosa/streams/stream.h",
@@ -44,9 +46,19 @@ CASES = [
     ("glosa/helpfile/a.cc", '"glosa/diagnostics/diagnostics.h"',
      "glosa/helpfile/a.cc:1: glosa/helpfile may not include glosa/diagnostics/diagnostics.h "
      "(glosa/diagnostics)"),
-    ("glosa/symbols/a.h", '"glosa/helpfile/help_container.h"',
-     "glosa/symbols/a.h:1: glosa/symbols may not include glosa/helpfile/help_container.h "
-     "(glosa/helpfile)"),
+    ("glosa/symbols/a.h", '"glosa/helpfile/help_container.h"', None),
+    ("glosa/symbols/a.h", '"glosa/source/line_reader.h"',
+     "glosa/symbols/a.h:1: glosa/symbols may not include glosa/source/line_reader.h "
+     "(glosa/source)"),
+    ("glosa/host/a.cc", '"text/upper_case.h"', None),
+    ("glosa/host/a.cc", '"language/source_line.h"',
+     "glosa/host/a.cc:1: glosa/host may not include language/source_line.h (language)"),
+    ("language/a.cc", '"text/upper_case.h"', None),
+    ("language/a.cc", '"glosa/host/host.h"',
+     "language/a.cc:1: language may not include glosa/host/host.h (glosa/host)"),
+    ("text/a.cc", '"language/source_line.h"',
+     "text/a.cc:1: text may not include language/source_line.h (language)"),
+    ("glosaview/dump/a.cc", '"language/source_line.h"', None),
     ("glosa/diagnostics/a.cc", '"glosa/driver/run.h"',
      "glosa/diagnostics/a.cc:1: glosa/diagnostics may not include glosa/driver/run.h "
      "(glosa/driver)"),
@@ -113,6 +125,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_skips_build_folders_and_other_files(self):
         with tempfile.TemporaryDirectory() as root:
             WriteFile(root, "build/glosa/host/a.cc", '#include "nothing.h"\n')
+            WriteFile(root, "editors/vscode/node_modules/a/a.h", '#include "nothing.h"\n')
             WriteFile(root, "glosa/host/notes.txt", '#include "nothing.h"\n')
             self.assertEqual(check_layers.Check(root), [])
 

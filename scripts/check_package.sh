@@ -2,8 +2,9 @@
 # Builds the Debian package of everything installed (cpack -G DEB), then
 # checks it from its unpacked tree: every program runs (--version, --help),
 # has its manual page, glosa compiles the bundled example and glosaview
-# checks what came out; Tinypad builds on the Pascal unit where Debian's
-# fpc finds it.
+# checks what came out, Vim and Neovim take the example for a help
+# source with the packaged editor files, and Tinypad builds on the Pascal
+# unit where Debian's fpc finds it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -42,6 +43,14 @@ cp "$docs/examples/tinyed.txt" "$tree/example/"
   { echo "the packaged glosa does not compile the example" >&2; exit 1; }
 "$tree/root/usr/bin/glosaview" --check "$tree/example/tinyed.hlp" ||
   { echo "the packaged glosaview does not pass the example" >&2; exit 1; }
+for editor in "vim -es -N" "nvim --headless"; do
+  runtime="$tree/root/usr/share/$([[ $editor == vim* ]] && echo vim/vimfiles || echo nvim/site)"
+  filetype=$($editor -u NONE -i NONE -n --cmd "set rtp^=$runtime" -c "filetype plugin on" \
+    -c "edit $tree/example/tinyed.txt" -c 'call writefile([&filetype, &makeprg], "/dev/stdout")' \
+    -c "qall!" </dev/null)
+  [[ "$filetype" == $'glosa\nglosa --messages=gnu -- %:S' ]] ||
+    { echo "${editor%% *} does not take the example for a help source with the packaged files" >&2; exit 1; }
+done
 
 units="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/fpc/$(fpc -iV)/units/$(fpc -iTP)-$(fpc -iTO)/glosahelp"
 [[ -f "$tree/root$units/glosahelp.ppu" ]] || { echo "no Pascal unit in $units" >&2; exit 1; }

@@ -6,6 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
+"$here/scripts/install-npm.sh"
 
 build="$here/build"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -23,18 +23,14 @@ void Diagnostics::ReportDiagnosticAt(LineNumber line, std::string_view label,
   PrintText(report);
 }
 
-void Diagnostics::FatalError(std::string_view message) {
-  ReportDiagnostic(ErrorLabel, message);
+void Diagnostics::FatalErrorOf(const MessageKind& kind, std::string_view text) {
+  ReportDiagnostic(LabelOf(kind.Level), text);
   PromptAndWait();
   Halt(1);
 }
 
-void Diagnostics::Warning(std::string_view message) {
-  ReportDiagnostic(WarningLabel, message);
-}
-
-void Diagnostics::WarningAt(LineNumber line, std::string_view message) {
-  ReportDiagnosticAt(line, WarningLabel, message);
+void Diagnostics::WarningOf(LineNumber line, const MessageKind& kind, std::string_view text) {
+  ReportDiagnosticAt(line, LabelOf(kind.Level), text);
 }
 
 void Diagnostics::PrintText(std::string_view text) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "glosa/diagnostics/message.h"
 #include "glosa/host/host.h"
 
 namespace glosa {
@@ -15,6 +17,10 @@ using LineNumber = int32_t;
 
 inline constexpr std::string_view ErrorLabel = "Erreur";
 inline constexpr std::string_view WarningLabel = "Attention";
+
+constexpr std::string_view LabelOf(Severity level) {
+  return level == Severity::Error ? ErrorLabel : WarningLabel;
+}
 
 // Every message to the user: reports that name the source file and the
 // current source line, fatal errors that prompt and wait, and warnings.
@@ -28,10 +34,22 @@ class Diagnostics {
   void FollowLineCount(const LineNumber& lineCount) { LineCount = &lineCount; }
 
   // Report, empty line, prompt, wait for Enter, exit code 1.
-  [[noreturn]] void FatalError(std::string_view message);
-  void Warning(std::string_view message);
+  template <typename... Arguments>
+  [[noreturn]] void FatalError(const ErrorMessage<Arguments...>& message,
+                               std::type_identity_t<Arguments>... arguments) {
+    FatalErrorOf(message, MessageText(message, arguments...));
+  }
+  template <typename... Arguments>
+  void Warning(const WarningMessage<Arguments...>& message,
+               std::type_identity_t<Arguments>... arguments) {
+    WarningOf(CurrentLine(), message, MessageText(message, arguments...));
+  }
   // A warning about an earlier line than the current one.
-  void WarningAt(LineNumber line, std::string_view message);
+  template <typename... Arguments>
+  void WarningAt(LineNumber line, const WarningMessage<Arguments...>& message,
+                 std::type_identity_t<Arguments>... arguments) {
+    WarningOf(line, message, MessageText(message, arguments...));
+  }
   void ReportDiagnostic(std::string_view label, std::string_view message);
   // Writes the bytes of text to standard output, failures ignored.
   void PrintText(std::string_view text);
@@ -43,6 +61,9 @@ class Diagnostics {
 
  private:
   LineNumber CurrentLine() const { return LineCount ? *LineCount : 0; }
+  // Every report of the run passes here, with its kind and its text.
+  [[noreturn]] void FatalErrorOf(const MessageKind& kind, std::string_view text);
+  void WarningOf(LineNumber line, const MessageKind& kind, std::string_view text);
   void ReportDiagnosticAt(LineNumber line, std::string_view label, std::string_view message);
 
   Host& ConsoleHost;

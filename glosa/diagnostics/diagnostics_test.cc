@@ -15,12 +15,16 @@ const std::string Prompt =
     "Appuyer sur Entr\x82"
     "e...\r\n";
 
+// Reports whose text is their one argument.
+constexpr ErrorMessage<std::string_view> Failed{"test-error", "%s", "%s"};
+constexpr WarningMessage<std::string_view> Noted{"test-warning", "%s", "%s"};
+
 class DiagnosticsTest : public testing::Test {
  protected:
   DiagnosticsTest() { Report.FollowLineCount(Line); }
 
   int FatalErrorExitCode(std::string_view message) {
-    return testing_support::RunEndOf([&] { Report.FatalError(message); }).ExitCode;
+    return testing_support::RunEndOf([&] { Report.FatalError(Failed, message); }).ExitCode;
   }
 
   MemoryHost Host;
@@ -50,11 +54,11 @@ TEST_F(DiagnosticsTest, FatalErrorWaitsForOneLineOfInput) {
 }
 
 TEST_F(DiagnosticsTest, WarningsGoOnAndFollowEachOtherWithoutALineNumber) {
-  Report.Warning("one");
+  Report.Warning(Noted, "one");
   Line = -2;
-  Report.Warning("two");
+  Report.Warning(Noted, "two");
   Line = 130;
-  Report.Warning("three");
+  Report.Warning(Noted, "three");
   EXPECT_EQ(Host.Output(),
             "Attention: DEMO.TXT oneAttention: DEMO.TXT two"
             "Attention: DEMO.TXT(130): three\r\n");
@@ -63,7 +67,7 @@ TEST_F(DiagnosticsTest, WarningsGoOnAndFollowEachOtherWithoutALineNumber) {
 TEST_F(DiagnosticsTest, ReportReadsTheSourceNameWhenItIsMade) {
   SourceName = "LATER.TXT";
   Line = 4;
-  Report.Warning("w");
+  Report.Warning(Noted, "w");
   EXPECT_EQ(Host.Output(), "Attention: LATER.TXT(4): w\r\n");
 }
 
@@ -71,7 +75,7 @@ TEST_F(DiagnosticsTest, ReportReadsTheSourceNameWhenItIsMade) {
 TEST_F(DiagnosticsTest, LongReportIsShownWhole) {
   Line = 1;
   const std::string message(300, 'm');
-  Report.Warning(message);
+  Report.Warning(Noted, message);
   EXPECT_EQ(Host.Output(), "Attention: DEMO.TXT(1): " + message + "\r\n");
 }
 

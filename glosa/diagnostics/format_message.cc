@@ -1,40 +1,10 @@
 #include "glosa/diagnostics/format_message.h"
 
-#include <cctype>
-#include <cstddef>
-
 namespace glosa {
 
 namespace {
 
-struct Conversion {
-  bool LeftJustify = false;
-  std::size_t Width = 0;
-  bool HasWidth = false;
-  char Letter = 0;
-};
-
-// Reads "[-][width]letter" after a '%'; position ends past the letter.
-Conversion ReadConversion(std::string_view format, std::size_t& position) {
-  Conversion conversion;
-  if (position < format.size() && format[position] == '-') {
-    conversion.LeftJustify = true;
-    ++position;
-  }
-  while (position < format.size() && std::isdigit(static_cast<unsigned char>(format[position]))) {
-    conversion.HasWidth = true;
-    conversion.Width = conversion.Width * 10 + static_cast<std::size_t>(format[position] - '0');
-    ++position;
-  }
-  if (position < format.size()) {
-    conversion.Letter =
-        static_cast<char>(std::tolower(static_cast<unsigned char>(format[position])));
-    ++position;
-  }
-  return conversion;
-}
-
-std::string ConvertedText(const Conversion& conversion, const FormatArgument* argument) {
+std::string ConvertedText(const FormatConversion& conversion, const FormatArgument* argument) {
   if (argument == nullptr) return {};
   if (conversion.Letter == 's') {
     if (const auto* text = std::get_if<std::string_view>(argument)) return std::string(*text);
@@ -46,7 +16,7 @@ std::string ConvertedText(const Conversion& conversion, const FormatArgument* ar
 
 // A shorter text is padded with blanks, a longer one cut: a left-justified
 // text keeps its first characters, a right-justified one its last.
-std::string FitWidth(std::string text, const Conversion& conversion) {
+std::string FitWidth(std::string text, const FormatConversion& conversion) {
   if (!conversion.HasWidth) return text;
   const std::size_t width = conversion.Width;
   if (text.size() > width) {
@@ -69,7 +39,7 @@ std::string FormatMessage(std::string_view format,
       result += character;
       continue;
     }
-    const Conversion conversion = ReadConversion(format, position);
+    const FormatConversion conversion = ReadConversion(format, position);
     const FormatArgument* argument = next != arguments.end() ? next++ : nullptr;
     result += FitWidth(ConvertedText(conversion, argument), conversion);
   }

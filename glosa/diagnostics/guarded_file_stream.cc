@@ -1,7 +1,5 @@
 #include "glosa/diagnostics/guarded_file_stream.h"
 
-#include <string>
-
 #include "glosa/diagnostics/messages.h"
 #include "glosa/host/halt.h"
 
@@ -30,11 +28,11 @@ void GuardedFileStream::Error(int16_t code, int16_t info) {
     case StatusEndReached:
       return;
     case StatusIoFailed:
-      Report.FatalError(std::string(messages::FileError) + FileName);
+      Report.FatalError(messages::FileError, FileName);
     case StatusOpenFailed:
       ReportOpenFailure(info);
     case StatusDiskFull:
-      Report.FatalError(std::string(messages::DiskFull) + FileName);
+      Report.FatalError(messages::DiskFull, FileName);
     default:
       Report.FatalError(messages::InternalError);
   }
@@ -44,10 +42,10 @@ void GuardedFileStream::Error(int16_t code, int16_t info) {
 // one that was found but failed while it was opened (a read fault of the
 // disk, too many open files) is an error in the file.
 void GuardedFileStream::ReportOpenFailure(int16_t error) {
-  if (Mode == CreateMode) Report.FatalError(std::string(messages::CreateFailed) + FileName);
+  if (Mode == CreateMode) Report.FatalError(messages::CreateFailed, FileName);
   const bool notFound = error == 0 || error == HostFileNotFound || error == HostPathNotFound ||
                         error == HostAccessDenied;
-  Report.FatalError(std::string(notFound ? messages::OpenFailed : messages::FileError) + FileName);
+  Report.FatalError(notFound ? messages::OpenFailed : messages::FileError, FileName);
 }
 
 void GuardedFileStream::Close() {

@@ -1,13 +1,18 @@
 #ifndef GLOSA_DIAGNOSTICS_MESSAGES_H
 #define GLOSA_DIAGNOSTICS_MESSAGES_H
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 
+#include "glosa/diagnostics/message.h"
+
 // Every text the compiler shows, as code page 850 bytes (0x82 is e acute,
-// 0x8A e grave, 0x85 a grave). A message that names something is built by
-// appending the name to the text given here.
+// 0x8A e grave, 0x85 a grave). A report is one entry: its identifier, its
+// French and English templates, and the types of its arguments.
 namespace glosa::messages {
+
+using Text = std::string_view;
+using Number = int32_t;
 
 inline constexpr std::string_view Banner = "Compilateur d'Aide Version 1.0  GLOSA pour Linux\r\n";
 inline constexpr std::string_view Usage =
@@ -28,83 +33,110 @@ inline constexpr std::string_view Options =
     "     --help      Afficher cette aide\r\n"
     "     --version   Afficher la version\r\n"
     "     --          Fin des options: la suite est faite de noms\r\n";
-// "Erreur: Option inconnue " + the argument, then the usage.
-inline constexpr std::string_view UnknownOption = "Option inconnue ";
 // Whole, line end included, so that the final wait needs no memory.
 inline constexpr std::string_view PromptLine =
     "Appuyer sur Entr\x82"
     "e...\r\n";
-inline constexpr std::string_view MemoryOverflow =
-    "Erreur: D\x82"
-    "bordement m\x82moire.";
 
-// "Fichier " + name + " introuvable."
-inline constexpr std::string_view MissingSourceBefore = "Fichier ";
-inline constexpr std::string_view MissingSourceAfter = " introuvable.";
-inline constexpr std::string_view FileError = "Erreur dans le fichier ";
-inline constexpr std::string_view CreateFailed =
-    "Cr\x82"
-    "ation impossible ";
-inline constexpr std::string_view OpenFailed = "Fichier introuvable ";
-inline constexpr std::string_view DiskFull =
-    "D\x82"
-    "bordement disque pendant \x82"
-    "criture de ";
-inline constexpr std::string_view InternalError = "Erreur interne.";
+// The command line, and the end of a run out of bounds: reports that name no
+// source.
+inline constexpr ErrorMessage<Text> UnknownOption{"unknown-option", "Option inconnue %s",
+                                                  "Unknown option %s"};
+inline constexpr ErrorMessage<> MemoryOverflow{"memory-overflow",
+                                               "D\x82"
+                                               "bordement m\x82moire.",
+                                               "Memory overflow."};
 
-inline constexpr std::string_view TopicDefinitionExpected =
-    "D\x82"
-    "finition topic attendue";
-inline constexpr std::string_view NumberExpected = "Num\x82rique attendu";
-inline constexpr std::string_view TopicExpected = "TOPIC attendu";
-inline constexpr std::string_view UnfinishedReference =
-    "R\x82"
-    "f\x82rence \x85 topic inachev\x82"
-    "e.";
-inline constexpr std::string_view Redefinition =
-    "Red\x82"
-    "finition de ";
-// + '"' + name + '"'
-inline constexpr std::string_view UnresolvedReference =
-    "R\x82"
-    "f\x82rence aval non r\x82solue ";
+// Files, by their names.
+inline constexpr ErrorMessage<Text> MissingSource{"missing-source", "Fichier %s introuvable.",
+                                                  "File %s not found."};
+inline constexpr ErrorMessage<Text> FileError{"file-error", "Erreur dans le fichier %s",
+                                              "Error in file %s"};
+inline constexpr ErrorMessage<Text> CreateFailed{"cannot-create",
+                                                 "Cr\x82"
+                                                 "ation impossible %s",
+                                                 "Cannot create %s"};
+inline constexpr ErrorMessage<Text> OpenFailed{"file-not-found", "Fichier introuvable %s",
+                                               "File not found %s"};
+inline constexpr ErrorMessage<Text> DiskFull{"disk-full",
+                                             "D\x82"
+                                             "bordement disque pendant \x82"
+                                             "criture de %s",
+                                             "Disk full while writing %s"};
+inline constexpr ErrorMessage<> InternalError{"internal-error", "Erreur interne.",
+                                              "Internal error."};
+// Command lines that would destroy a file.
+inline constexpr ErrorMessage<Text> OutputIsSource{"output-is-source",
+                                                   "Fichier de sortie %s identique au fichier "
+                                                   "source.",
+                                                   "Output file %s is the source file."};
+inline constexpr ErrorMessage<Text, Text> SameOutputs{"same-outputs",
+                                                      "Fichiers de sortie %s et %s identiques.",
+                                                      "Output files %s and %s are the same."};
+inline constexpr ErrorMessage<Text, Text> ReservedName{
+    "reserved-temporary-name", "Nom %s r\x82serv\x82 au fichier temporaire de %s.",
+    "Name %s is reserved for the temporary file of %s."};
+// The file an output replaced is left under its temporary name.
+inline constexpr WarningMessage<Text> TemporaryLeft{"temporary-not-removed",
+                                                    "Fichier temporaire non supprim\x82 %s",
+                                                    "Temporary file not removed %s"};
 
+// The source's lines, as read: a source read as UTF-8 may hold what code
+// page 850 cannot.
+inline constexpr ErrorMessage<> LineTooLong{"line-too-long", "Ligne de plus de 253 caract\x8Ares.",
+                                            "Line of more than 253 characters."};
+inline constexpr ErrorMessage<> MissingCharacter{"character-not-in-code-page",
+                                                 "Caract\x8Are absent de la page de code 850.",
+                                                 "Character missing from code page 850."};
+inline constexpr ErrorMessage<> IllFormedUtf8{"invalid-utf8", "S\x82quence UTF-8 invalide.",
+                                              "Invalid UTF-8 sequence."};
+
+// Headers.
+inline constexpr ErrorMessage<> TopicDefinitionExpected{"topic-definition-expected",
+                                                        "D\x82"
+                                                        "finition topic attendue",
+                                                        "Topic definition expected"};
+inline constexpr ErrorMessage<> NumberExpected{"number-expected", "Num\x82rique attendu",
+                                               "Number expected"};
+inline constexpr ErrorMessage<> TopicExpected{"topic-expected", "TOPIC attendu", "TOPIC expected"};
+inline constexpr ErrorMessage<Number> ContextTooLarge{"context-number-too-large",
+                                                      "Num\x82ro de contexte %d sup\x82rieur \x85 "
+                                                      "8189.",
+                                                      "Context number %d greater than 8189."};
+inline constexpr ErrorMessage<Text> Redefinition{"redefinition",
+                                                 "Red\x82"
+                                                 "finition de %s",
+                                                 "Redefinition of %s"};
 // Two topics with one context number, two constants with one identifier:
-// "Numéro de contexte " + number + " de \"" + later + "\" déjà donné à \"" + earlier + "\""
-inline constexpr std::string_view SharedContextBefore = "Num\x82ro de contexte ";
-inline constexpr std::string_view SharedContextOf = " de \"";
-inline constexpr std::string_view SharedContextAfter = "\" d\x82j\x85 donn\x82 \x85 \"";
-// "Identificateur hc" + identifier + " commun à \"" + earlier + "\" et \"" + later + "\""
-inline constexpr std::string_view SharedIdentifierBefore = "Identificateur hc";
-inline constexpr std::string_view SharedIdentifierOf = " commun \x85 \"";
-inline constexpr std::string_view SharedIdentifierAnd = "\" et \"";
+// the later name, then the earlier.
+inline constexpr WarningMessage<Number, Text, Text> SharedContextNumber{
+    "shared-context-number", "Num\x82ro de contexte %d de \"%s\" d\x82j\x85 donn\x82 \x85 \"%s\"",
+    "Context number %d of \"%s\" already given to \"%s\""};
+// The identifier, then the earlier name, then the later.
+inline constexpr WarningMessage<Text, Text, Text> SharedIdentifier{
+    "shared-identifier", "Identificateur hc%s commun \x85 \"%s\" et \"%s\"",
+    "Identifier hc%s shared by \"%s\" and \"%s\""};
 
-// Limits of the source, and command lines that would destroy a file.
-// "Numéro de contexte " + number + " supérieur à 8189."
-inline constexpr std::string_view ContextTooLargeBefore = "Num\x82ro de contexte ";
-inline constexpr std::string_view ContextTooLargeAfter = " sup\x82rieur \x85 8189.";
-inline constexpr std::string_view TopicTextTooLong = "Topic de plus de 65535 octets.";
-inline constexpr std::string_view TooManyReferences =
-    "Topic de plus de 6553 r\x82"
-    "f\x82rences.";
-inline constexpr std::string_view LineTooLong = "Ligne de plus de 253 caract\x8Ares.";
-// A source read as UTF-8 with what code page 850 cannot hold.
-inline constexpr std::string_view MissingCharacter = "Caract\x8Are absent de la page de code 850.";
-inline constexpr std::string_view IllFormedUtf8 = "S\x82quence UTF-8 invalide.";
-inline constexpr std::string_view ParagraphTooLong = "Paragraphe de plus de 32760 octets.";
-// "Fichier de sortie " + name + " identique au fichier source."
-inline constexpr std::string_view OutputIsSourceBefore = "Fichier de sortie ";
-inline constexpr std::string_view OutputIsSourceAfter = " identique au fichier source.";
-// "Fichiers de sortie " + help + " et " + symbols + " identiques."
-inline constexpr std::string_view SameOutputsBefore = "Fichiers de sortie ";
-inline constexpr std::string_view SameOutputsBetween = " et ";
-inline constexpr std::string_view SameOutputsAfter = " identiques.";
-// "Nom " + name + " r\x82serv\x82 au fichier temporaire de " + output + "."
-inline constexpr std::string_view ReservedNameBefore = "Nom ";
-inline constexpr std::string_view ReservedNameBetween = " r\x82serv\x82 au fichier temporaire de ";
-inline constexpr std::string_view ReservedNameAfter = ".";
-// A warning: the file an output replaced is left under its temporary name.
-inline constexpr std::string_view TemporaryLeft = "Fichier temporaire non supprim\x82 ";
+// Paragraphs and their references.
+inline constexpr ErrorMessage<> UnfinishedReference{"unfinished-reference",
+                                                    "R\x82"
+                                                    "f\x82rence \x85 topic inachev\x82"
+                                                    "e.",
+                                                    "Unfinished topic reference."};
+inline constexpr ErrorMessage<> ParagraphTooLong{"paragraph-too-long",
+                                                 "Paragraphe de plus de 32760 octets.",
+                                                 "Paragraph of more than 32760 bytes."};
+inline constexpr ErrorMessage<> TopicTextTooLong{"topic-too-long", "Topic de plus de 65535 octets.",
+                                                 "Topic of more than 65535 bytes."};
+inline constexpr ErrorMessage<> TooManyReferences{"too-many-references",
+                                                  "Topic de plus de 6553 r\x82"
+                                                  "f\x82rences.",
+                                                  "Topic of more than 6553 references."};
+// A name referred to that no header defines, at the end of the compile.
+inline constexpr WarningMessage<Text> UnresolvedReference{"unresolved-reference",
+                                                          "R\x82"
+                                                          "f\x82rence aval non r\x82solue \"%s\"",
+                                                          "Unresolved forward reference \"%s\""};
 
 }  // namespace glosa::messages
 

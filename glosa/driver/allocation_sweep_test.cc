@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SweepCase{"Warnings", ".topic A\r\nSee {B}, {c:C} and {{.\r\n\r\n  fixed\r\n",
                               0},
                     SweepCase{"Error", ".topic A\r\ntext\r\n.topic A\r\n", 1}),
-    [](const testing::TestParamInfo<SweepCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<SweepCase>& test) { return test.param.Name; });
 
 }  // namespace
 }  // namespace glosa

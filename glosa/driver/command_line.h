@@ -26,11 +26,6 @@ struct CommandLine {
 // Options count only before the first name; --help and --version end them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// Adds extension (given in capitals) to name unless the name has one; with
-// replace, puts it in place of the name's extension. The added extension is
-// in lower case when the base name has a lower-case letter.
-std::string DefaultExtension(std::string_view name, std::string_view extension, bool replace);
-
 // The existence test of the source: an existing directory counts too.
 bool SourceExists(Host& host, std::string_view name);
 

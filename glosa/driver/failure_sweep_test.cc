@@ -172,7 +172,7 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsThey
 INSTANTIATE_TEST_SUITE_P(Scenes, FailureSweepTest,
                          testing::Values(Scene{"OverPreviousOutputs", true},
                                          Scene{"WithoutOutputs", false}),
-                         [](const testing::TestParamInfo<Scene>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<Scene>& test) { return test.param.Name; });
 
 }  // namespace
 }  // namespace glosa

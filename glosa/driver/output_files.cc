@@ -16,7 +16,7 @@ std::string TemporaryNameOf(std::string_view path) {
 void OutputFiles::Locate(const std::vector<std::string>& names, const std::string& sourceName) {
   for (const std::string& name : names) {
     const OutputPlace place = FileHost.LocateOutput(name);
-    if (place.Error != 0) Report.FatalError(std::string(messages::CreateFailed) + name);
+    if (place.Error != 0) Report.FatalError(messages::CreateFailed, name);
     Output output{name, place, {}, Stage::Located};
     if (place.Kind != FileKind::Other) output.Temporary = TemporaryNameOf(place.Path);
     Outputs.push_back(std::move(output));
@@ -34,9 +34,7 @@ void OutputFiles::RefuseReservedNames(const std::string& sourceName) {
     }
     for (const std::string* other : others) {
       if (!FileHost.SameFile(output.Temporary, *other)) continue;
-      Report.FatalError(std::string(messages::ReservedNameBefore) + *other +
-                        std::string(messages::ReservedNameBetween) + output.Name +
-                        std::string(messages::ReservedNameAfter));
+      Report.FatalError(messages::ReservedName, *other, output.Name);
     }
   }
 }
@@ -49,7 +47,7 @@ std::unique_ptr<GuardedFileStream> OutputFiles::Create(const std::string& name,
     return std::make_unique<GuardedFileStream>(FileHost, Report, name, CreateMode, bufferSize);
   }
   if (!FileHost.Remove(output.Temporary).Ok()) {
-    Report.FatalError(std::string(messages::CreateFailed) + name);
+    Report.FatalError(messages::CreateFailed, name);
   }
   return std::make_unique<GuardedFileStream>(FileHost, Report, name, bufferSize, [&] {
     const HostResult created = FileHost.CreateTemporary(output.Temporary, output.Place.Path);
@@ -64,7 +62,7 @@ void OutputFiles::PutInPlace() {
   for (Output* output : outputs) {
     if (!Replace(*output).Ok()) {
       Restore(outputs);
-      Report.FatalError(std::string(messages::CreateFailed) + output->Name);
+      Report.FatalError(messages::CreateFailed, output->Name);
     }
   }
   for (Output* output : outputs) RemovePrevious(*output);
@@ -127,7 +125,7 @@ void OutputFiles::RemovePrevious(Output& output) {
   if (output.Progress != Stage::Swapped) return;
   output.Progress = Stage::Replaced;
   if (!FileHost.Remove(output.Temporary).Ok()) {
-    Report.Warning(std::string(messages::TemporaryLeft) + output.Temporary);
+    Report.Warning(messages::TemporaryLeft, output.Temporary);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "glosa/source/line_reader.h"
 #include "glosa/source/topic_compiler.h"
 #include "glosa/streams/stream_registration.h"
+#include "language/file_name.h"
 
 namespace glosa {
 
@@ -102,10 +103,9 @@ void Run::Main(const std::vector<std::string>& arguments) {
     Report.PrintText(messages::Usage);
     return;
   }
-  SourceName = DefaultExtension(parameters[0], ".TXT", false);
+  SourceName = DefaultExtension(parameters[0], SourceExtension, false);
   if (!SourceExists(RunHost, SourceName)) {
-    Report.FatalError(std::string(messages::MissingSourceBefore) + SourceName +
-                      std::string(messages::MissingSourceAfter));
+    Report.FatalError(messages::MissingSource, SourceName);
   }
   DeriveOutputNames(parameters);
   RefuseSharedOutputs();
@@ -120,32 +120,29 @@ void Run::Main(const std::vector<std::string>& arguments) {
 // A mistyped option is told at once, with no wait: it may have been meant
 // to be --no-wait.
 void Run::RefuseOption(const std::string& option) {
-  Report.PrintText(std::string(ErrorLabel) + ": " + std::string(messages::UnknownOption) + option +
+  Report.PrintText(std::string(ErrorLabel) + ": " + MessageText(messages::UnknownOption, option) +
                    std::string(LineEnd) + std::string(messages::Usage) +
                    std::string(messages::Options));
   Halt(1);
 }
 
 void Run::DeriveOutputNames(const std::vector<std::string>& parameters) {
-  HelpName = parameters.size() >= 2 ? DefaultExtension(parameters[1], ".HLP", false)
-                                    : DefaultExtension(SourceName, ".HLP", true);
+  HelpName = parameters.size() >= 2 ? DefaultExtension(parameters[1], HelpFileExtension, false)
+                                    : DefaultExtension(SourceName, HelpFileExtension, true);
   // Derived from the help file's name, directory included, not the source's.
-  SymbolName = parameters.size() >= 3 ? DefaultExtension(parameters[2], ".PAS", false)
-                                      : DefaultExtension(HelpName, ".PAS", true);
+  SymbolName = parameters.size() >= 3 ? DefaultExtension(parameters[2], UnitExtension, false)
+                                      : DefaultExtension(HelpName, UnitExtension, true);
 }
 
 // Creating an output must never empty the source or the other output.
 void Run::RefuseSharedOutputs() {
   for (const std::string* output : {&HelpName, &SymbolName}) {
     if (RunHost.SameFile(SourceName, *output)) {
-      Report.FatalError(std::string(messages::OutputIsSourceBefore) + *output +
-                        std::string(messages::OutputIsSourceAfter));
+      Report.FatalError(messages::OutputIsSource, *output);
     }
   }
   if (RunHost.SameFile(HelpName, SymbolName)) {
-    Report.FatalError(std::string(messages::SameOutputsBefore) + HelpName +
-                      std::string(messages::SameOutputsBetween) + SymbolName +
-                      std::string(messages::SameOutputsAfter));
+    Report.FatalError(messages::SameOutputs, HelpName, SymbolName);
   }
 }
 
@@ -191,7 +188,8 @@ void Run::ExitHandler() {
     // The temporaries are left for the next run to remove.
   }
   if (End.ExitCode == RangeErrorCode) {
-    RunHost.WriteOutput(std::string(messages::MemoryOverflow) + std::string(LineEnd));
+    RunHost.WriteOutput(std::string(ErrorLabel) + ": " + MessageText(messages::MemoryOverflow) +
+                        std::string(LineEnd));
     End.Reported = true;
     End.ExitCode = 1;
   }

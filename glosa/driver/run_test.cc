@@ -231,6 +231,41 @@ TEST_F(RunTest, WarningsNameTheFirstReferenceAndLeaveTheExitCodeAtZero) {
   EXPECT_TRUE(Host.HasFile("W.PAS"));
 }
 
+// A unit of 1200 constants is written out before its end: when that first
+// write fails, the name met before it has been told of, the one after not.
+TEST_F(RunTest, UnresolvedNamesAreToldAsTheWalkOfTheUnitMeetsThem) {
+  std::string source;
+  for (int name = 0; name < 1200; ++name) {
+    source += (name % 30 == 0 ? "\r\n.topic N" : ", N") + std::to_string(10000 + name).substr(1);
+    if (name == 29) source += "\r\nSee {N0000x} and {Zed}.";
+  }
+  MemoryHost good;
+  good.AddFile("W.TXT", source);
+  good.RecordCalls();
+  ASSERT_EQ(RunGlosa(good, {"W"}), 0);
+  int unitWrite = 0;
+  for (const MemoryHost::Call& call : good.CallLog()) {
+    if (call.Op != HostOperation::Write) continue;
+    ++unitWrite;
+    if (call.File.find("W.PAS") != std::string::npos) break;
+  }
+  const std::string unresolved =
+      "R\x82"
+      "f\x82rence aval non r\x82solue ";
+  const std::string before = "Attention: W.TXT(3): " + unresolved + "\"N0000x\"\r\n";
+  ASSERT_EQ(good.Output(),
+            Banner + before + "Attention: W.TXT(3): " + unresolved + "\"Zed\"\r\n\r\n" + Prompt);
+
+  Host.AddFile("W.TXT", source);
+  Host.ShortWriteAt(HostOperation::Write, unitWrite);
+  EXPECT_EQ(Run({"W"}), 1);
+  EXPECT_EQ(Host.Output(), Banner + before +
+                               "Erreur: W.TXT(41): D\x82"
+                               "bordement disque pendant \x82"
+                               "criture de W.PAS\r\n\r\n" +
+                               Prompt);
+}
+
 TEST_F(RunTest, ErrorInTheSourceLeavesNoIncompleteOutput) {
   Host.AddFile("BAD.TXT", ".topic A\r\ntext\r\n.topic A\r\n");
   EXPECT_EQ(Run({"BAD"}), 1);

@@ -10,8 +10,8 @@
 
 #include "glosa/driver/demo_files_testing.h"
 #include "glosa/driver/run.h"
-#include "glosa/host/code_page_850.h"
 #include "glosa/host/memory_host.h"
+#include "text/code_page_850.h"
 
 namespace glosa {
 namespace {

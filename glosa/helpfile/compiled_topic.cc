@@ -10,9 +10,6 @@ namespace glosa {
 
 namespace {
 
-// Longest paragraph text that Load accepts.
-constexpr uint16_t MaxLoadedParagraphSize = 32760;
-
 void StoreParagraph(Stream& stream, const TopicParagraph& paragraph) {
   const auto size = CheckedNarrow<uint16_t>(paragraph.Text.size(), "CompiledTopic::Store");
   WriteLittleEndian(stream, size);
@@ -61,7 +58,7 @@ void CompiledTopic::Store(Stream& stream) const {
 
 void CompiledTopic::LoadParagraph(Stream& stream) {
   const auto size = ReadLittleEndian<uint16_t>(stream);
-  CheckRange<uint16_t>(size, 0, MaxLoadedParagraphSize, "CompiledTopic::Load");
+  CheckRange<uint16_t>(size, 0, MaxParagraphText, "CompiledTopic::Load");
   StartParagraph(ReadLittleEndian<uint8_t>(stream));
   const std::size_t start = Text.size();
   Text.resize(start + size);

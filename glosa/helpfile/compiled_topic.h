@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "glosa/helpfile/cross_ref_entry.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosa/helpfile/topic_paragraph.h"
 #include "glosa/streams/stream.h"
 
 namespace glosa {
-
-inline constexpr uint16_t CompiledTopicTypeId = 10000;
-// A topic's reference array never exceeds 32767 bytes.
-inline constexpr int16_t MaxTopicRefs = 6553;
 
 // One compiled topic: its paragraphs in order and its cross-references.
 // The texts of the paragraphs lie back to back in one block, which a topic

@@ -9,10 +9,6 @@ namespace glosa {
 
 namespace {
 
-constexpr int32_t IndexPositionOffset = 8;
-// The header's size field counts the bytes that follow it.
-constexpr int32_t BytesBeforeSizeCount = 8;
-
 template <typename Stored>
 StreamRegistration RegistrationOf(uint16_t typeId) {
   return {typeId, typeid(Stored), &Stored::Load, [](const Streamable& object, Stream& stream) {
@@ -61,7 +57,7 @@ bool HelpContainer::StartsWithMagic() {
 }
 
 void HelpContainer::OpenExisting() {
-  File->Seek(IndexPositionOffset);
+  File->Seek(HelpIndexPositionOffset);
   NextRecord = ReadLittleEndian<int32_t>(*File);
   File->Seek(NextRecord);
   ContextIndex = ReadStoredIndex();
@@ -91,7 +87,7 @@ void HelpContainer::WriteIndexAndHeader() {
   File->PutObject(Registry, ContextIndex.get());
   File->Seek(0);
   WriteLittleEndian(*File, HelpFileMagic);
-  WriteLittleEndian(*File, File->GetSize() - BytesBeforeSizeCount);
+  WriteLittleEndian(*File, File->GetSize() - HelpSizeCountedFrom);
   WriteLittleEndian(*File, NextRecord);
   IsChanged = false;
 }

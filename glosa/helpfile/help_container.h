@@ -5,14 +5,12 @@
 #include <memory>
 
 #include "glosa/helpfile/compiled_topic.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosa/helpfile/topic_index.h"
 #include "glosa/streams/stream.h"
 #include "glosa/streams/stream_registration.h"
 
 namespace glosa {
-
-inline constexpr uint32_t HelpFileMagic = 0x57514B5A;  // the bytes "ZKQW"
-inline constexpr int32_t HelpHeaderSize = 12;
 
 // Registers CompiledTopic (10000), then TopicIndex (10001).
 void RegisterHelpTypes(StreamRegistry& registry);

@@ -5,13 +5,6 @@
 
 namespace glosa {
 
-namespace {
-
-// Entries are added ten at a time.
-constexpr int32_t GrowthStep = 10;
-
-}  // namespace
-
 std::unique_ptr<Streamable> TopicIndex::Load(Stream& stream) {
   auto index = std::make_unique<TopicIndex>();
   const auto count = ReadLittleEndian<uint16_t>(stream);
@@ -29,7 +22,7 @@ void TopicIndex::Store(Stream& stream) const {
 void TopicIndex::SetPosition(int16_t context, int32_t position) {
   CheckRange<int16_t>(context, 0, MaxIndexContext, "TopicIndex::SetPosition");
   if (context >= EntryCount()) {
-    Positions.resize((context + GrowthStep) / GrowthStep * GrowthStep, NoTopic);
+    Positions.resize(IndexEntriesFor(context), NoTopic);
   }
   Positions[context] = position;
 }

@@ -5,15 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "glosa/helpfile/help_format.h"
 #include "glosa/streams/stream.h"
 
 namespace glosa {
-
-inline constexpr uint16_t TopicIndexTypeId = 10001;
-// Context numbers 0 to 8189: the array (4 bytes an entry) stays within 32767 bytes.
-inline constexpr int16_t MaxIndexContext = 8189;
-inline constexpr uint16_t MaxIndexEntries = MaxIndexContext + 1;
-inline constexpr int32_t NoTopic = -1;
 
 // Positions of topic records by context number.
 class TopicIndex : public Streamable {
@@ -24,7 +19,7 @@ class TopicIndex : public Streamable {
   static std::unique_ptr<Streamable> Load(Stream& stream);
   void Store(Stream& stream) const;
 
-  // Grows the index to the next multiple of 10 above context when needed;
+  // Grows the index to IndexEntriesFor(context) when needed;
   // a context outside 0 to 8189 is a range violation.
   void SetPosition(int16_t context, int32_t position);
 

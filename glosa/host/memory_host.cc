@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "glosa/host/halt.h"
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 

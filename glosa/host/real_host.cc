@@ -16,10 +16,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "glosa/host/code_page_850.h"
 #include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
-#include "glosa/host/upper_case.h"
+#include "text/code_page_850.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "glosa/diagnostics/messages.h"
-#include "glosa/host/byte_search.h"
+#include "text/byte_search.h"
 
 namespace glosa {
 
@@ -20,6 +20,24 @@ std::size_t LineEndIn(std::string_view bytes) {
 
 bool IsUtf8Continuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Reads the source once from its start to decide how it is read. Leaves the
+// stream where the text begins, after the byte-order mark.
+SourceEncoding DetectSourceEncoding(Stream& source) {
+  Utf8Scanner scanner;
+  std::string start;
+  for (std::string_view bytes = source.Peek(); !bytes.empty() && !scanner.IllFormed();
+       bytes = source.Peek()) {
+    start.append(bytes.substr(0, Utf8ByteOrderMark.size() - start.size()));
+    // The mark says it all; no need to read on.
+    if (start == Utf8ByteOrderMark) break;
+    scanner.Scan(bytes);
+    source.Skip(bytes.size());
+  }
+  const bool marked = start == Utf8ByteOrderMark;
+  source.Seek(marked ? static_cast<int32_t>(Utf8ByteOrderMark.size()) : 0);
+  return EncodingOf(marked, scanner);
 }
 
 }  // namespace
@@ -155,7 +173,7 @@ void LineReader::ConvertFromUtf8() {
   }
 }
 
-void LineReader::Refuse(std::string_view message) {
+void LineReader::Refuse(const ErrorMessage<>& message) {
   // The report names the line being read, which is not counted yet.
   ++Count;
   Report.FatalError(message);

@@ -7,14 +7,11 @@
 #include <string_view>
 
 #include "glosa/diagnostics/diagnostics.h"
-#include "glosa/source/source_encoding.h"
 #include "glosa/streams/stream.h"
+#include "language/source_encoding.h"
+#include "language/source_line.h"
 
 namespace glosa {
-
-// The line returned once the source has failed or run out: a lone byte 26.
-inline constexpr std::string_view EndOfSourceLine = "\x1A";
-inline constexpr std::size_t MaxSourceLine = 253;
 
 // Turns the source's bytes into lines, with one line of push-back and the
 // number of the current line. A line ends at LF, at CR LF, or at a lone CR,
@@ -52,7 +49,7 @@ class LineReader {
   void DropCharacter(Stream& source);
   void ConvertFromUtf8();
   // Reports at the line being read.
-  [[noreturn]] void Refuse(std::string_view message);
+  [[noreturn]] void Refuse(const ErrorMessage<>& message);
 
   Diagnostics& Report;
   std::optional<SourceEncoding> Encoding;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,8 +11,8 @@
 #include "glosa/diagnostics/messages.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
-#include "glosa/source/source_encoding.h"
 #include "glosa/streams/buffered_file_stream.h"
+#include "language/source_encoding.h"
 #include "testing/expect_run_ends.h"
 
 namespace glosa {
@@ -75,7 +76,7 @@ struct LinesCase {
 
 void ExpectLines(const std::vector<LinesCase>& cases) {
   for (const LinesCase& c : cases) {
-    for (uint16_t bufferSize : {1, 2, 3, 7, 1024}) {
+    for (uint16_t bufferSize : std::to_array<uint16_t>({1, 2, 3, 7, 1024})) {
       EXPECT_EQ(ReadAll(c.Source, c.Lines.size(), bufferSize), c.Lines)
           << "source " << testing::PrintToString(c.Source) << ", buffer of " << bufferSize;
     }
@@ -204,22 +205,23 @@ TEST_F(LineReaderTest, ALineTheCompilerCannotTakeEndsTheRunAtThatLine) {
     std::string Rest;
     std::string_view Message;
   } cases[] = {
-      {tooLong + "\r\n", messages::LineTooLong},
-      {tooLong, messages::LineTooLong},
-      {tooLong + "\xC3\xA9", messages::LineTooLong},
-      {tooManyAccents + "\r\n", messages::LineTooLong},
+      {tooLong + "\r\n", messages::LineTooLong.French},
+      {tooLong, messages::LineTooLong.French},
+      {tooLong + "\xC3\xA9", messages::LineTooLong.French},
+      {tooManyAccents + "\r\n", messages::LineTooLong.French},
       // The euro sign, and a character beyond the 16 bits.
-      {"\xC3\xA9 5 \xE2\x82\xAC\r\n", messages::MissingCharacter},
-      {"\xF0\x9F\x98\x80", messages::MissingCharacter},
+      {"\xC3\xA9 5 \xE2\x82\xAC\r\n", messages::MissingCharacter.French},
+      {"\xF0\x9F\x98\x80", messages::MissingCharacter.French},
       // Only a source with the byte-order mark can be UTF-8 and ill-formed.
-      {"\xFF\r\n", messages::IllFormedUtf8},
+      {"\xFF\r\n", messages::IllFormedUtf8.French},
   };
   for (const auto& c : cases) {
     MemoryHost console;
     Diagnostics report(console, sourceName);
     LineReader fresh(report);
     report.FollowLineCount(fresh.LineCount());
-    const std::string start = c.Message == messages::IllFormedUtf8 ? mark + "ok\r\n" : "ok\r\n";
+    const std::string start =
+        c.Message == messages::IllFormedUtf8.French ? mark + "ok\r\n" : "ok\r\n";
     console.AddFile(sourceName, start + c.Rest);
     BufferedFileStream stream(console, sourceName, ReadMode, 1024);
     EXPECT_EQ(fresh.ReadLine(stream), "ok");

@@ -3,16 +3,13 @@
 #include <cstring>
 
 #include "glosa/diagnostics/messages.h"
-#include "glosa/host/byte_search.h"
 #include "glosa/streams/range_check.h"
+#include "language/header_tokens.h"
+#include "text/byte_search.h"
 
 namespace glosa {
 
 namespace {
-
-constexpr char NonBreakingSpace = '\xFF';
-constexpr char WrappingSeparator = ' ';
-constexpr char FixedSeparator = '\r';
 
 bool StartsWithSpace(std::string_view line) {
   return !line.empty() && line.front() == ' ';
@@ -24,7 +21,7 @@ bool StartsWithSpace(std::string_view line) {
 //      | in a wrapping paragraph, an indented line
 //      | in a fixed paragraph, a textline
 bool IsEndOfParagraph(std::string_view line, ParagraphMode mode) {
-  if (line.empty() || line.front() == '.' || line == EndOfSourceLine) return true;
+  if (line.empty() || line.front() == HeaderStart || line == EndOfSourceLine) return true;
   switch (mode) {
     case ParagraphMode::Wrapping:
       return StartsWithSpace(line);
@@ -43,7 +40,7 @@ void ProtectBlanks(std::string& line, std::size_t start, std::size_t count) {
   char* bytes = line.data() + start;
   if (count < sizeof(uint64_t)) {
     for (std::size_t i = 0; i < count; ++i) {
-      bytes[i] = bytes[i] == ' ' ? NonBreakingSpace : bytes[i];
+      bytes[i] = bytes[i] == ' ' ? HardBlank : bytes[i];
     }
     return;
   }
@@ -56,6 +53,8 @@ void ProtectBlanks(std::string& line, std::size_t start, std::size_t count) {
     // from one byte into the next.
     const uint64_t differs = word ^ (Ones * ' ');
     const uint64_t blanks = ~(((differs & LowBits) + LowBits) | differs | LowBits);
+    // Every bit of a blank's byte set gives the hard blank.
+    static_assert(static_cast<unsigned char>(HardBlank) == 0xFF);
     word |= (blanks >> 7) * 0xFF;
     std::memcpy(at, &word, sizeof word);
   };
@@ -88,8 +87,8 @@ bool ParagraphCollector::CollectParagraph(Stream& source, TopicRefs& refs, Compi
   const bool wrapping = mode == ParagraphMode::Wrapping;
   topic.StartParagraph(wrapping ? 1 : 0);
   ParagraphStart = topic.TextSize();
-  for (; emptyLines > 0; --emptyLines) AppendLine(topic, {}, FixedSeparator);
-  const char separator = wrapping ? WrappingSeparator : FixedSeparator;
+  for (; emptyLines > 0; --emptyLines) AppendLine(topic, {}, TextLineEnd);
+  const char separator = wrapping ? WrappingLineEnd : TextLineEnd;
   for (; !IsEndOfParagraph(line, mode); line = Lines.ReadLine(source)) {
     AppendLine(topic, ScanCrossRefs(line, refs, topic.TextSize()), separator);
   }

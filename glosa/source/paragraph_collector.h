@@ -8,20 +8,16 @@
 
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/helpfile/compiled_topic.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/parsed_ref.h"
 
 namespace glosa {
 
-// The most text one paragraph may hold: what a help file reader accepts.
-inline constexpr std::size_t MaxParagraphText = 32760;
-// The most text one topic may hold: a reference's place in it is 16 bits.
-inline constexpr std::size_t MaxTopicText = 65535;
-
 enum class ParagraphMode { Undecided, Wrapping, Fixed };
 
 bool IsEndOfParagraph(std::string_view line, ParagraphMode mode);
-// Replaces each space of line[start, start + count) by byte 255.
+// Replaces each space of line[start, start + count) by HardBlank.
 void ProtectBlanks(std::string& line, std::size_t start, std::size_t count);
 
 // Reads one paragraph at a time, removing the cross-reference markup and

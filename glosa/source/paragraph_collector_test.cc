@@ -208,7 +208,7 @@ TEST_F(ParagraphCollectorTest, AParagraphPastTheLimitEndsTheRunAtTheLineThatMake
   OpenSource(ParagraphOfSize(MaxParagraphText + 1));
   EXPECT_EQ(CollectFailing().ExitCode, 1);
   EXPECT_EQ(host.Output(),
-            "Erreur: T.TXT(164): " + std::string(messages::ParagraphTooLong) + PromptLines);
+            "Erreur: T.TXT(164): " + std::string(messages::ParagraphTooLong.French) + PromptLines);
 }
 
 TEST_F(ParagraphCollectorTest, EmptyLinesBeforeAHeaderNeverMakeAParagraphTooLong) {
@@ -222,8 +222,8 @@ TEST_F(ParagraphCollectorTest, EmptyLinesBeforeAParagraphCountAgainstItsLimit) {
   // The text line makes the leading CRs part of a paragraph of 32762 bytes.
   OpenSource(EmptyLines(MaxParagraphText) + "x\r\n");
   EXPECT_EQ(CollectFailing().ExitCode, 1);
-  EXPECT_EQ(host.Output(),
-            "Erreur: T.TXT(32761): " + std::string(messages::ParagraphTooLong) + PromptLines);
+  EXPECT_EQ(host.Output(), "Erreur: T.TXT(32761): " +
+                               std::string(messages::ParagraphTooLong.French) + PromptLines);
 }
 
 // The limit counts the leading CRs too, and names the line that passes it.

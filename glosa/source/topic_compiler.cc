@@ -7,6 +7,7 @@
 #include "glosa/helpfile/ref_writer.h"
 #include "glosa/streams/range_check.h"
 #include "glosa/symbols/symbol_unit_writer.h"
+#include "language/unit_layout.h"
 
 namespace glosa {
 
@@ -28,7 +29,11 @@ void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStre
   HelpContainer help(std::move(helpStream), Registry);
   // Tested before each topic, so an empty source still gives one topic.
   while (source.Status == StatusOk) CompileTopic(source, help);
-  WriteSymbolUnit(symbolStream, symbolName, Table, Report);
+  // Each warning goes out when the walk meets its name, before the writes
+  // of the names after it, and all before the help file is closed.
+  WriteSymbolUnit(symbolStream, symbolName, Table, [this](const ContextSymbol& entry) {
+    Report.WarningAt(entry.FirstReferenceLine, messages::UnresolvedReference, entry.Name.View());
+  });
   help.Close();
 }
 
@@ -83,17 +88,11 @@ void TopicCompiler::WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs,
   for (auto def = defs.rbegin(); def != defs.rend(); ++def) {
     const std::string_view name = def->Name.View();
     if (const auto earlier = NumberOwners.Claim(def->Value, name, TopicCount)) {
-      Report.WarningAt(headerLine, std::string(messages::SharedContextBefore) +
-                                       std::to_string(def->Value) +
-                                       std::string(messages::SharedContextOf) + std::string(name) +
-                                       std::string(messages::SharedContextAfter) + *earlier + '"');
+      Report.WarningAt(headerLine, messages::SharedContextNumber, def->Value, name, *earlier);
     }
     if (const auto earlier = Identifiers.Claim(name)) {
-      Report.WarningAt(headerLine, std::string(messages::SharedIdentifierBefore) +
-                                       earlier->substr(0, ConstantNameWidth) +
-                                       std::string(messages::SharedIdentifierOf) + *earlier +
-                                       std::string(messages::SharedIdentifierAnd) +
-                                       std::string(name) + '"');
+      Report.WarningAt(headerLine, messages::SharedIdentifier,
+                       std::string_view(*earlier).substr(0, ConstantNameWidth), *earlier, name);
     }
   }
 }

@@ -5,23 +5,15 @@
 #include <limits>
 
 #include "glosa/diagnostics/messages.h"
-#include "glosa/helpfile/topic_index.h"
-#include "glosa/host/upper_case.h"
+#include "glosa/helpfile/help_format.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\b';
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-bool IsIdentifierChar(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 bool IsNumberToken(std::string_view token) {
@@ -38,30 +30,11 @@ bool ConsumeToken(std::string_view line, std::size_t& position, std::string_view
 
 }  // namespace
 
-void SkipBlanks(std::string_view line, std::size_t& position) {
-  while (position < line.size() && IsBlank(line[position])) ++position;
-}
-
-// identifier -> idchar { idchar }    idchar: a letter a-z or A-Z, a digit, '_'
-void ScanIdentifier(std::string_view line, std::size_t& position) {
-  while (position < line.size() && IsIdentifierChar(line[position])) ++position;
-}
-
-// token -> { blank } ( identifier | any other single byte )    blank: ' ' or 8
-std::string_view NextToken(std::string_view line, std::size_t& position) {
-  SkipBlanks(line, position);
-  const std::size_t start = position;
-  if (start >= line.size()) return {};
-  ++position;
-  if (IsIdentifierChar(line[start])) ScanIdentifier(line, position);
-  return line.substr(start, position - start);
-}
-
 // header -> '.' TOPIC deflist    (TOPIC in any letter case; a line whose
 // first token is not '.' is no header)
 TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   std::size_t position = 0;
-  if (NextToken(line, position) != ".") return {};
+  if (NextToken(line, position) != std::string_view(&HeaderStart, 1)) return {};
   std::string keyword(NextToken(line, position));
   UpperCase(keyword);
   if (keyword != "TOPIC") Report.FatalError(messages::TopicExpected);
@@ -88,8 +61,8 @@ TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::siz
   // The index holds no more: stop here, at the header, rather than when the
   // topic is recorded.
   if (value > MaxIndexContext) {
-    Report.FatalError(std::string(messages::ContextTooLargeBefore) + std::to_string(value) +
-                      std::string(messages::ContextTooLargeAfter));
+    // Read as a signed 32-bit number, so the cast loses nothing.
+    Report.FatalError(messages::ContextTooLarge, static_cast<int32_t>(value));
   }
   ContextCounter = static_cast<int16_t>(value);
   return TopicDef(name, static_cast<uint16_t>(ContextCounter));

@@ -8,14 +8,10 @@
 
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/source/topic_def.h"
+#include "language/context_numbering.h"
+#include "language/header_tokens.h"
 
 namespace glosa {
-
-// Positions are 0-based indexes into the line; line.size() is its end.
-void SkipBlanks(std::string_view line, std::size_t& position);
-void ScanIdentifier(std::string_view line, std::size_t& position);
-// The next token (empty at the end of the line), position moved past it.
-std::string_view NextToken(std::string_view line, std::size_t& position);
 
 // Parses ".topic" lines. Holds the run's automatic context numbering.
 class TopicHeaderParser {
@@ -30,7 +26,7 @@ class TopicHeaderParser {
   TopicDefList ParseTopicDefinitionList(std::string_view line, std::size_t& position);
 
   // The last context number given out; never above what the index holds.
-  int16_t ContextCounter = 2;
+  int16_t ContextCounter = FirstAutomaticContext - 1;
 
  private:
   // The value of the number token after "=".

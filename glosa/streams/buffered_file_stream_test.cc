@@ -291,7 +291,7 @@ TEST_F(BufferedFileStreamTest, ThePositionCountsBufferedBytes) {
 // goes on at the end: whether the placeholder was still buffered or already
 // written out, the file ends up with the patched bytes only.
 TEST_F(BufferedFileStreamTest, APatchAfterASeekBackOverwritesInPlace) {
-  for (uint16_t bufferSize : {1, 2, 3, 4, 5, 7, 1024}) {
+  for (uint16_t bufferSize : std::to_array<uint16_t>({1, 2, 3, 4, 5, 7, 1024})) {
     SCOPED_TRACE(bufferSize);
     BufferedFileStream stream(Host, "X.HLP", CreateMode, bufferSize);
     WriteText(stream, "AB");

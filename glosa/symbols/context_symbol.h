@@ -15,8 +15,6 @@ struct PendingPatch {
   int32_t Position = 0;
 };
 
-inline constexpr uint16_t PlaceholderContext = 0xFFFF;
-
 // One distinct topic name with its context number, or, until it is
 // defined, the placeholders that wait for it.
 struct ContextSymbol {

@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "glosa/diagnostics/messages.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosa/host/halt.h"
-#include "glosa/host/upper_case.h"
 #include "glosa/streams/little_endian.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 
@@ -111,7 +112,7 @@ void ContextTable::WriteContextRef(ContextSymbol& entry, Stream& stream, LineNum
 
 void ContextTable::DefineContext(std::string_view name, uint16_t value, Stream& stream) {
   ContextSymbol& entry = LookUpContext(name);
-  if (entry.Resolved) Report.FatalError(std::string(messages::Redefinition) + entry.Name.Str());
+  if (entry.Resolved) Report.FatalError(messages::Redefinition, entry.Name.View());
   ApplyPatches(entry.PendingPatches, value, stream);
   DisposePatches(entry.PendingPatches);
   entry.Resolved = true;

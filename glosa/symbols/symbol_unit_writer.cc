@@ -5,20 +5,13 @@
 #include <charconv>
 #include <cstddef>
 
-#include "glosa/diagnostics/messages.h"
-#include "glosa/host/file_name.h"
-#include "glosa/symbols/unit_identifiers.h"
+#include "language/file_name.h"
+#include "language/unit_layout.h"
 
 namespace glosa {
 
 namespace {
 
-constexpr std::string_view UnitKeyword = "unit ";
-constexpr std::string_view InterfaceBlock = ";\r\n\r\ninterface\r\n\r\nconst\r\n\r\n";
-constexpr std::string_view ImplementationBlock = "\r\nimplementation\r\n\r\nend.\r\n";
-constexpr std::string_view ConstantStart = "  hc";
-constexpr std::string_view ConstantEquals = " = ";
-constexpr std::string_view ConstantEnd = ";\r\n";
 // Of a context number, 16 bits.
 constexpr std::size_t MostDigits = 5;
 
@@ -26,11 +19,20 @@ void WriteText(Stream& stream, std::string_view text) {
   stream.Write(text.data(), static_cast<uint16_t>(text.size()));
 }
 
-// "  hc", the name cut or padded to 20 characters, " = ", the number, ";":
-// built in place, as there is one for every name.
+void WriteLine(Stream& stream, std::string_view text) {
+  WriteText(stream, text);
+  WriteText(stream, UnitLineEnd);
+}
+
+void WriteLines(Stream& stream, const auto& lines) {
+  for (std::string_view line : lines) WriteLine(stream, line);
+}
+
+// The constant line of a name, built in place, as there is one for every
+// name.
 void WriteConstant(Stream& stream, std::string_view name, uint16_t value) {
   std::array<char, ConstantStart.size() + ConstantNameWidth + ConstantEquals.size() + MostDigits +
-                       ConstantEnd.size()>
+                       ConstantEnd.size() + UnitLineEnd.size()>
       line;
   char* end = std::copy(ConstantStart.begin(), ConstantStart.end(), line.data());
   const std::string_view kept = name.substr(0, ConstantNameWidth);
@@ -39,18 +41,18 @@ void WriteConstant(Stream& stream, std::string_view name, uint16_t value) {
   end = std::copy(ConstantEquals.begin(), ConstantEquals.end(), end);
   end = std::to_chars(end, line.data() + line.size(), value).ptr;
   end = std::copy(ConstantEnd.begin(), ConstantEnd.end(), end);
+  end = std::copy(UnitLineEnd.begin(), UnitLineEnd.end(), end);
   WriteText(stream, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 
-// Declares a defined name; a name never defined is only warned about, at
-// its first reference.
-void WriteSymbolConst(Stream& stream, const ContextSymbol& entry, Diagnostics& diagnostics) {
+// Declares a defined name; a name never defined is handed back instead.
+void WriteSymbolConst(Stream& stream, const ContextSymbol& entry,
+                      const UnresolvedAction& unresolved) {
   if (entry.Resolved) {
     WriteConstant(stream, entry.Name.View(), entry.Value);
     return;
   }
-  diagnostics.WarningAt(entry.FirstReferenceLine,
-                        std::string(messages::UnresolvedReference) + '"' + entry.Name.Str() + '"');
+  unresolved(entry);
 }
 
 }  // namespace
@@ -60,12 +62,13 @@ std::string UnitName(std::string_view fileName) {
 }
 
 void WriteSymbolUnit(Stream& stream, std::string_view fileName, const ContextTable& table,
-                     Diagnostics& diagnostics) {
+                     const UnresolvedAction& unresolved) {
   WriteText(stream, UnitKeyword);
   WriteText(stream, UnitName(fileName));
-  WriteText(stream, InterfaceBlock);
-  table.ForEach([&](const ContextSymbol& entry) { WriteSymbolConst(stream, entry, diagnostics); });
-  WriteText(stream, ImplementationBlock);
+  WriteLine(stream, UnitNameEnd);
+  WriteLines(stream, UnitLinesBeforeConstants);
+  table.ForEach([&](const ContextSymbol& entry) { WriteSymbolConst(stream, entry, unresolved); });
+  WriteLines(stream, UnitLinesAfterConstants);
 }
 
 }  // namespace glosa

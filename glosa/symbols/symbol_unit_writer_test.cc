@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "glosa/host/memory_host.h"
 #include "glosa/streams/buffered_file_stream.h"
@@ -14,9 +15,17 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr std::string_view Unresolved =
-    "R\x82"
-    "f\x82rence aval non r\x82solue ";
+// A name handed back as never defined, with the line of its first reference
+// and how much of the unit was written when it came.
+struct Unresolved {
+  std::string Name;
+  LineNumber FirstReferenceLine;
+  int32_t UnitWritten;
+  bool operator==(const Unresolved&) const = default;
+  friend void PrintTo(const Unresolved& u, std::ostream* out) {
+    *out << '"' << u.Name << "\" line " << u.FirstReferenceLine << " at " << u.UnitWritten;
+  }
+};
 
 // The unit around the given constant lines.
 std::string UnitText(std::string_view unitName, std::string_view constants) {
@@ -30,7 +39,9 @@ class SymbolUnitWriterTest : public ::testing::Test {
 
   std::string WriteUnit(std::string_view fileName = "DEMO.PAS") {
     BufferedFileStream unit(host, fileName, CreateMode, 1024);
-    WriteSymbolUnit(unit, fileName, table, diagnostics);
+    WriteSymbolUnit(unit, fileName, table, [&](const ContextSymbol& entry) {
+      unresolved.push_back({entry.Name.Str(), entry.FirstReferenceLine, unit.GetPosition()});
+    });
     unit.Close();
     return host.FileContents(fileName);
   }
@@ -46,7 +57,12 @@ class SymbolUnitWriterTest : public ::testing::Test {
   LineNumber line = 6;
   ContextTable table{diagnostics};
   BufferedFileStream help{host, "DEMO.HLP", CreateMode, 1024};
+  std::vector<Unresolved> unresolved;
 };
+
+// The bytes of the DEMO unit before its constants.
+constexpr auto HeadSize = static_cast<int32_t>(
+    std::string_view("unit DEMO;\r\n\r\ninterface\r\n\r\nconst\r\n\r\n").size());
 
 TEST_F(SymbolUnitWriterTest, DemoUnitAfterTopicsWithAForwardReference) {
   const std::string filler(60, 'x');
@@ -78,7 +94,7 @@ TEST_F(SymbolUnitWriterTest, DemoUnitAfterTopicsWithAForwardReference) {
             "\r\n"
             "end.\r\n");
   EXPECT_EQ(unit.size(), 157u);
-  EXPECT_EQ(host.Output(), "");
+  EXPECT_TRUE(unresolved.empty());
   help.Close();
   EXPECT_EQ(host.FileContents("DEMO.HLP").substr(52, 2), "\x0A\x00"s);
   EXPECT_EQ(host.FileContents("DEMO.HLP").substr(81, 2), "\x03\x00"s);
@@ -87,11 +103,11 @@ TEST_F(SymbolUnitWriterTest, DemoUnitAfterTopicsWithAForwardReference) {
 TEST_F(SymbolUnitWriterTest, WithoutAnyNameTheUnitHasNoConstants) {
   EXPECT_EQ(WriteUnit(),
             "unit DEMO;\r\n\r\ninterface\r\n\r\nconst\r\n\r\n\r\nimplementation\r\n\r\nend.\r\n");
-  EXPECT_EQ(host.Output(), "");
+  EXPECT_TRUE(unresolved.empty());
 }
 
-// Each name is reported at its first reference, whatever the current line.
-TEST_F(SymbolUnitWriterTest, UnresolvedNamesWarnInTableOrderAtTheirFirstReference) {
+// Each name with its first reference, whatever the current line.
+TEST_F(SymbolUnitWriterTest, UnresolvedNamesAreHandedBackInTableOrderWithTheirFirstReference) {
   WriteRef("Zeta", 4);
   WriteRef("alpha", 7);
   WriteRef("", 9);
@@ -99,22 +115,24 @@ TEST_F(SymbolUnitWriterTest, UnresolvedNamesWarnInTableOrderAtTheirFirstReferenc
   line = 130;
 
   EXPECT_EQ(WriteUnit(), UnitText("DEMO", ""));
-  EXPECT_EQ(host.Output(),
-            "Attention: DEMO.TXT(9): " + std::string(Unresolved) + "\"\"\r\n" +
-                "Attention: DEMO.TXT(7): " + std::string(Unresolved) + "\"alpha\"\r\n" +
-                "Attention: DEMO.TXT(4): " + std::string(Unresolved) + "\"Zeta\"\r\n");
+  EXPECT_EQ(unresolved, (std::vector<Unresolved>{
+                            {"", 9, HeadSize}, {"alpha", 7, HeadSize}, {"Zeta", 4, HeadSize}}));
+  EXPECT_EQ(host.Output(), "");
 }
 
-TEST_F(SymbolUnitWriterTest, OnlyResolvedNamesAreDeclaredZeroIncluded) {
+// A name is handed back between the constants around it, so that what is
+// told of it comes before a later write can fail.
+TEST_F(SymbolUnitWriterTest, OnlyResolvedNamesAreDeclaredTheOthersHandedBackBetweenThem) {
   table.DefineContext("Zero", 0, help);
   WriteRef("Missing", 4);
   table.DefineContext("Last", 32767, help);
 
-  EXPECT_EQ(WriteUnit(), UnitText("DEMO",
-                                  "  hcLast                 = 32767;\r\n"
-                                  "  hcZero                 = 0;\r\n"));
-  EXPECT_EQ(host.Output(),
-            "Attention: DEMO.TXT(4): " + std::string(Unresolved) + "\"Missing\"\r\n");
+  const std::string_view lastLine = "  hcLast                 = 32767;\r\n";
+  EXPECT_EQ(WriteUnit(),
+            UnitText("DEMO", std::string(lastLine) + "  hcZero                 = 0;\r\n"));
+  EXPECT_EQ(
+      unresolved,
+      (std::vector<Unresolved>{{"Missing", 4, HeadSize + static_cast<int32_t>(lastLine.size())}}));
 }
 
 TEST_F(SymbolUnitWriterTest, NamesAreCutToTwentyCharacters) {

@@ -1,6 +1,6 @@
 #include "glosa/symbols/unit_identifiers.h"
 
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 namespace glosa {
 

@@ -7,10 +7,9 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace glosa {
+#include "language/unit_layout.h"
 
-// The unit's constants are hc and the first this many characters of a name.
-inline constexpr std::size_t ConstantNameWidth = 20;
+namespace glosa {
 
 // The identifiers of the unit's constants, to tell when a name would get the
 // identifier of an earlier one: Pascal sees no letter case, and the unit

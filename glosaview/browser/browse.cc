@@ -2,36 +2,35 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <clocale>
 #include <stdexcept>
 #include <string>
 
+#include "common/utf8.h"
 #include "glosa/host/halt.h"
 #include "glosaview/browser/browser.h"
+#include "glosaview/browser/browser_texts.h"
+#include "glosaview/browser/search_fold.h"
 #include "glosaview/browser/terminal_guard.h"
 #include "glosaview/browser/terminal_screen.h"
-#include "glosaview/reader/messages.h"
+#include "glosaview/reader/reader_texts.h"
 
 namespace glosaview {
 namespace {
 
 constexpr int ExitFailure = 1;
 
-bool IsNumber(std::string_view text) {
-  return !text.empty() && text.size() <= 5 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::optional<std::size_t> TopicNamed(const HelpFile& file, std::string_view wanted) {
-  if (IsNumber(wanted)) {
-    const long context = std::stol(std::string(wanted));
-    if (context <= 0xFFFF) {
-      if (auto topic = TopicOfContext(file, static_cast<uint16_t>(context))) return topic;
-    }
+// A name typed in a UTF-8 terminal, in the file's code page; bytes that are
+// no UTF-8 are taken as they are.
+std::optional<std::string> Cp850Argument(std::string_view argument) {
+  std::u32string typed;
+  for (std::string_view rest = argument; !rest.empty();) {
+    const common::Utf8Character character = common::DecodeUtf8(rest);
+    if (character.Length == 0) return std::string(argument);
+    typed += character.CodePoint;
+    rest.remove_prefix(character.Length);
   }
-  const std::optional<uint16_t> context = ContextOfName(file, wanted);
-  return context ? TopicOfContext(file, *context) : std::nullopt;
+  return Cp850Text(typed);
 }
 
 // The browser's loop: draw, wait for an event, act on it.
@@ -61,23 +60,23 @@ std::optional<std::size_t> StartTopic(const HelpFile& file,
                                       std::optional<std::string_view> wanted) {
   if (file.Topics.empty()) return std::nullopt;
   if (!wanted) return 0;
-  return TopicNamed(file, *wanted);
+  const std::optional<std::string> typed = Cp850Argument(*wanted);
+  return typed ? TopicOfNumberOrName(file, *typed) : std::nullopt;
 }
 
 int Browse(const HelpFile& file, std::optional<std::string_view> wanted, std::ostream& err) {
   const std::optional<std::size_t> topic = StartTopic(file, wanted);
   if (!topic) {
-    const std::string problem = file.Topics.empty() ? std::string("le fichier n'a aucun sujet")
-                                                    : "aucun sujet n'a le numéro ou le nom « " +
-                                                          std::string(*wanted) + " »";
-    err << messages::ErrorLine(file.FileName, std::nullopt, problem) << '\n';
+    const std::string problem =
+        file.Topics.empty() ? browser_texts::NoTopics() : browser_texts::StartTopicMissing(*wanted);
+    err << reader_texts::ErrorLine(file.FileName, std::nullopt, problem) << '\n';
     return ExitFailure;
   }
   std::setlocale(LC_ALL, "");
   try {
     return RunOnTerminal(file, *topic);
   } catch (const std::runtime_error& error) {
-    err << messages::ErrorLine(file.FileName, std::nullopt, error.what()) << '\n';
+    err << reader_texts::ErrorLine(file.FileName, std::nullopt, error.what()) << '\n';
     return ExitFailure;
   }
 }

@@ -40,15 +40,26 @@ TEST(BrowseTest, StartsAtTheTopicNamedByNumberOrName) {
   EXPECT_EQ(StartTopic(HelpFile{}, std::nullopt), std::nullopt);
 }
 
+// The shell gives UTF-8, the file's names are in code page 850.
+TEST(BrowseTest, ANameTypedInUtf8FindsItsTopic) {
+  const auto compiled = testing_support::CompileWithGlosa(
+      ".topic Start\r\nOne.\r\n\r\n.topic \x90\r\nTwo.\r\n", "ACCENTS");
+  HelpFile file = ParseHelpFile("ACCENTS.HLP", compiled.HelpFile);
+  file.Names = ParseUnit("ACCENTS.PAS", compiled.Unit).Names;
+  EXPECT_EQ(StartTopic(file, "\xC3\x89"), 1u);
+  EXPECT_EQ(StartTopic(file, "\x90"), 1u);
+  EXPECT_EQ(StartTopic(file, "\xE2\x82\xAC"), std::nullopt);
+}
+
 TEST(BrowseTest, RefusesATopicThatIsNotThereBeforeTakingTheTerminal) {
   std::ostringstream err;
   EXPECT_EQ(Browse(Example(), "Nowhere", err), 1);
-  EXPECT_EQ(err.str(), "Erreur: TINYED.HLP: aucun sujet n'a le numéro ou le nom « Nowhere »\n");
+  EXPECT_EQ(err.str(), "Erreur: TINYED.HLP: aucun topic n'a le numéro ou le nom «Nowhere»\n");
   err.str("");
   HelpFile empty;
   empty.FileName = "EMPTY.HLP";
   EXPECT_EQ(Browse(empty, std::nullopt, err), 1);
-  EXPECT_EQ(err.str(), "Erreur: EMPTY.HLP: le fichier n'a aucun sujet\n");
+  EXPECT_EQ(err.str(), "Erreur: EMPTY.HLP: le fichier n'a aucun topic\n");
 }
 
 // Run from a pipe, not a terminal: said, and nothing drawn.
@@ -57,7 +68,7 @@ TEST(BrowseTest, NeedsATerminal) {
   std::ostringstream err;
   EXPECT_EQ(Browse(Example(), std::nullopt, err), 1);
   EXPECT_EQ(err.str(),
-            "Erreur: TINYED.HLP: pas de terminal : le navigateur en a besoin sur l'entrée et la "
+            "Erreur: TINYED.HLP: pas de terminal: le navigateur en a besoin sur l'entrée et la "
             "sortie\n");
 }
 
@@ -114,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"Sighup", "", SIGHUP, {255, 0}},
                     WayOut{"Crash", "", SIGSEGV, {std::nullopt, SIGSEGV}},
                     WayOut{"Abort", "", SIGABRT, {std::nullopt, SIGABRT}}),
-    [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<WayOut>& test) { return std::string(test.param.Name); });
 
 // A terminal that speaks xterm's mouse protocol: a double click (two
 // presses and releases at once) on "Introduction" follows it.

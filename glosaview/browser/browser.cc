@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "glosa/host/code_page_850.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {
@@ -20,15 +21,10 @@ constexpr int WheelStep = 3;
 constexpr std::size_t MaxInput = 200;
 constexpr char32_t CutMark = U'»';
 constexpr int KeyGap = 2;
-constexpr unsigned char NonBreakingSpace = 0xFF;
 
-// Byte 255 only keeps words together; on the screen it is a blank.
+// The hard blank only keeps words together; on the screen it is a blank.
 char32_t GlyphOf(unsigned char byte) {
-  return byte == NonBreakingSpace ? U' ' : glosa::Cp850ScreenGlyph(byte);
-}
-
-bool IsTyped(char32_t character) {
-  return character >= U' ' && character != 0x7F;
+  return static_cast<char>(byte) == glosa::HardBlank ? U' ' : glosa::Cp850ScreenGlyph(byte);
 }
 
 std::u32string Trimmed(const std::u32string& text) {
@@ -37,30 +33,36 @@ std::u32string Trimmed(const std::u32string& text) {
   return text.substr(first, text.find_last_not_of(U' ') - first + 1);
 }
 
-bool AllDigits(const std::u32string& text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
-}
-
 // Hits ordered as the file holds them, to find the one nearest a place.
 bool HitBefore(const SearchHit& hit, std::size_t topic, int32_t offset) {
   return hit.Topic < topic || (hit.Topic == topic && hit.Offset < offset);
 }
 
-int HelpWidth(const texts::KeyHelp& help) {
-  return static_cast<int>(help.Key.size() + 1 + help.Action.size());
+int LabelWidth(const KeyBinding& binding) {
+  return static_cast<int>(binding.KeyLabel.size() + 1 + binding.ActionLabel.size());
 }
 
 // A key of the status line and its action; the cells written.
-int WriteHelp(ScreenImage& image, int column, int row, const texts::KeyHelp& help) {
-  const int key = image.Write(column, row, help.Key, Look::StatusKey, image.Columns());
-  return key + 1 + image.Write(column + key + 1, row, help.Action, Look::Status, image.Columns());
+int WriteLabel(ScreenImage& image, int column, int row, const KeyBinding& binding) {
+  const int key = image.Write(column, row, binding.KeyLabel, Look::StatusKey, image.Columns());
+  return key + 1 +
+         image.Write(column + key + 1, row, binding.ActionLabel, Look::Status, image.Columns());
+}
+
+// The name of the topic as its window's title: its name, else its number,
+// else where its record is.
+std::u32string WindowTitle(const HelpFile& file, const Topic& topic) {
+  if (const std::optional<std::string> name = TopicName(file, topic)) {
+    return browser_texts::Shown(*name);
+  }
+  if (!topic.Contexts.empty()) return browser_texts::ContextTitle(topic.Contexts.front());
+  return browser_texts::UnnumberedTitle(topic.Offset);
 }
 
 }  // namespace
 
 Browser::Browser(const HelpFile& file, std::size_t topic, ScreenSize size)
-    : File(file), Size(size) {
+    : File(file), Size(size), Topics(file) {
   Show(Place{topic, 0, std::nullopt});
 }
 
@@ -70,6 +72,10 @@ int Browser::TextWidth() const {
 
 int Browser::TextHeight() const {
   return std::max(Size.Rows - 3, 1);
+}
+
+ScreenArea Browser::TextArea() const {
+  return ScreenArea{TextColumn, TextRow, TextWidth(), TextHeight()};
 }
 
 bool Browser::TooSmall() const {
@@ -103,100 +109,99 @@ void Browser::Resize(ScreenSize size) {
   Size = size;
   Relayout();
   ScrollTo(Layout.LineOf(*ResizeAnchor));
-  if (CurrentMode == Mode::List) ShowListEntry(ListSelected);
+  if (CurrentMode == Mode::List) Topics.Resize(TextArea());
 }
 
 bool Browser::HandleReading(const Key& key) {
-  switch (key.Name) {
-    case KeyName::Character:
-      return HandleCharacter(key.Character);
-    case KeyName::Escape:
+  const std::optional<Command> command = CommandOf(ReadingKeys(), key);
+  if (!command) return true;
+  switch (*command) {
+    case Command::Quit:
       return false;
-    case KeyName::Up:
-      ScrollTo(TopLine - 1);
+    case Command::Search:
+      CurrentMode = Mode::SearchPrompt;
+      Input.clear();
       break;
-    case KeyName::Down:
-      ScrollTo(TopLine + 1);
+    case Command::GoTo:
+      CurrentMode = Mode::GoToPrompt;
+      Input.clear();
       break;
-    case KeyName::PageUp:
-      ScrollTo(TopLine - std::max(TextHeight() - 1, 1));
+    case Command::List:
+      if (Topics.Open(TopicIndex, TextArea())) CurrentMode = Mode::List;
       break;
-    case KeyName::PageDown:
-      ScrollTo(TopLine + std::max(TextHeight() - 1, 1));
+    case Command::NextHit:
+      NextHit(1);
       break;
-    case KeyName::Home:
-      ScrollTo(0);
+    case Command::PreviousHit:
+      NextHit(-1);
       break;
-    case KeyName::End:
-      ScrollTo(LastTop());
-      break;
-    case KeyName::WheelUp:
-      ScrollTo(TopLine - WheelStep);
-      break;
-    case KeyName::WheelDown:
-      ScrollTo(TopLine + WheelStep);
-      break;
-    case KeyName::Tab:
+    case Command::NextReference:
       SelectNext(1);
       break;
-    case KeyName::BackTab:
+    case Command::PreviousReference:
       SelectNext(-1);
       break;
-    case KeyName::Enter:
+    case Command::Follow:
       FollowSelected();
       break;
-    case KeyName::Backspace:
-    case KeyName::Back:
+    case Command::Back:
       GoBack();
       break;
-    case KeyName::Forward:
+    case Command::Forward:
       GoForward();
       break;
-    case KeyName::Click:
-    case KeyName::DoubleClick:
+    case Command::Click:
       Click(key);
       break;
-    case KeyName::Left:
-    case KeyName::Right:
+    default:
+      Scroll(*command);
       break;
   }
   return true;
 }
 
-bool Browser::HandleCharacter(char32_t character) {
-  switch (character) {
-    case U'q':
-    case U'Q':
-      return false;
-    case U'/':
-      CurrentMode = Mode::SearchPrompt;
-      Input.clear();
-      break;
-    case U'g':
-    case U'G':
-      CurrentMode = Mode::GoToPrompt;
-      Input.clear();
-      break;
-    case U'i':
-    case U'I':
-      OpenList();
-      break;
-    case U'n':
-      NextHit(1);
-      break;
-    case U'N':
-      NextHit(-1);
-      break;
+void Browser::Scroll(Command command) {
+  const int page = std::max(TextHeight() - 1, 1);
+  switch (command) {
+    case Command::LineUp:
+      return ScrollTo(TopLine - 1);
+    case Command::LineDown:
+      return ScrollTo(TopLine + 1);
+    case Command::PageUp:
+      return ScrollTo(TopLine - page);
+    case Command::PageDown:
+      return ScrollTo(TopLine + page);
+    case Command::Top:
+      return ScrollTo(0);
+    case Command::Bottom:
+      return ScrollTo(LastTop());
+    case Command::WheelUp:
+      return ScrollTo(TopLine - WheelStep);
+    case Command::WheelDown:
+      return ScrollTo(TopLine + WheelStep);
     default:
-      break;
+      return;
   }
-  return true;
+}
+
+void Browser::HandleList(const Key& key) {
+  switch (Topics.Handle(key)) {
+    case TopicList::Outcome::Stay:
+      return;
+    case TopicList::Outcome::Close:
+      CurrentMode = Mode::Reading;
+      return;
+    case TopicList::Outcome::OpenChosen:
+      CurrentMode = Mode::Reading;
+      Visit(Topics.ChosenTopic());
+      return;
+  }
 }
 
 void Browser::HandlePrompt(const Key& key) {
   switch (key.Name) {
     case KeyName::Character:
-      if (IsTyped(key.Character) && Input.size() < MaxInput) Input += key.Character;
+      if (IsTypedCharacter(key.Character) && Input.size() < MaxInput) Input += key.Character;
       break;
     case KeyName::Backspace:
       if (!Input.empty()) Input.pop_back();
@@ -251,7 +256,7 @@ void Browser::GoBack() {
   if (const std::optional<Place> back = Trail.Back(Current())) {
     Show(*back);
   } else {
-    Message = texts::NothingBack();
+    Message = browser_texts::NothingBack();
   }
 }
 
@@ -259,31 +264,19 @@ void Browser::GoForward() {
   if (const std::optional<Place> forward = Trail.Forward(Current())) {
     Show(*forward);
   } else {
-    Message = texts::NothingForward();
+    Message = browser_texts::NothingForward();
   }
 }
 
 void Browser::GoTo(const std::u32string& typed) {
   const std::u32string wanted = Trimmed(typed);
   if (wanted.empty()) return;
-  if (AllDigits(wanted) && wanted.size() <= 5) {
-    const long context = std::stol(std::string(wanted.begin(), wanted.end()));
-    const std::optional<std::size_t> topic =
-        context > 0xFFFF ? std::nullopt : TopicOfContext(File, static_cast<uint16_t>(context));
-    if (topic) {
-      Visit(*topic);
-    } else {
-      Message = texts::NoTopicForContext(context);
-    }
-    return;
-  }
-  const std::optional<std::string> name = Cp850Text(wanted);
-  const std::optional<uint16_t> context = name ? ContextOfName(File, *name) : std::nullopt;
-  const std::optional<std::size_t> topic = context ? TopicOfContext(File, *context) : std::nullopt;
+  const std::optional<std::string> cp850 = Cp850Text(wanted);
+  const std::optional<std::size_t> topic = cp850 ? TopicOfNumberOrName(File, *cp850) : std::nullopt;
   if (topic) {
     Visit(*topic);
   } else {
-    Message = texts::NoTopicNamed(wanted);
+    Message = browser_texts::NoTopicNamed(wanted);
   }
 }
 
@@ -304,7 +297,7 @@ void Browser::EnsureVisible(int first, int last) {
 
 void Browser::SelectNext(int step) {
   if (TabOrder.empty()) {
-    Message = texts::NoReferences();
+    Message = browser_texts::NoReferences();
     return;
   }
   const auto count = static_cast<long>(TabOrder.size());
@@ -339,9 +332,9 @@ void Browser::Select(std::size_t reference) {
 
 void Browser::FollowSelected() {
   if (TabOrder.empty()) {
-    Message = texts::NoReferences();
+    Message = browser_texts::NoReferences();
   } else if (!Selected) {
-    Message = texts::NoneSelected();
+    Message = browser_texts::NoneSelected();
   } else {
     Follow(CurrentTopic().References[*Selected]);
   }
@@ -349,11 +342,11 @@ void Browser::FollowSelected() {
 
 void Browser::Follow(const Reference& reference) {
   if (reference.Target == UnresolvedContext) {
-    Message = texts::FollowedBrokenUndefined();
+    Message = browser_texts::FollowedBrokenUndefined();
   } else if (const std::optional<std::size_t> topic = TopicOfContext(File, reference.Target)) {
     Visit(*topic);
   } else {
-    Message = texts::FollowedBrokenNoTopic(reference.Target);
+    Message = browser_texts::FollowedBrokenNoTopic(reference.Target);
   }
 }
 
@@ -389,11 +382,12 @@ bool Browser::IsBroken(const Reference& reference) const {
 }
 
 std::u32string Browser::Describe(const Reference& reference) const {
-  if (reference.Target == UnresolvedContext) return texts::BrokenUndefined();
-  if (!TopicOfContext(File, reference.Target)) return texts::BrokenNoTopic(reference.Target);
+  if (reference.Target == UnresolvedContext) return browser_texts::BrokenUndefined();
+  if (!TopicOfContext(File, reference.Target))
+    return browser_texts::BrokenNoTopic(reference.Target);
   const std::vector<std::string>& names = NamesOf(File, reference.Target);
-  if (names.empty()) return texts::ReferenceToContext(reference.Target);
-  return texts::ReferenceTo(names.front(), reference.Target);
+  if (names.empty()) return browser_texts::ReferenceToContext(reference.Target);
+  return browser_texts::ReferenceTo(names.front(), reference.Target);
 }
 
 // Searching.
@@ -408,7 +402,7 @@ void Browser::StartSearch(const std::u32string& typed) {
   const std::optional<std::string> key = SearchKey(typed);
   LastSearch = Search{typed, key ? Searcher().Find(*key) : std::vector<SearchHit>{}, std::nullopt};
   if (LastSearch->Hits.empty()) {
-    Message = texts::NotFound(typed);
+    Message = browser_texts::NotFound(typed);
     return;
   }
   ShowHit(HitFromHere(1));
@@ -416,12 +410,12 @@ void Browser::StartSearch(const std::u32string& typed) {
 
 void Browser::NextHit(int step) {
   if (!LastSearch) {
-    Message = texts::NoSearch();
+    Message = browser_texts::NoSearch();
     return;
   }
   const std::vector<SearchHit>& hits = LastSearch->Hits;
   if (hits.empty()) {
-    Message = texts::NotFound(LastSearch->Typed);
+    Message = browser_texts::NotFound(LastSearch->Typed);
     return;
   }
   const std::optional<std::size_t> shown = LastSearch->Shown;
@@ -450,105 +444,7 @@ void Browser::ShowHit(std::size_t hit) {
   LastSearch->Shown = hit;
   if (found.Topic != TopicIndex) Visit(found.Topic);
   EnsureVisible(Layout.LineOf(found.Offset), Layout.LineOf(found.Offset + found.Length - 1));
-  Message = texts::HitOf(LastSearch->Typed, hit + 1, LastSearch->Hits.size());
-}
-
-// The list of topics.
-
-void Browser::OpenList() {
-  if (Entries.empty()) Entries = ListTopics(File);
-  if (Entries.empty()) return;
-  CurrentMode = Mode::List;
-  ListTyped.clear();
-  const auto here = std::find_if(Entries.begin(), Entries.end(),
-                                 [this](const TopicEntry& e) { return e.Topic == TopicIndex; });
-  ShowListEntry(here == Entries.end() ? 0 : static_cast<std::size_t>(here - Entries.begin()));
-}
-
-void Browser::HandleList(const Key& key) {
-  const auto page = static_cast<long>(std::max(TextHeight() - 1, 1));
-  switch (key.Name) {
-    case KeyName::Character:
-      TypeInList(key.Character);
-      return;
-    case KeyName::Backspace:
-      if (!ListTyped.empty()) ListTyped.pop_back();
-      return;
-    case KeyName::Escape:
-      CurrentMode = Mode::Reading;
-      return;
-    case KeyName::Enter:
-      CurrentMode = Mode::Reading;
-      Visit(Entries[ListSelected].Topic);
-      return;
-    case KeyName::Up:
-      return MoveInList(-1);
-    case KeyName::Down:
-      return MoveInList(1);
-    case KeyName::PageUp:
-    case KeyName::WheelUp:
-      return MoveInList(-page);
-    case KeyName::PageDown:
-    case KeyName::WheelDown:
-      return MoveInList(page);
-    case KeyName::Home:
-      return MoveInList(-static_cast<long>(Entries.size()));
-    case KeyName::End:
-      return MoveInList(static_cast<long>(Entries.size()));
-    case KeyName::Click:
-    case KeyName::DoubleClick: {
-      const long row = key.Row - TextRow;
-      if (row < 0 || row >= TextHeight() ||
-          ListTop + static_cast<std::size_t>(row) >= Entries.size()) {
-        return;
-      }
-      ShowListEntry(ListTop + static_cast<std::size_t>(row));
-      if (key.Name == KeyName::DoubleClick) {
-        CurrentMode = Mode::Reading;
-        Visit(Entries[ListSelected].Topic);
-      }
-      return;
-    }
-    default:
-      return;
-  }
-}
-
-void Browser::MoveInList(long step) {
-  ListTyped.clear();
-  const long last = static_cast<long>(Entries.size()) - 1;
-  ShowListEntry(
-      static_cast<std::size_t>(std::clamp(static_cast<long>(ListSelected) + step, 0L, last)));
-}
-
-// Letters typed in the list go to the first entry that begins with them.
-void Browser::TypeInList(char32_t character) {
-  if (!IsTyped(character)) return;
-  const std::optional<std::string> key = SearchKey(ListTyped + character);
-  if (!key) return;
-  const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const TopicEntry& entry) {
-    const std::u32string label = EntryLabel(entry);
-    const std::optional<std::string> folded = SearchKey(label);
-    return folded && folded->compare(0, key->size(), *key) == 0;
-  });
-  if (found == Entries.end()) return;
-  ListTyped += character;
-  ShowListEntry(static_cast<std::size_t>(found - Entries.begin()));
-}
-
-void Browser::ShowListEntry(std::size_t entry) {
-  ListSelected = entry;
-  const auto height = static_cast<std::size_t>(TextHeight());
-  if (ListSelected < ListTop) ListTop = ListSelected;
-  if (ListSelected >= ListTop + height) ListTop = ListSelected - height + 1;
-  const std::size_t lastTop = Entries.size() > height ? Entries.size() - height : 0;
-  ListTop = std::min(ListTop, lastTop);
-}
-
-std::u32string Browser::EntryLabel(const TopicEntry& entry) const {
-  if (!entry.Name.empty()) return texts::Shown(entry.Name);
-  if (entry.Context) return texts::ContextTitle(*entry.Context);
-  return texts::UnnumberedTitle(File.Topics[entry.Topic].Offset);
+  Message = browser_texts::HitOf(LastSearch->Typed, hit + 1, LastSearch->Hits.size());
 }
 
 // Drawing.
@@ -556,14 +452,14 @@ std::u32string Browser::EntryLabel(const TopicEntry& entry) const {
 ScreenImage Browser::Draw() const {
   ScreenImage image(Size.Columns, Size.Rows, Look::Text);
   if (TooSmall()) {
-    image.Write(0, 0, texts::TooSmall(), Look::Status, Size.Columns);
+    image.Write(0, 0, browser_texts::TooSmall(), Look::Status, Size.Columns);
     return image;
   }
   if (CurrentMode == Mode::List) {
-    DrawFrame(image, texts::ListTitle());
-    DrawList(image);
+    DrawFrame(image, browser_texts::ListTitle());
+    Topics.Draw(image);
   } else {
-    DrawFrame(image, TopicTitle(File, TopicIndex));
+    DrawFrame(image, WindowTitle(File, CurrentTopic()));
     DrawText(image);
   }
   DrawStatus(image);
@@ -588,12 +484,13 @@ void Browser::DrawFrame(ScreenImage& image, const std::u32string& title) const {
   const int width = std::min(static_cast<int>(shown.size()), Size.Columns - 4);
   image.Write((Size.Columns - width) / 2, 0, shown, Look::Title, (Size.Columns + width) / 2);
 
-  const int lines = CurrentMode == Mode::List ? static_cast<int>(Entries.size())
-                                              : static_cast<int>(Layout.Lines.size());
-  const int top = CurrentMode == Mode::List ? static_cast<int>(ListTop) : TopLine;
+  const bool listing = CurrentMode == Mode::List;
+  const int lines = static_cast<int>(listing ? Topics.Count() : Layout.Lines.size());
+  const int top = listing ? static_cast<int>(Topics.FirstShown()) : TopLine;
   if (lines > TextHeight()) {
     const std::u32string where =
-        U" " + texts::LinesShown(top + 1, std::min(top + TextHeight(), lines), lines) + U" ";
+        U" " + browser_texts::LinesShown(top + 1, std::min(top + TextHeight(), lines), lines) +
+        U" ";
     const int start = std::max(Size.Columns - 2 - static_cast<int>(where.size()), 1);
     image.Write(start, bottom, where, Look::Frame, right);
   }
@@ -647,29 +544,12 @@ void Browser::DrawText(ScreenImage& image) const {
   }
 }
 
-void Browser::DrawList(ScreenImage& image) const {
-  const std::size_t end =
-      std::min(ListTop + static_cast<std::size_t>(TextHeight()), Entries.size());
-  for (std::size_t entry = ListTop; entry < end; ++entry) {
-    const int row = TextRow + static_cast<int>(entry - ListTop);
-    const Look look = entry == ListSelected ? Look::SelectedEntry : Look::Entry;
-    const TopicEntry& shown = Entries[entry];
-    image.Fill(TextColumn - 1, row, TextWidth() + 2, U' ', look);
-    image.Write(TextColumn, row, EntryLabel(shown), look, TextColumn + TextWidth());
-    if (!shown.Name.empty() && shown.Context) {
-      const std::u32string number = texts::Number(*shown.Context);
-      image.Write(TextColumn + TextWidth() - static_cast<int>(number.size()), row, number, look,
-                  TextColumn + TextWidth());
-    }
-  }
-}
-
 void Browser::DrawStatus(ScreenImage& image) const {
   const int row = Size.Rows - 1;
   image.Fill(0, row, Size.Columns, U' ', Look::Status);
   if (CurrentMode == Mode::SearchPrompt || CurrentMode == Mode::GoToPrompt) {
-    const std::u32string prompt =
-        CurrentMode == Mode::SearchPrompt ? texts::SearchPrompt() : texts::GoToPrompt();
+    const std::u32string prompt = CurrentMode == Mode::SearchPrompt ? browser_texts::SearchPrompt()
+                                                                    : browser_texts::GoToPrompt();
     const int written = image.Write(1, row, prompt + Input, Look::Status, Size.Columns - 1);
     image.Cursor = ScreenImage::Position{1 + written, row};
     return;
@@ -678,14 +558,24 @@ void Browser::DrawStatus(ScreenImage& image) const {
     image.Write(1, row, Message, Look::Status, Size.Columns);
     return;
   }
-  const texts::StatusKeys& keys =
-      CurrentMode == Mode::List ? texts::ListKeys() : texts::ReadingKeys();
-  const int leaveAt = Size.Columns - 1 - HelpWidth(keys.Leave);
-  WriteHelp(image, leaveAt, row, keys.Leave);
+  DrawKeys(image, CurrentMode == Mode::List ? ListKeys() : ReadingKeys());
+}
+
+// The keys the table offers: the one that leaves at the right end, the
+// others from the left as far as they fit.
+void Browser::DrawKeys(ScreenImage& image, const KeyTable& keys) const {
+  const int row = Size.Rows - 1;
+  int leaveAt = Size.Columns - 1;
+  for (const KeyBinding& binding : keys) {
+    if (binding.Offered != Offer::AtRight) continue;
+    leaveAt -= LabelWidth(binding);
+    WriteLabel(image, leaveAt, row, binding);
+  }
   int column = 1;
-  for (const texts::KeyHelp& help : keys.Keys) {
-    if (column + HelpWidth(help) + KeyGap > leaveAt) break;
-    column += WriteHelp(image, column, row, help) + KeyGap;
+  for (const KeyBinding& binding : keys) {
+    if (binding.Offered != Offer::WhileRoom) continue;
+    if (column + LabelWidth(binding) + KeyGap > leaveAt) break;
+    column += WriteLabel(image, column, row, binding) + KeyGap;
   }
 }
 

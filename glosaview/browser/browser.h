@@ -9,6 +9,7 @@
 
 #include "glosaview/browser/history.h"
 #include "glosaview/browser/key.h"
+#include "glosaview/browser/key_table.h"
 #include "glosaview/browser/screen_image.h"
 #include "glosaview/browser/text_search.h"
 #include "glosaview/browser/topic_layout.h"
@@ -49,13 +50,14 @@ class Browser {
 
   int TextWidth() const;
   int TextHeight() const;
+  ScreenArea TextArea() const;
   bool TooSmall() const;
   const Topic& CurrentTopic() const { return File.Topics[TopicIndex]; }
 
   bool HandleReading(const Key& key);
+  void Scroll(Command command);
   void HandlePrompt(const Key& key);
   void HandleList(const Key& key);
-  bool HandleCharacter(char32_t character);
 
   // Moving between topics.
   void Show(const Place& place);
@@ -85,18 +87,11 @@ class Browser {
   std::size_t HitFromHere(int step) const;
   void ShowHit(std::size_t hit);
 
-  // The list of topics.
-  void OpenList();
-  void MoveInList(long step);
-  void TypeInList(char32_t character);
-  void ShowListEntry(std::size_t entry);
-  std::u32string EntryLabel(const TopicEntry& entry) const;
-
   // Drawing.
   void DrawFrame(ScreenImage& image, const std::u32string& title) const;
   void DrawText(ScreenImage& image) const;
-  void DrawList(ScreenImage& image) const;
   void DrawStatus(ScreenImage& image) const;
+  void DrawKeys(ScreenImage& image, const KeyTable& keys) const;
   std::vector<Look> TextLooks() const;
 
   const HelpFile& File;
@@ -118,10 +113,7 @@ class Browser {
   std::unique_ptr<TextSearch> AllTexts;
   std::optional<Search> LastSearch;
 
-  std::vector<TopicEntry> Entries;
-  std::size_t ListSelected = 0;
-  std::size_t ListTop = 0;
-  std::u32string ListTyped;
+  TopicList Topics;
 };
 
 }  // namespace glosaview

@@ -85,18 +85,17 @@ TEST(BrowserTest, ShowsTheTopicInAFramedWindowWithTheKeysBelow) {
                                "║   Finding text          finding and replacing            ║",
                                "║   Options               settings that stay               ║",
                                "╚══════════════════════════════════════ lignes 1-9 sur 10 ═╝",
-                               " Tab Renvoi  Entrée Suivre  Alt-← Retour          q Quitter ",
+                               " Tab Référence  Entrée Suivre  Alt-← Retour       q Quitter ",
                            }));
   EXPECT_EQ(LookAt(browser, 4, 4), Look::Reference);
   EXPECT_EQ(LookAt(browser, 3, 4), Look::Text);
   EXPECT_EQ(LookAt(browser, 0, 0), Look::Frame);
   EXPECT_EQ(LookAt(browser, 26, 0), Look::Title);
   // The status line offers as many keys as fit.
-  const Browser wide(Example(), 0, {100, 12});
-  EXPECT_EQ(
-      StatusText(wide),
-      "Tab Renvoi  Entrée Suivre  Alt-← Retour  / Chercher  i Index  g Aller à  n/N Occurrence  "
-      "q Quitter");
+  const Browser wide(Example(), 0, {103, 12});
+  EXPECT_EQ(StatusText(wide),
+            "Tab Référence  Entrée Suivre  Alt-← Retour  / Chercher  i Index  g Aller à  "
+            "n/N Occurrence  q Quitter");
 }
 
 TEST(BrowserTest, CutsFixedLinesWithAMarkAndReflowsTheRest) {
@@ -110,10 +109,10 @@ TEST(BrowserTest, CutsFixedLinesWithAMarkAndReflowsTheRest) {
 TEST(BrowserTest, FollowsAReferenceAndGoesBackAndForward) {
   Browser browser(Example(), 0, {60, 12});
   Press(browser, {NamedKey(KeyName::Back)});
-  EXPECT_EQ(StatusText(browser), "Pas de sujet précédent.");
+  EXPECT_EQ(StatusText(browser), "Pas de topic précédent");
 
   Press(browser, {Tab});
-  EXPECT_EQ(StatusText(browser), "Renvoi vers Introduction (contexte 3)");
+  EXPECT_EQ(StatusText(browser), "Référence vers Introduction (contexte 3)");
   EXPECT_EQ(LookAt(browser, 4, 4), Look::SelectedReference);
   Press(browser, {Enter});
   EXPECT_EQ(Title(browser), "╔══════════════════════ Introduction ══════════════════════╗");
@@ -129,7 +128,7 @@ TEST(BrowserTest, FollowsAReferenceAndGoesBackAndForward) {
   Press(browser, {NamedKey(KeyName::Back)});
   EXPECT_EQ(browser.Current().Topic, 0u);
   Press(browser, {NamedKey(KeyName::Forward), NamedKey(KeyName::Forward)});
-  EXPECT_EQ(StatusText(browser), "Pas de sujet suivant.");
+  EXPECT_EQ(StatusText(browser), "Pas de topic suivant");
   EXPECT_EQ(browser.Current().Topic, 1u);
 }
 
@@ -137,25 +136,25 @@ TEST(BrowserTest, TabAndShiftTabGoRoundTheReferencesAndShowTheChosenOne) {
   // Nine of the ten lines show; the last reference is on the tenth.
   Browser browser(Example(), 0, {60, 12});
   Press(browser, {Enter});
-  EXPECT_EQ(StatusText(browser), "Aucun renvoi choisi : Tab pour en choisir un.");
+  EXPECT_EQ(StatusText(browser), "Aucune référence choisie: Tab pour en choisir une");
   // Shift-Tab first chooses the last reference that shows.
   Press(browser, {BackTab});
-  EXPECT_EQ(StatusText(browser), "Renvoi vers Options (contexte 40)");
+  EXPECT_EQ(StatusText(browser), "Référence vers Options (contexte 40)");
   Press(browser, {Tab});
-  EXPECT_EQ(StatusText(browser), "Renvoi vers Errors (contexte 100)");
+  EXPECT_EQ(StatusText(browser), "Référence vers Errors (contexte 100)");
   EXPECT_EQ(Rows(browser)[9], "║   Messages              what the editor may tell you     ║");
   EXPECT_EQ(Rows(browser)[1], "║ subject:                                                 ║");
   Press(browser, {Tab});
-  EXPECT_EQ(StatusText(browser), "Renvoi vers Introduction (contexte 3)");
+  EXPECT_EQ(StatusText(browser), "Référence vers Introduction (contexte 3)");
   Press(browser, {BackTab});
-  EXPECT_EQ(StatusText(browser), "Renvoi vers Errors (contexte 100)");
+  EXPECT_EQ(StatusText(browser), "Référence vers Errors (contexte 100)");
 
   const HelpFile plain = WithNames(".topic Plain\r\nNo way out.\r\n");
   Browser none(plain, 0, {60, 12});
   Press(none, {Tab});
-  EXPECT_EQ(StatusText(none), "Ce sujet n'a aucun renvoi.");
+  EXPECT_EQ(StatusText(none), "Ce topic n'a aucune référence");
   Press(none, {Enter});
-  EXPECT_EQ(StatusText(none), "Ce sujet n'a aucun renvoi.");
+  EXPECT_EQ(StatusText(none), "Ce topic n'a aucune référence");
 }
 
 TEST(BrowserTest, ShowsBrokenReferencesAndSaysSoWhenOneIsFollowed) {
@@ -170,14 +169,15 @@ TEST(BrowserTest, ShowsBrokenReferencesAndSaysSoWhenOneIsFollowed) {
   EXPECT_EQ(LookAt(browser, 26, 1), Look::Reference);
 
   Press(browser, {Tab});
-  EXPECT_EQ(StatusText(browser), "Renvoi brisé : son nom n'a jamais été défini");
+  EXPECT_EQ(StatusText(browser), "Référence qui ne mène nulle part: son nom n'a jamais été défini");
   EXPECT_EQ(LookAt(browser, 6, 1), Look::SelectedBroken);
   Press(browser, {Enter});
-  EXPECT_EQ(StatusText(browser), "Ce renvoi ne mène nulle part : son nom n'a jamais été défini.");
+  EXPECT_EQ(StatusText(browser),
+            "Cette référence ne mène nulle part: son nom n'a jamais été défini");
   Press(browser, {Tab});
-  EXPECT_EQ(StatusText(browser), "Renvoi brisé : le contexte 9 n'a pas de sujet");
+  EXPECT_EQ(StatusText(browser), "Référence vers le contexte 9, qui n'a pas de topic");
   Press(browser, {Enter});
-  EXPECT_EQ(StatusText(browser), "Ce renvoi ne mène nulle part : le contexte 9 n'a pas de sujet.");
+  EXPECT_EQ(StatusText(browser), "Cette référence mène au contexte 9, qui n'a pas de topic");
   EXPECT_EQ(browser.Current(), (Place{0, 0, 1}));
   // A reference to its own topic leads there again, by the history.
   Press(browser, {Tab, Enter, NamedKey(KeyName::Back)});
@@ -187,40 +187,40 @@ TEST(BrowserTest, ShowsBrokenReferencesAndSaysSoWhenOneIsFollowed) {
 TEST(BrowserTest, SearchesAllTopicsAndGoesFromHitToHit) {
   Browser browser(Example(), 0, {60, 12});
   Press(browser, {CharacterKey('n')});
-  EXPECT_EQ(StatusText(browser), "Aucune recherche : / pour chercher.");
+  EXPECT_EQ(StatusText(browser), "Aucune recherche: / pour chercher");
   Type(browser, U"/BLOC");
-  EXPECT_EQ(StatusText(browser), "Chercher : BLOC");
-  EXPECT_EQ(browser.Draw().Cursor->Column, 16);
+  EXPECT_EQ(StatusText(browser), "Chercher: BLOC");
+  EXPECT_EQ(browser.Draw().Cursor->Column, 15);
   Press(browser, {Enter});
   // "Working with blocks", then EditMenu, Cursor, Blocks, Colors, Printing.
-  EXPECT_EQ(StatusText(browser), "« BLOC » : occurrence 1 sur 6");
+  EXPECT_EQ(StatusText(browser), "«BLOC»: occurrence 1 sur 6");
   EXPECT_EQ(browser.Current().Topic, 0u);
   EXPECT_EQ(LookAt(browser, 17, 7), Look::CurrentHit);
   EXPECT_EQ(LookAt(browser, 16, 7), Look::Reference);
   Type(browser, U"n");
-  EXPECT_EQ(StatusText(browser), "« BLOC » : occurrence 2 sur 6");
+  EXPECT_EQ(StatusText(browser), "«BLOC»: occurrence 2 sur 6");
   EXPECT_EQ(Title(browser), "╔════════════════════════ EditMenu ════════════════════════╗");
   Type(browser, U"nn");
   EXPECT_EQ(Title(browser), "╔═════════════════════════ Blocks ═════════════════════════╗");
   EXPECT_EQ(LookAt(browser, 4, 1), Look::CurrentHit);
   Type(browser, U"N");
-  EXPECT_EQ(StatusText(browser), "« BLOC » : occurrence 3 sur 6");
+  EXPECT_EQ(StatusText(browser), "«BLOC»: occurrence 3 sur 6");
   Type(browser, U"NNN");
-  EXPECT_EQ(StatusText(browser), "« BLOC » : occurrence 6 sur 6");
+  EXPECT_EQ(StatusText(browser), "«BLOC»: occurrence 6 sur 6");
   // The history holds every topic the search went to.
   Press(browser, {NamedKey(KeyName::Back)});
   EXPECT_EQ(browser.Current().Topic, 0u);
 
   TypeLine(browser, U"/zzz");
-  EXPECT_EQ(StatusText(browser), "« zzz » introuvable.");
+  EXPECT_EQ(StatusText(browser), "«zzz» introuvable");
   Type(browser, U"n");
-  EXPECT_EQ(StatusText(browser), "« zzz » introuvable.");
+  EXPECT_EQ(StatusText(browser), "«zzz» introuvable");
   // Escape leaves the prompt, and Backspace edits it.
   Type(browser, U"/ab");
   Press(browser, {NamedKey(KeyName::Backspace)});
-  EXPECT_EQ(StatusText(browser), "Chercher : a");
+  EXPECT_EQ(StatusText(browser), "Chercher: a");
   Press(browser, {NamedKey(KeyName::Escape)});
-  EXPECT_EQ(StatusText(browser), "Tab Renvoi  Entrée Suivre  Alt-← Retour          q Quitter");
+  EXPECT_EQ(StatusText(browser), "Tab Référence  Entrée Suivre  Alt-← Retour       q Quitter");
 }
 
 TEST(BrowserTest, SearchesWithoutRegardToAccents) {
@@ -230,7 +230,7 @@ TEST(BrowserTest, SearchesWithoutRegardToAccents) {
       "e   confirme\r\n");
   Browser browser(file, 0, {40, 8});
   TypeLine(browser, U"/ENTRÉE");
-  EXPECT_EQ(StatusText(browser), "« ENTRÉE » : occurrence 1 sur 1");
+  EXPECT_EQ(StatusText(browser), "«ENTRÉE»: occurrence 1 sur 1");
   EXPECT_EQ(Rows(browser)[1], "║   Entrée   confirme                  ║");
   EXPECT_EQ(LookAt(browser, 4, 1), Look::CurrentHit);
   EXPECT_EQ(LookAt(browser, 9, 1), Look::CurrentHit);
@@ -280,7 +280,7 @@ TEST(BrowserTest, ListsTheTopicsByNameAndJumps) {
   Browser browser(Example(), 0, {40, 8});
   Type(browser, U"i");
   std::vector<std::string> rows = Rows(browser);
-  EXPECT_EQ(rows[0], "╔══════════ Index des sujets ══════════╗");
+  EXPECT_EQ(rows[0], "╔══════════ Index des topics ══════════╗");
   EXPECT_EQ(rows[1], "║ About                            102 ║");
   EXPECT_EQ(rows.back(), " ↑↓ Choisir                Échap Retour ");
   Type(browser, U"cu");
@@ -298,20 +298,44 @@ TEST(BrowserTest, ListsTheTopicsByNameAndJumps) {
   EXPECT_EQ(browser.Current().Topic, 0u);
 }
 
+TEST(BrowserTest, TheListKeepsItsChoiceInSightAndTheMouseOpensAnEntry) {
+  Browser browser(Example(), 0, {40, 8});
+  Type(browser, U"i");
+  Press(browser, {NamedKey(KeyName::End)});
+  EXPECT_EQ(Rows(browser)[5], "║ Shortcuts                         10 ║");
+  EXPECT_EQ(Rows(browser)[6], "╚════════════════ lignes 17-21 sur 21 ═╝");
+  browser.Resize({40, 12});
+  EXPECT_EQ(Rows(browser)[9], "║ Shortcuts                         10 ║");
+  EXPECT_EQ(Rows(browser)[1], "║ Keys                               9 ║");
+  EXPECT_EQ(LookAt(browser, 2, 9), Look::SelectedEntry);
+  // A click chooses, a double click opens; a click below the list does nothing.
+  Press(browser, {MouseKey(KeyName::Click, 5, 1)});
+  EXPECT_EQ(LookAt(browser, 2, 1), Look::SelectedEntry);
+  Press(browser, {MouseKey(KeyName::Click, 5, 10)});
+  EXPECT_EQ(LookAt(browser, 2, 1), Look::SelectedEntry);
+  Press(browser, {MouseKey(KeyName::DoubleClick, 5, 2)});
+  EXPECT_EQ(Title(browser), "╔═══════════════ Menus ════════════════╗");
+}
+
 TEST(BrowserTest, GoesToAContextNumberOrAName) {
   Browser browser(Example(), 0, {40, 8});
   Type(browser, U"g30");
-  EXPECT_EQ(StatusText(browser), "Aller au sujet (numéro ou nom) : 30");
+  EXPECT_EQ(StatusText(browser), "Aller au topic (numéro ou nom): 30");
   Press(browser, {Enter});
   EXPECT_EQ(Title(browser), "╔════════════════ Find ════════════════╗");
   TypeLine(browser, U"gshortcuts");
   EXPECT_EQ(Title(browser), "╔════════════════ Keys ════════════════╗");
   TypeLine(browser, U"g 20 ");
-  EXPECT_EQ(StatusText(browser), "Le contexte 20 n'a pas de sujet.");
+  EXPECT_EQ(StatusText(browser), "Aucun topic «20»");
   TypeLine(browser, U"gnope");
-  EXPECT_EQ(StatusText(browser), "Aucun sujet « nope ».");
+  EXPECT_EQ(StatusText(browser), "Aucun topic «nope»");
   TypeLine(browser, U"g123456");
-  EXPECT_EQ(StatusText(browser), "Aucun sujet « 123456 ».");
+  EXPECT_EQ(StatusText(browser), "Aucun topic «123456»");
+  // Digits that no topic has for its number may still be a name.
+  const HelpFile digits = WithNames(".topic Start\r\nOne.\r\n\r\n.topic 20\r\nTwenty.\r\n");
+  Browser named(digits, 0, {40, 8});
+  TypeLine(named, U"g20");
+  EXPECT_EQ(Title(named), "╔═════════════════ 20 ═════════════════╗");
   Press(browser, {NamedKey(KeyName::Back), NamedKey(KeyName::Back)});
   EXPECT_EQ(browser.Current().Topic, 0u);
 }
@@ -322,11 +346,11 @@ TEST(BrowserTest, TheMouseChoosesAndFollows) {
   Press(browser, {MouseKey(KeyName::Click, 30, 5)});
   EXPECT_EQ(browser.Current().Selected, std::nullopt);
   Press(browser, {MouseKey(KeyName::Click, 6, 5)});
-  EXPECT_EQ(StatusText(browser), "Renvoi vers Menus (contexte 4)");
+  EXPECT_EQ(StatusText(browser), "Référence vers Menus (contexte 4)");
   EXPECT_EQ(browser.Current().Topic, 0u);
   Press(browser, {MouseKey(KeyName::Click, 10, 5)});
   EXPECT_EQ(Title(browser), "╔═════════════════════════ Menus ══════════════════════════╗");
-  EXPECT_EQ(StatusText(browser), "Tab Renvoi  Entrée Suivre  Alt-← Retour          q Quitter");
+  EXPECT_EQ(StatusText(browser), "Tab Référence  Entrée Suivre  Alt-← Retour       q Quitter");
   Press(browser, {NamedKey(KeyName::Back), MouseKey(KeyName::DoubleClick, 4, 6)});
   EXPECT_EQ(Title(browser), "╔══════════════════════════ Keys ══════════════════════════╗");
 }

@@ -1,8 +1,8 @@
 #include "glosaview/browser/browser_texts.h"
 
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
-namespace glosaview::texts {
+namespace glosaview::browser_texts {
 
 std::u32string Shown(std::string_view cp850) {
   std::u32string shown;
@@ -15,45 +15,16 @@ std::u32string Number(int64_t value) {
   return std::u32string(digits.begin(), digits.end());
 }
 
-const StatusKeys& ReadingKeys() {
-  static const StatusKeys keys = {
-      {
-          {U"Tab", U"Renvoi"},
-          {U"Entrée", U"Suivre"},
-          {U"Alt-←", U"Retour"},
-          {U"/", U"Chercher"},
-          {U"i", U"Index"},
-          {U"g", U"Aller à"},
-          {U"n/N", U"Occurrence"},
-          {U"Alt-→", U"Avancer"},
-      },
-      {U"q", U"Quitter"},
-  };
-  return keys;
-}
-
-const StatusKeys& ListKeys() {
-  static const StatusKeys keys = {
-      {
-          {U"↑↓", U"Choisir"},
-          {U"Entrée", U"Ouvrir"},
-          {U"Lettres", U"Chercher le nom"},
-      },
-      {U"Échap", U"Retour"},
-  };
-  return keys;
-}
-
 std::u32string ContextTitle(uint16_t context) {
   return U"Contexte " + Number(context);
 }
 
 std::u32string UnnumberedTitle(int32_t offset) {
-  return U"Sujet sans numéro (octet " + Number(offset) + U")";
+  return U"Topic sans numéro (octet " + Number(offset) + U")";
 }
 
 std::u32string ListTitle() {
-  return U"Index des sujets";
+  return U"Index des topics";
 }
 
 std::u32string TooSmall() {
@@ -65,72 +36,84 @@ std::u32string LinesShown(int first, int last, int count) {
 }
 
 std::u32string ReferenceTo(std::string_view name, uint16_t context) {
-  return U"Renvoi vers " + Shown(name) + U" (contexte " + Number(context) + U")";
+  return U"Référence vers " + Shown(name) + U" (contexte " + Number(context) + U")";
 }
 
 std::u32string ReferenceToContext(uint16_t context) {
-  return U"Renvoi vers le contexte " + Number(context);
+  return U"Référence vers le contexte " + Number(context);
 }
 
 std::u32string BrokenUndefined() {
-  return U"Renvoi brisé : son nom n'a jamais été défini";
+  return U"Référence qui ne mène nulle part: son nom n'a jamais été défini";
 }
 
 std::u32string BrokenNoTopic(uint16_t context) {
-  return U"Renvoi brisé : le contexte " + Number(context) + U" n'a pas de sujet";
+  return U"Référence vers le contexte " + Number(context) + U", qui n'a pas de topic";
 }
 
 std::u32string FollowedBrokenUndefined() {
-  return U"Ce renvoi ne mène nulle part : son nom n'a jamais été défini.";
+  return U"Cette référence ne mène nulle part: son nom n'a jamais été défini";
 }
 
 std::u32string FollowedBrokenNoTopic(uint16_t context) {
-  return U"Ce renvoi ne mène nulle part : le contexte " + Number(context) + U" n'a pas de sujet.";
+  return U"Cette référence mène au contexte " + Number(context) + U", qui n'a pas de topic";
 }
 
 std::u32string NoReferences() {
-  return U"Ce sujet n'a aucun renvoi.";
+  return U"Ce topic n'a aucune référence";
 }
 
 std::u32string NoneSelected() {
-  return U"Aucun renvoi choisi : Tab pour en choisir un.";
+  return U"Aucune référence choisie: Tab pour en choisir une";
 }
 
 std::u32string NothingBack() {
-  return U"Pas de sujet précédent.";
+  return U"Pas de topic précédent";
 }
 
 std::u32string NothingForward() {
-  return U"Pas de sujet suivant.";
+  return U"Pas de topic suivant";
 }
 
 std::u32string SearchPrompt() {
-  return U"Chercher : ";
+  return U"Chercher: ";
 }
 
 std::u32string GoToPrompt() {
-  return U"Aller au sujet (numéro ou nom) : ";
+  return U"Aller au topic (numéro ou nom): ";
 }
 
 std::u32string HitOf(std::u32string_view typed, std::size_t hit, std::size_t count) {
-  return U"« " + std::u32string(typed) + U" » : occurrence " + Number(static_cast<int64_t>(hit)) +
+  return U"«" + std::u32string(typed) + U"»: occurrence " + Number(static_cast<int64_t>(hit)) +
          U" sur " + Number(static_cast<int64_t>(count));
 }
 
 std::u32string NotFound(std::u32string_view typed) {
-  return U"« " + std::u32string(typed) + U" » introuvable.";
+  return U"«" + std::u32string(typed) + U"» introuvable";
 }
 
 std::u32string NoSearch() {
-  return U"Aucune recherche : / pour chercher.";
+  return U"Aucune recherche: / pour chercher";
 }
 
 std::u32string NoTopicNamed(std::u32string_view typed) {
-  return U"Aucun sujet « " + std::u32string(typed) + U" ».";
+  return U"Aucun topic «" + std::u32string(typed) + U"»";
 }
 
-std::u32string NoTopicForContext(int64_t context) {
-  return U"Le contexte " + Number(context) + U" n'a pas de sujet.";
+std::string NoTopics() {
+  return "le fichier n'a aucun topic";
 }
 
-}  // namespace glosaview::texts
+std::string StartTopicMissing(std::string_view typed) {
+  return "aucun topic n'a le numéro ou le nom «" + std::string(typed) + "»";
+}
+
+std::string NoTerminal() {
+  return "pas de terminal: le navigateur en a besoin sur l'entrée et la sortie";
+}
+
+std::string UnknownTerminal() {
+  return "terminal inconnu: TERM ne le décrit pas";
+}
+
+}  // namespace glosaview::browser_texts

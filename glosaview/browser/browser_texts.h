@@ -5,31 +5,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// Every text the browser shows, in French as GLOSA speaks. Names and texts
-// of the file come in as code page 850 bytes and are shown as the screen
-// shows them.
-namespace glosaview::texts {
+// Every text the browser shows, in French as GLOSA speaks and in the
+// viewer's typography (see reader_texts.h); the labels of the keys stand
+// beside the keys, in key_table.cc. Names and texts of the file come in as
+// code page 850 bytes and are shown as the screen shows them.
+namespace glosaview::browser_texts {
 
 // The code page 850 bytes as the glyphs of a text screen.
 std::u32string Shown(std::string_view cp850);
 std::u32string Number(int64_t value);
 
-// A key of the status line and what it does.
-struct KeyHelp {
-  std::u32string Key;
-  std::u32string Action;
-};
-// The keys in the order they are offered while there is room, and the one
-// that leaves, which always has its place at the right.
-struct StatusKeys {
-  std::vector<KeyHelp> Keys;
-  KeyHelp Leave;
-};
-const StatusKeys& ReadingKeys();
-const StatusKeys& ListKeys();
-
+// Titles of the window.
 std::u32string ContextTitle(uint16_t context);
 std::u32string UnnumberedTitle(int32_t offset);
 std::u32string ListTitle();
@@ -55,8 +42,13 @@ std::u32string HitOf(std::u32string_view typed, std::size_t hit, std::size_t cou
 std::u32string NotFound(std::u32string_view typed);
 std::u32string NoSearch();
 std::u32string NoTopicNamed(std::u32string_view typed);
-std::u32string NoTopicForContext(int64_t context);
 
-}  // namespace glosaview::texts
+// Why the browser does not start, in UTF-8 (after "Erreur: FILE: ").
+std::string NoTopics();
+std::string StartTopicMissing(std::string_view typed);
+std::string NoTerminal();
+std::string UnknownTerminal();
+
+}  // namespace glosaview::browser_texts
 
 #endif

@@ -37,11 +37,11 @@ TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
   EXPECT_TRUE(tmux.Shows(
       "╔══════════════════════════════════ Contents ══════════════════════════════════╗", 0));
   EXPECT_TRUE(tmux.Shows(
-      " Tab Renvoi  Entrée Suivre  Alt-← Retour  / Chercher  i Index         q Quitter", 23));
+      " Tab Référence  Entrée Suivre  Alt-← Retour  / Chercher  i Index      q Quitter", 23));
 
   // Follow the first reference, and come back by Alt-Left and by Backspace.
   tmux.Keys({"Tab"});
-  ASSERT_TRUE(tmux.Shows("Renvoi vers Introduction (contexte 3)"));
+  ASSERT_TRUE(tmux.Shows("Référence vers Introduction (contexte 3)"));
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.Shows("═ Introduction ═"));
   EXPECT_TRUE(tmux.Shows(
@@ -56,11 +56,11 @@ TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
   // Search all topics; n goes to the next hit, in another topic.
   tmux.Keys({"/"});
   tmux.Keys({"-l", "block"});
-  ASSERT_TRUE(tmux.Shows("Chercher : block"));
+  ASSERT_TRUE(tmux.Shows("Chercher: block"));
   tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.Shows("« block » : occurrence 1 sur 6"));
+  ASSERT_TRUE(tmux.Shows("«block»: occurrence 1 sur 6"));
   tmux.Keys({"n"});
-  ASSERT_TRUE(tmux.Shows("« block » : occurrence 2 sur 6"));
+  ASSERT_TRUE(tmux.Shows("«block»: occurrence 2 sur 6"));
   EXPECT_TRUE(tmux.Shows(
       "╔══════════════════════════════════ EditMenu ══════════════════════════════════╗", 0));
 

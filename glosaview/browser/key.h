@@ -48,6 +48,11 @@ inline Key MouseKey(KeyName name, int column, int row) {
   return Key{name, 0, column, row};
 }
 
+// A character that goes into what the reader types, rather than a control.
+inline bool IsTypedCharacter(char32_t character) {
+  return character >= U' ' && character != 0x7F;
+}
+
 }  // namespace glosaview
 
 #endif

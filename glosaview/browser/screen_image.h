@@ -27,6 +27,14 @@ enum class Look : uint8_t {
   SelectedEntry,
 };
 
+// A rectangle of cells: where a window draws its text.
+struct ScreenArea {
+  int Column = 0;
+  int Row = 0;
+  int Width = 1;
+  int Height = 1;
+};
+
 struct ScreenCell {
   char32_t Glyph = U' ';
   Look Style = Look::Text;

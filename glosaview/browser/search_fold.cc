@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "glosa/host/code_page_850.h"
+#include "glosa/helpfile/help_format.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {
@@ -16,7 +17,8 @@ char32_t SmallLetter(char32_t character) {
 }
 
 bool IsBlank(unsigned char byte) {
-  return byte == ' ' || byte == '\r' || byte == '\t' || byte == 0xFF;
+  const auto c = static_cast<char>(byte);
+  return c == ' ' || c == glosa::TextLineEnd || c == '\t' || c == glosa::HardBlank;
 }
 
 std::optional<char> Cp850ByteOf(char32_t character) {

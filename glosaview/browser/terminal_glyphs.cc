@@ -3,7 +3,7 @@
 #include <climits>
 #include <cwchar>
 
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/terminal_glyphs.h"
 
 // Wide characters, and functions rather than macros for the short names.
@@ -161,11 +162,10 @@ std::optional<Key> CharacterKeyOf(wint_t character) {
 
 TerminalScreen::TerminalScreen() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw std::runtime_error(
-        "pas de terminal : le navigateur en a besoin sur l'entrée et la sortie");
+    throw std::runtime_error(browser_texts::NoTerminal());
   }
   Screen = newterm(nullptr, stdout, stdin);
-  if (Screen == nullptr) throw std::runtime_error("terminal inconnu : TERM ne le décrit pas");
+  if (Screen == nullptr) throw std::runtime_error(browser_texts::UnknownTerminal());
   cbreak();
   noecho();
   nonl();

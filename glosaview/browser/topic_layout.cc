@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "glosa/helpfile/help_format.h"
+
 namespace glosaview {
 namespace {
 
-constexpr char LineEnd = '\r';
 constexpr int TabStop = 8;
 
 // Where a wrapping line may break; byte 255 is no blank.
@@ -20,7 +21,7 @@ template <typename LayOutRun>
 void ForEachRun(std::string_view text, int32_t base, LayOutRun layOutRun) {
   std::size_t begin = 0;
   while (begin < text.size()) {
-    const std::size_t end = std::min(text.find(LineEnd, begin), text.size());
+    const std::size_t end = std::min(text.find(glosa::TextLineEnd, begin), text.size());
     layOutRun(text.substr(begin, end - begin), base + static_cast<int32_t>(begin));
     begin = end + 1;
   }

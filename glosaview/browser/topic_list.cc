@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "glosaview/browser/browser_texts.h"
+#include "glosaview/browser/key_table.h"
 #include "glosaview/browser/search_fold.h"
 
 namespace glosaview {
@@ -14,8 +15,13 @@ std::string SortKey(const std::string& name) {
   return key;
 }
 
-std::vector<TopicEntry> NamedEntries(const HelpFile& file, std::vector<bool>& named) {
-  std::vector<std::pair<std::string, TopicEntry>> keyed;
+}  // namespace
+
+TopicList::TopicList(const HelpFile& file) : File(file) {}
+
+std::vector<TopicList::Entry> TopicList::NamedEntries(const HelpFile& file,
+                                                      std::vector<bool>& named) {
+  std::vector<std::pair<std::string, Entry>> keyed;
   if (file.Names) {
     for (const UnitConstant& constant : file.Names->Constants()) {
       const std::optional<std::size_t> topic = TopicOfContext(file, constant.Value);
@@ -26,18 +32,16 @@ std::vector<TopicEntry> NamedEntries(const HelpFile& file, std::vector<bool>& na
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<TopicEntry> entries;
+  std::vector<Entry> entries;
   for (auto& [key, entry] : keyed) entries.push_back(std::move(entry));
   return entries;
 }
 
-}  // namespace
-
-std::vector<TopicEntry> ListTopics(const HelpFile& file) {
+std::vector<TopicList::Entry> TopicList::ListTopics(const HelpFile& file) {
   std::vector<bool> named(file.Topics.size(), false);
-  std::vector<TopicEntry> entries = NamedEntries(file, named);
-  std::vector<TopicEntry> numbered;
-  std::vector<TopicEntry> unnumbered;
+  std::vector<Entry> entries = NamedEntries(file, named);
+  std::vector<Entry> numbered;
+  std::vector<Entry> unnumbered;
   for (std::size_t topic = 0; topic < file.Topics.size(); ++topic) {
     if (named[topic]) continue;
     const std::vector<uint16_t>& contexts = file.Topics[topic].Contexts;
@@ -45,20 +49,130 @@ std::vector<TopicEntry> ListTopics(const HelpFile& file) {
     for (uint16_t context : contexts) numbered.push_back({"", context, topic});
   }
   std::sort(numbered.begin(), numbered.end(),
-            [](const TopicEntry& a, const TopicEntry& b) { return a.Context < b.Context; });
+            [](const Entry& a, const Entry& b) { return a.Context < b.Context; });
   entries.insert(entries.end(), numbered.begin(), numbered.end());
   entries.insert(entries.end(), unnumbered.begin(), unnumbered.end());
   return entries;
 }
 
-std::u32string TopicTitle(const HelpFile& file, std::size_t topic) {
-  const std::vector<uint16_t>& contexts = file.Topics[topic].Contexts;
-  for (uint16_t context : contexts) {
-    const std::vector<std::string>& names = NamesOf(file, context);
-    if (!names.empty()) return texts::Shown(names.front());
+bool TopicList::Open(std::size_t topic, ScreenArea area) {
+  if (Entries.empty()) Entries = ListTopics(File);
+  if (Entries.empty()) return false;
+  Area = area;
+  Typed.clear();
+  const auto here = std::find_if(Entries.begin(), Entries.end(),
+                                 [topic](const Entry& entry) { return entry.Topic == topic; });
+  Choose(here == Entries.end() ? 0 : static_cast<std::size_t>(here - Entries.begin()));
+  return true;
+}
+
+void TopicList::Resize(ScreenArea area) {
+  Area = area;
+  Choose(Chosen);
+}
+
+TopicList::Outcome TopicList::Handle(const Key& key) {
+  const std::optional<Command> command = CommandOf(ListKeys(), key);
+  if (!command) return Outcome::Stay;
+  const auto page = static_cast<long>(std::max(Area.Height - 1, 1));
+  const auto all = static_cast<long>(Entries.size());
+  switch (*command) {
+    case Command::Open:
+      return Outcome::OpenChosen;
+    case Command::Close:
+      return Outcome::Close;
+    case Command::Click:
+      return Click(key);
+    case Command::TypeLetter:
+      TypeLetter(key.Character);
+      break;
+    case Command::EraseLetter:
+      if (!Typed.empty()) Typed.pop_back();
+      break;
+    case Command::LineUp:
+      Move(-1);
+      break;
+    case Command::LineDown:
+      Move(1);
+      break;
+    case Command::PageUp:
+      Move(-page);
+      break;
+    case Command::PageDown:
+      Move(page);
+      break;
+    case Command::Top:
+      Move(-all);
+      break;
+    case Command::Bottom:
+      Move(all);
+      break;
+    default:
+      break;
   }
-  if (!contexts.empty()) return texts::ContextTitle(contexts.front());
-  return texts::UnnumberedTitle(file.Topics[topic].Offset);
+  return Outcome::Stay;
+}
+
+void TopicList::Move(long step) {
+  Typed.clear();
+  const long last = static_cast<long>(Entries.size()) - 1;
+  Choose(static_cast<std::size_t>(std::clamp(static_cast<long>(Chosen) + step, 0L, last)));
+}
+
+// Letters typed go to the first entry that begins with them.
+void TopicList::TypeLetter(char32_t character) {
+  const std::optional<std::string> key = SearchKey(Typed + character);
+  if (!key) return;
+  const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const Entry& entry) {
+    const std::optional<std::string> folded = SearchKey(Label(entry));
+    return folded && folded->compare(0, key->size(), *key) == 0;
+  });
+  if (found == Entries.end()) return;
+  Typed += character;
+  Choose(static_cast<std::size_t>(found - Entries.begin()));
+}
+
+// A click chooses an entry, a double click opens it.
+TopicList::Outcome TopicList::Click(const Key& key) {
+  const long row = key.Row - Area.Row;
+  if (row < 0 || row >= Area.Height || Top + static_cast<std::size_t>(row) >= Entries.size()) {
+    return Outcome::Stay;
+  }
+  Choose(Top + static_cast<std::size_t>(row));
+  return key.Name == KeyName::DoubleClick ? Outcome::OpenChosen : Outcome::Stay;
+}
+
+void TopicList::Choose(std::size_t entry) {
+  Chosen = entry;
+  const auto height = static_cast<std::size_t>(Area.Height);
+  if (Chosen < Top) Top = Chosen;
+  if (Chosen >= Top + height) Top = Chosen - height + 1;
+  const std::size_t lastTop = Entries.size() > height ? Entries.size() - height : 0;
+  Top = std::min(Top, lastTop);
+}
+
+std::u32string TopicList::Label(const Entry& entry) const {
+  if (!entry.Name.empty()) return browser_texts::Shown(entry.Name);
+  if (entry.Context) return browser_texts::ContextTitle(*entry.Context);
+  return browser_texts::UnnumberedTitle(File.Topics[entry.Topic].Offset);
+}
+
+// Each entry on a bar as wide as the window inside its frame, its number
+// at the right.
+void TopicList::Draw(ScreenImage& image) const {
+  const std::size_t end = std::min(Top + static_cast<std::size_t>(Area.Height), Entries.size());
+  const int right = Area.Column + Area.Width;
+  for (std::size_t entry = Top; entry < end; ++entry) {
+    const int row = Area.Row + static_cast<int>(entry - Top);
+    const Look look = entry == Chosen ? Look::SelectedEntry : Look::Entry;
+    const Entry& shown = Entries[entry];
+    image.Fill(Area.Column - 1, row, Area.Width + 2, U' ', look);
+    image.Write(Area.Column, row, Label(shown), look, right);
+    if (!shown.Name.empty() && shown.Context) {
+      const std::u32string number = browser_texts::Number(*shown.Context);
+      image.Write(right - static_cast<int>(number.size()), row, number, look, right);
+    }
+  }
 }
 
 }  // namespace glosaview

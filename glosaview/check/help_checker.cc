@@ -5,9 +5,14 @@
 #include <queue>
 #include <string_view>
 
-#include "glosa/host/upper_case.h"
-#include "glosaview/reader/messages.h"
+#include "glosa/helpfile/help_format.h"
+#include "glosaview/check/check_texts.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/context_numbering.h"
+#include "language/header_tokens.h"
+#include "language/unit_layout.h"
+#include "text/upper_case.h"
 
 namespace glosaview {
 
@@ -15,15 +20,10 @@ namespace {
 
 // Numbers below the first that GLOSA gives by itself are set on purpose,
 // for the screens an application opens by number.
-constexpr uint16_t LowContexts = 3;
-constexpr char LineEnd = '\r';
-
-bool IsIdentifierCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+constexpr uint16_t LowContexts = glosa::FirstAutomaticContext;
 
 std::string Identifier(const UnitConstant& constant) {
-  return "hc" + ShownText(constant.Name);
+  return std::string(glosa::ConstantPrefix) + ShownText(constant.Name);
 }
 
 std::string UpperCased(std::string text) {
@@ -47,9 +47,9 @@ class HelpChecker {
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) CheckWidths(topic);
     std::vector<std::string> findings;
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
-      const std::string place = TopicLabel(File, File.Topics[topic]);
+      const std::string place = reader_texts::TopicPlace(File, File.Topics[topic]);
       for (const std::string& what : PerTopic[topic]) {
-        findings.push_back(messages::FindingLine(File.FileName, place, what));
+        findings.push_back(reader_texts::FindingLine(File.FileName, place, what));
       }
     }
     findings.insert(findings.end(), WithoutTopic.begin(), WithoutTopic.end());
@@ -89,23 +89,23 @@ class HelpChecker {
           ShownText(std::string_view(text).substr(reference.Offset - 1, reference.Length));
       PerTopic[topic].push_back(
           reference.Target == UnresolvedContext
-              ? messages::ReferenceUnresolved(number, shown)
-              : messages::ReferenceWithoutTopic(number, shown, reference.Target));
+              ? check_texts::ReferenceUnresolved(number, shown)
+              : check_texts::ReferenceWithoutTopic(number, shown, reference.Target));
     }
   }
 
   void CheckReach(std::size_t topic, bool reachable) {
     if (File.Topics[topic].Contexts.empty()) {
-      PerTopic[topic].push_back(messages::TopicWithoutContext());
+      PerTopic[topic].push_back(check_texts::TopicWithoutContext());
     } else if (!reachable) {
-      PerTopic[topic].push_back(messages::TopicUnreachable(LowContexts));
+      PerTopic[topic].push_back(check_texts::TopicUnreachable(LowContexts));
     }
   }
 
   void CheckSharedContexts(std::size_t topic) {
     for (uint16_t context : File.Topics[topic].Contexts) {
       if (NamesOf(File, context).size() > 1) {
-        PerTopic[topic].push_back(messages::ContextShared(context, ShownNames(File, context)));
+        PerTopic[topic].push_back(check_texts::ContextShared(context, ShownNames(File, context)));
       }
     }
   }
@@ -117,11 +117,12 @@ class HelpChecker {
     for (const UnitConstant& constant : File.Names->Constants()) {
       const auto [first, isNew] = firstContext.emplace(UpperCased(constant.Name), constant.Value);
       if (!isNew)
-        AddForName(constant, messages::IdentifierShared(Identifier(constant), first->second));
-      if (!std::all_of(constant.Name.begin(), constant.Name.end(), IsIdentifierCharacter)) {
-        AddForName(constant, messages::NotPascalIdentifier(Identifier(constant)));
+        AddForName(constant, check_texts::IdentifierShared(Identifier(constant), first->second));
+      if (!std::all_of(constant.Name.begin(), constant.Name.end(), glosa::IsIdentifierChar)) {
+        AddForName(constant, check_texts::NotPascalIdentifier(Identifier(constant)));
       }
-      if (!TopicOfContext(File, constant.Value)) AddForName(constant, messages::NameWithoutTopic());
+      if (!TopicOfContext(File, constant.Value))
+        AddForName(constant, check_texts::NameWithoutTopic());
     }
   }
 
@@ -129,8 +130,8 @@ class HelpChecker {
     if (const std::optional<std::size_t> topic = TopicOfContext(File, constant.Value)) {
       PerTopic[*topic].push_back(std::move(what));
     } else {
-      WithoutTopic.push_back(messages::FindingLine(
-          File.FileName, messages::NamePlace(ShownText(constant.Name), constant.Value), what));
+      WithoutTopic.push_back(reader_texts::FindingLine(
+          File.FileName, reader_texts::NamePlace(ShownText(constant.Name), constant.Value), what));
     }
   }
 
@@ -141,9 +142,9 @@ class HelpChecker {
       if (paragraph.Wraps) continue;
       std::string_view text = paragraph.Text;
       for (int line = 1; !text.empty(); ++line) {
-        const std::size_t end = std::min(text.find(LineEnd), text.size());
+        const std::size_t end = std::min(text.find(glosa::TextLineEnd), text.size());
         if (end > static_cast<std::size_t>(Width)) {
-          PerTopic[topic].push_back(messages::FixedLineTooWide(number, line, end, Width));
+          PerTopic[topic].push_back(check_texts::FixedLineTooWide(number, line, end, Width));
         }
         text.remove_prefix(std::min(end + 1, text.size()));
       }

@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "glosaview/reader/messages.h"
+#include "glosaview/cli/cli_texts.h"
 
 namespace glosaview {
 
@@ -24,7 +24,7 @@ int ParseWidth(std::string_view value) {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
   if (error != std::errc() || end != value.data() + value.size() || width < 1 ||
       width > LargestWidth) {
-    throw UsageError(messages::BadWidth(value, LargestWidth));
+    throw UsageError(cli_texts::BadWidth(value, LargestWidth));
   }
   return width;
 }
@@ -69,18 +69,18 @@ class CommandLineParser {
     } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
       Mode(mode->first, mode->second);
     } else {
-      throw UsageError(messages::UnknownOption(argument));
+      throw UsageError(cli_texts::UnknownOption(argument));
     }
   }
 
   std::string_view Value(std::string_view name, std::optional<std::string_view> value) {
     if (value) return *value;
-    if (Next == Arguments.size()) throw UsageError(messages::OptionNeedsValue(name));
+    if (Next == Arguments.size()) throw UsageError(cli_texts::OptionNeedsValue(name));
     return Arguments[Next++];
   }
 
   void Mode(std::string_view name, ViewerMode mode) {
-    if (ModeName) throw UsageError(messages::TwoModes(*ModeName, name));
+    if (ModeName) throw UsageError(cli_texts::TwoModes(*ModeName, name));
     ModeName = name;
     Options.Mode = mode;
   }
@@ -93,16 +93,16 @@ class CommandLineParser {
     if (!ModeName && Names.empty()) return Options;
     if (!ModeName) Options.Mode = ViewerMode::Browse;
     if (Options.Mode == ViewerMode::Help || Options.Mode == ViewerMode::Version) return Options;
-    if (Names.empty()) throw UsageError(messages::NoHelpFile());
+    if (Names.empty()) throw UsageError(cli_texts::NoHelpFile());
     const std::size_t most = Options.Mode == ViewerMode::Browse ? 2 : 1;
-    if (Names.size() > most) throw UsageError(messages::TooManyNames(Names[most]));
+    if (Names.size() > most) throw UsageError(cli_texts::TooManyNames(Names[most]));
     Options.HelpFile = Names[0];
     if (Names.size() == 2) Options.Topic = Names[1];
     if (Options.Width && Options.Mode != ViewerMode::Check) {
-      throw UsageError(messages::WidthWithoutCheck());
+      throw UsageError(cli_texts::WidthWithoutCheck());
     }
     if (Options.Force && Options.Mode != ViewerMode::Html) {
-      throw UsageError(messages::ForceWithoutHtml());
+      throw UsageError(cli_texts::ForceWithoutHtml());
     }
     return Options;
   }

@@ -4,14 +4,16 @@
 
 #include "glosaview/browser/browse.h"
 #include "glosaview/check/help_checker.h"
+#include "glosaview/cli/cli_texts.h"
 #include "glosaview/cli/command_line.h"
+#include "glosaview/decompile/source_texts.h"
 #include "glosaview/decompile/source_writer.h"
 #include "glosaview/dump/dump_writer.h"
 #include "glosaview/export/export_site.h"
 #include "glosaview/json/json_writer.h"
 #include "glosaview/reader/help_file_reader.h"
-#include "glosaview/reader/messages.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/unit_names.h"
 
 namespace glosaview {
@@ -32,7 +34,7 @@ class ViewerRun {
     try {
       return Finish(Main(arguments));
     } catch (const UsageError& error) {
-      Err << messages::UsageErrorLine(error.what()) << "\n";
+      Err << cli_texts::UsageErrorLine(error.what()) << "\n";
       return ExitUsage;
     } catch (const RunEnd& end) {
       return end.ExitCode;
@@ -46,10 +48,10 @@ class ViewerRun {
       case ViewerMode::Browse:
         return Browse(Read(options, ExitFailure), options.Topic, Err);
       case ViewerMode::Help:
-        Out << messages::Usage;
+        Out << cli_texts::Usage;
         return ExitSuccess;
       case ViewerMode::Version:
-        Out << messages::Version;
+        Out << cli_texts::Version;
         return ExitSuccess;
       case ViewerMode::Dump:
         WriteDump(Read(options, ExitFailure), Out);
@@ -72,7 +74,7 @@ class ViewerRun {
     Out << source.Bytes;
     if (source.Problems.empty()) return ExitSuccess;
     for (const std::string& problem : source.Problems) Err << problem << "\n";
-    Err << messages::SourceSummary(options.HelpFile, source.Problems.size()) << "\n";
+    Err << source_texts::Summary(options.HelpFile, source.Problems.size()) << "\n";
     return ExitFailure;
   }
 
@@ -98,7 +100,8 @@ class ViewerRun {
       Err << error.what() << "\n";
       throw RunEnd{unreadable};
     } catch (const std::bad_alloc&) {
-      Err << messages::ErrorLine(options.HelpFile, std::nullopt, messages::OutOfMemory()) << "\n";
+      Err << reader_texts::ErrorLine(options.HelpFile, std::nullopt, reader_texts::OutOfMemory())
+          << "\n";
       throw RunEnd{unreadable};
     }
   }
@@ -107,7 +110,7 @@ class ViewerRun {
   int Finish(int exitCode) {
     Out.flush();
     if (Out) return exitCode;
-    Err << messages::OutputFailed() << "\n";
+    Err << cli_texts::OutputFailed() << "\n";
     return ExitFailure;
   }
 

@@ -92,7 +92,7 @@ TEST_F(ExampleTest, WithoutAModeTheFileIsBrowsedFromTheTopicNamed) {
   const ViewerEnd end = View(Host, {"tinyed.hlp", "NoSuchTopic"});
   EXPECT_EQ(end.ExitCode, 1);
   EXPECT_EQ(end.Out, "");
-  EXPECT_EQ(end.Err, "Erreur: tinyed.hlp: aucun sujet n'a le numéro ou le nom « NoSuchTopic »\n");
+  EXPECT_EQ(end.Err, "Erreur: tinyed.hlp: aucun topic n'a le numéro ou le nom «NoSuchTopic»\n");
 }
 
 TEST_F(ExampleTest, HtmlWritesTheSiteIntoItsFolderOnly) {
@@ -112,7 +112,7 @@ TEST_F(ExampleTest, HtmlWritesTheSiteIntoItsFolderOnly) {
   EXPECT_EQ(end.ExitCode, 1);
   EXPECT_EQ(end.Err, "Erreur: " + site +
                          "/.glosaview-site: existe déjà et n'a pas été écrit par glosaview (comme "
-                         "19 autres fichiers) ; --force pour le remplacer\n");
+                         "19 autres fichiers); --force pour le remplacer\n");
   EXPECT_EQ(View(Host, {"--html", site, "--force", "tinyed.hlp"}).ExitCode, 0);
   EXPECT_EQ(folder.Read("site/mine.html"), "mine");
 }

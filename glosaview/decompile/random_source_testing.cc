@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 namespace glosaview::testing_support {
 

@@ -3,35 +3,27 @@
 #include <algorithm>
 #include <set>
 
-#include "glosa/host/upper_case.h"
-#include "glosaview/reader/messages.h"
+#include "glosaview/decompile/source_texts.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/header_tokens.h"
+#include "language/unit_layout.h"
+#include "text/upper_case.h"
 
 namespace glosaview {
 
 namespace {
-
-// The unit writes at most this many characters of a name.
-constexpr std::size_t UnitNameField = 20;
-constexpr char Blank = ' ';
-constexpr char Backspace = 8;
 
 std::string UpperCased(std::string name) {
   glosa::UpperCase(name);
   return name;
 }
 
-bool IsIdentifierCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// What a header reads as one name: a run of identifier characters, or any
-// single character but a blank or a line end.
+// What a header reads as one name, on a line of its own: no line end.
 bool IsHeaderToken(std::string_view name) {
-  if (name.size() == 1) {
-    return name[0] != Blank && name[0] != Backspace && name[0] != '\r' && name[0] != '\n';
-  }
-  return !name.empty() && std::all_of(name.begin(), name.end(), IsIdentifierCharacter);
+  std::size_t end = 0;
+  return !name.empty() && glosa::NextToken(name, end) == name &&
+         name.find_first_of("\r\n") == std::string_view::npos;
 }
 
 // Suffixes "_1", "_2"... of equal width sort in the order they are given.
@@ -69,8 +61,8 @@ class NameChooser {
       const std::string key = UpperCased(constant.Name);
       const std::size_t number = seen[key]++;
       if (number == 0) continue;
-      if (constant.Name.size() < UnitNameField) {
-        Problems.push_back({"", messages::SourceSameName(ShownText(constant.Name))});
+      if (constant.Name.size() < glosa::ConstantNameWidth) {
+        Problems.push_back({"", source_texts::SameName(ShownText(constant.Name))});
       }
       constant.Name += Suffix(number, count[key]);
     }
@@ -82,8 +74,8 @@ class NameChooser {
     for (const UnitConstant& constant : DistinctConstants()) {
       Taken.insert(UpperCased(constant.Name));
       if (!IsHeaderToken(constant.Name)) {
-        Problems.push_back({messages::NamePlace(ShownText(constant.Name), constant.Value),
-                            messages::SourceNotAName()});
+        Problems.push_back({reader_texts::NamePlace(ShownText(constant.Name), constant.Value),
+                            source_texts::NotAName()});
       }
       byContext[constant.Value].push_back(constant.Name);
     }
@@ -95,7 +87,7 @@ class NameChooser {
     if (!topic) {
       for (const std::string& name : names) {
         Problems.push_back(
-            {messages::NamePlace(ShownText(name), context), messages::NameWithoutTopic()});
+            {reader_texts::NamePlace(ShownText(name), context), source_texts::NameWithoutTopic()});
       }
       return;
     }
@@ -131,8 +123,8 @@ class NameChooser {
         if (Named.contains(context)) continue;
         const std::string name = Unique("Context" + std::to_string(context));
         if (File.Names) {
-          Problems.push_back({TopicLabel(File, File.Topics[topic]),
-                              messages::SourceContextWithoutName(context, name)});
+          Problems.push_back({reader_texts::TopicPlace(File, File.Topics[topic]),
+                              source_texts::ContextWithoutName(context, name)});
         }
         Named.insert(context);
         Names.Headers[topic].push_back({name, context});

@@ -1,10 +1,14 @@
 #include "glosaview/decompile/source_writer.h"
 
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/decompile/source_encoding.h"
 #include "glosaview/decompile/source_names.h"
+#include "glosaview/decompile/source_texts.h"
 #include "glosaview/decompile/topic_lines.h"
-#include "glosaview/reader/messages.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/context_numbering.h"
+#include "language/source_line.h"
 
 namespace glosaview {
 
@@ -13,18 +17,14 @@ namespace {
 constexpr std::string_view SourceLineEnd = "\r\n";
 // A line that is no header and that ends the paragraph before it: the
 // topic after it gets no name, as one that lost all its numbers.
-constexpr std::string_view NamelessHeader = "\x1A";
-// The compiler's numbering starts after this number.
-constexpr int FirstCounter = 2;
-// The index grows by tens.
-constexpr std::size_t IndexStep = 10;
+constexpr std::string_view NamelessHeader = glosa::EndOfSourceLine;
 
 class SourceWriter {
  public:
   explicit SourceWriter(const HelpFile& file) : File(file) {}
 
   DecompiledSource Write() {
-    if (File.Topics.empty()) Problems.push_back({"", messages::SourceNoTopics()});
+    if (File.Topics.empty()) Problems.push_back({"", source_texts::NoTopics()});
     CheckIndexLength();
     Names = ChooseSourceNames(File, Problems);
     std::string bytes;
@@ -40,7 +40,7 @@ class SourceWriter {
       source.Problems.push_back(
           problem.Place.empty()
               ? File.FileName + ": " + problem.What
-              : messages::FindingLine(File.FileName, problem.Place, problem.What));
+              : reader_texts::FindingLine(File.FileName, problem.Place, problem.What));
     }
     return source;
   }
@@ -50,16 +50,18 @@ class SourceWriter {
   void CheckIndexLength() {
     std::size_t expected = 0;
     for (std::size_t context = 0; context < File.Index.size(); ++context) {
-      if (File.Index[context] != NoTopic) expected = (context / IndexStep + 1) * IndexStep;
+      if (File.Index[context] != NoTopic) {
+        expected = static_cast<std::size_t>(glosa::IndexEntriesFor(static_cast<int32_t>(context)));
+      }
     }
     if (File.Index.size() != expected) {
-      Problems.push_back({"", messages::SourceIndexLength(File.Index.size(), expected)});
+      Problems.push_back({"", source_texts::IndexLength(File.Index.size(), expected)});
     }
   }
 
   std::vector<std::string> TopicSource(std::size_t index) {
     const Topic& topic = File.Topics[index];
-    const std::string place = TopicLabel(File, topic);
+    const std::string place = reader_texts::TopicPlace(File, topic);
     std::vector<std::string> lines{Header(Names.Headers[index], place)};
     std::vector<std::string> body = TopicLines(topic, References(topic, place), place, Problems);
     lines.insert(lines.end(), std::make_move_iterator(body.begin()),
@@ -78,8 +80,8 @@ class SourceWriter {
       if (name.Value != Counter + 1) line += "=" + std::to_string(name.Value);
       Counter = name.Value;
     }
-    if (line.size() > SourceLineLimit) {
-      Problems.push_back({place, messages::SourceHeaderTooLong(line.size(), SourceLineLimit)});
+    if (line.size() > glosa::MaxSourceLine) {
+      Problems.push_back({place, source_texts::HeaderTooLong(line.size(), glosa::MaxSourceLine)});
     }
     return line;
   }
@@ -102,15 +104,15 @@ class SourceWriter {
       return name->second;
     }
     Problems.push_back({place, TopicOfContext(File, target)
-                                   ? messages::SourceReferenceNameless(number, target)
-                                   : messages::SourceReferenceTarget(number, target)});
+                                   ? source_texts::ReferenceNameless(number, target)
+                                   : source_texts::ReferenceTarget(number, target)});
     return Names.UnresolvedName;
   }
 
   const HelpFile& File;
   SourceProblems Problems;
   SourceNames Names;
-  int Counter = FirstCounter;
+  int Counter = glosa::FirstAutomaticContext - 1;
 };
 
 }  // namespace

@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](HelpFile& file) {
                         file.Names->Add({"Lost", 5});
                       },
-                      "DEMO.HLP: nom Lost (contexte 5): aucun topic du fichier n'a ce contexte"},
+                      "DEMO.HLP: nom Lost (contexte 5): aucun topic du fichier n'a ce contexte: "
+                      "aucune source ne redonne ce nom"},
         Inexpressible{"NumberWithoutName",
                       [](HelpFile& file) {
                         const std::vector<UnitConstant>& constants = file.Names->Constants();
@@ -163,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         Inexpressible{"HeaderTooLong",
                       [](HelpFile& file) {
                         for (int i = 0; i < 12; ++i) {
-                          file.Names->Add({"Name" + std::string(16, 'a' + i), 10});
+                          file.Names->Add({"Name" + std::string(16, char('a' + i)), 10});
                         }
                       },
                       Index + "la ligne d'en-tête aurait 325 caractères, plus que les 253 d'une "
                               "ligne"}),
-    [](const testing::TestParamInfo<Inexpressible>& info) { return std::string(info.param.What); });
+    [](const testing::TestParamInfo<Inexpressible>& test) { return std::string(test.param.What); });
 
 // The compiler reads a source as UTF-8 when it is valid UTF-8.
 bool CompilerReadsUtf8() {

@@ -3,24 +3,25 @@
 #include <algorithm>
 #include <optional>
 
-#include "glosa/helpfile/compiled_topic.h"
-#include "glosaview/reader/messages.h"
+#include "glosa/helpfile/help_format.h"
+#include "glosaview/decompile/source_texts.h"
 #include "glosaview/reader/shown_text.h"
+#include "language/header_tokens.h"
+#include "language/source_line.h"
 
 namespace glosaview {
 
 namespace {
 
-constexpr char LineEnd = '\r';
+using glosa::EndOfSourceLine;
+using glosa::HardBlank;
+using glosa::HeaderStart;
+using glosa::TextLineEnd;
 constexpr char LineFeed = '\n';
 constexpr char Blank = ' ';
-constexpr char NonBreakingSpace = '\xFF';
 constexpr char OpenBrace = '{';
 constexpr char CloseBrace = '}';
 constexpr char Colon = ':';
-constexpr char HeaderStart = '.';
-// A line of this byte alone ends a paragraph as the end of the source does.
-constexpr std::string_view EndOfSourceLine = "\x1A";
 
 class TopicLineWriter {
  public:
@@ -44,7 +45,7 @@ class TopicLineWriter {
     }
     for (std::size_t reference = 0; reference < References.size(); ++reference) {
       if (!Written[reference] && !Dropped(reference)) {
-        Problem(messages::SourceReferenceOnNoLine(static_cast<int>(reference) + 1));
+        Problem(source_texts::ReferenceOnNoLine(static_cast<int>(reference) + 1));
       }
     }
     return std::move(Output);
@@ -54,9 +55,9 @@ class TopicLineWriter {
   void Problem(std::string what) { Problems.push_back({Place, std::move(what)}); }
 
   void CheckTopic() {
-    if (Text.size() > TopicTextLimit) Problem(messages::SourceTopicTooLong(Text.size()));
+    if (Text.size() > glosa::MaxTopicText) Problem(source_texts::TopicTooLong(Text.size()));
     if (References.size() > static_cast<std::size_t>(glosa::MaxTopicRefs)) {
-      Problem(messages::SourceTooManyReferences(References.size(), glosa::MaxTopicRefs));
+      Problem(source_texts::TooManyReferences(References.size(), glosa::MaxTopicRefs));
     }
   }
 
@@ -69,27 +70,28 @@ class TopicLineWriter {
       SourceReference& reference = References[index];
       const int number = static_cast<int>(index) + 1;
       if (reference.Start < end) {
-        Problem(messages::SourceReferenceOverlaps(number));
+        Problem(source_texts::ReferenceOverlaps(number));
         DroppedReferences[index] = true;
         continue;
       }
       end = reference.Start + reference.Length;
       const std::string_view shown =
           std::string_view(Text).substr(reference.Start, reference.Length);
-      if (const char* what = UnwritableIn(shown)) {
-        Problem(messages::SourceReferenceText(number, ShownText(shown), what));
+      if (const std::optional<std::string> what = UnwritableIn(shown)) {
+        Problem(source_texts::ReferenceText(number, ShownText(shown), *what));
       }
     }
   }
 
-  static const char* UnwritableIn(std::string_view shown) {
-    if (shown.find(Blank) != std::string_view::npos) return "une espace";
-    if (shown.find(LineEnd) != std::string_view::npos) return "un retour à la ligne";
-    if (shown.find(LineFeed) != std::string_view::npos) return "un saut de ligne";
-    if (shown.find(Colon) != std::string_view::npos) return "«:»";
-    if (shown.find(CloseBrace) != std::string_view::npos) return "«}»";
-    if (!shown.empty() && shown.front() == OpenBrace) return "«{» en tête";
-    return nullptr;
+  static std::optional<std::string> UnwritableIn(std::string_view shown) {
+    if (shown.find(Blank) != std::string_view::npos) return source_texts::BlankCharacter();
+    if (shown.find(TextLineEnd) != std::string_view::npos) return source_texts::LineEndCharacter();
+    if (shown.find(LineFeed) != std::string_view::npos) return source_texts::LineFeedCharacter();
+    if (shown.find(Colon) != std::string_view::npos) return source_texts::MarkupCharacter(Colon);
+    if (shown.find(CloseBrace) != std::string_view::npos)
+      return source_texts::MarkupCharacter(CloseBrace);
+    if (!shown.empty() && shown.front() == OpenBrace) return source_texts::BraceFirst();
+    return std::nullopt;
   }
 
   bool Dropped(std::size_t reference) const { return DroppedReferences[reference]; }
@@ -139,20 +141,20 @@ class TopicLineWriter {
   void WriteParagraph(std::size_t number, std::size_t start) {
     const Paragraph& paragraph = Paragraphs[number];
     const int shownNumber = static_cast<int>(number) + 1;
-    if (paragraph.Text.size() > ParagraphTextLimit) {
-      Problem(
-          messages::SourceParagraphTooLong(shownNumber, paragraph.Text.size(), ParagraphTextLimit));
+    if (paragraph.Text.size() > glosa::MaxParagraphText) {
+      Problem(source_texts::ParagraphTooLong(shownNumber, paragraph.Text.size(),
+                                             glosa::MaxParagraphText));
     }
     std::size_t leading = 0;
-    while (leading < paragraph.Text.size() && paragraph.Text[leading] == LineEnd) ++leading;
+    while (leading < paragraph.Text.size() && paragraph.Text[leading] == TextLineEnd) ++leading;
     if (number > 0 && leading == 0 && paragraph.Wraps == Paragraphs[number - 1].Wraps) {
-      Problem(messages::SourceParagraphsJoin(shownNumber));
+      Problem(source_texts::ParagraphsJoin(shownNumber));
     }
     Output.insert(Output.end(), leading, std::string());
     const std::size_t body = start + leading;
     const std::size_t end = start + paragraph.Text.size();
     if (body == end) {
-      Problem(messages::SourceParagraphEmpty(shownNumber));
+      Problem(source_texts::ParagraphEmpty(shownNumber));
       return;
     }
     CurrentParagraph = shownNumber;
@@ -171,10 +173,11 @@ class TopicLineWriter {
     if (Text[end - 1] == Blank) {
       --end;
     } else {
-      Problem(messages::SourceParagraphEnd(CurrentParagraph, "une espace"));
+      Problem(source_texts::ParagraphEnd(CurrentParagraph, source_texts::BlankCharacter()));
     }
-    if (std::string_view(Text).substr(start, end - start).find(LineEnd) != std::string_view::npos) {
-      Problem(messages::SourceLineEndInWrapping(CurrentParagraph));
+    if (std::string_view(Text).substr(start, end - start).find(TextLineEnd) !=
+        std::string_view::npos) {
+      Problem(source_texts::LineEndInWrapping(CurrentParagraph));
     }
     std::vector<std::size_t> blanks;
     for (std::size_t i = start; i < end; ++i) {
@@ -224,13 +227,13 @@ class TopicLineWriter {
 
   // Each line ends at a CR, the last one included.
   void WriteFixed(std::size_t start, std::size_t end) {
-    if (Text[end - 1] == LineEnd) {
+    if (Text[end - 1] == TextLineEnd) {
       --end;
     } else {
-      Problem(messages::SourceParagraphEnd(CurrentParagraph, "un retour à la ligne"));
+      Problem(source_texts::ParagraphEnd(CurrentParagraph, source_texts::LineEndCharacter()));
     }
     while (true) {
-      const std::size_t lineEnd = std::min(Text.find(LineEnd, start), end);
+      const std::size_t lineEnd = std::min(Text.find(TextLineEnd, start), end);
       WriteLine(start, lineEnd);
       if (lineEnd == end) break;
       start = lineEnd + 1;
@@ -281,29 +284,29 @@ class TopicLineWriter {
   std::string Markup(const SourceReference& reference) const {
     if (IsShortForm(reference)) return "{" + reference.Name + "}";
     std::string shown = Text.substr(reference.Start, reference.Length);
-    std::replace(shown.begin(), shown.end(), NonBreakingSpace, Blank);
+    std::replace(shown.begin(), shown.end(), HardBlank, Blank);
     return "{" + shown + ":" + reference.Name + "}";
   }
 
   // What the compiler's line reader and paragraph reader would take
   // otherwise than meant.
   void CheckLine(const std::string& line) {
-    if (line.size() > SourceLineLimit) {
-      Problem(
-          messages::SourceLineTooLong(CurrentParagraph, CurrentLine, line.size(), SourceLineLimit));
+    if (line.size() > glosa::MaxSourceLine) {
+      Problem(source_texts::LineTooLong(CurrentParagraph, CurrentLine, line.size(),
+                                        glosa::MaxSourceLine));
     }
     if (line.find(LineFeed) != std::string::npos) {
-      Problem(messages::SourceLineFeed(CurrentParagraph, CurrentLine));
+      Problem(source_texts::LineFeed(CurrentParagraph, CurrentLine));
     }
     if (Wrapping && line == EndOfSourceLine) {
-      Problem(messages::SourceEndOfSourceLine(CurrentParagraph, CurrentLine));
+      Problem(source_texts::EndOfSourceLine(CurrentParagraph, CurrentLine));
     }
     if (Wrapping && (line.empty() || line.front() == Blank || line.front() == HeaderStart)) {
-      Problem(messages::SourceWrappingLineStart(CurrentParagraph, CurrentLine,
-                                                line.empty() ? "" : line.substr(0, 1)));
+      Problem(source_texts::WrappingLineStart(CurrentParagraph, CurrentLine,
+                                              line.empty() ? "" : line.substr(0, 1)));
     }
     if (!Wrapping && (line.empty() || line.front() != Blank)) {
-      Problem(messages::SourceFixedLineStart(CurrentParagraph, CurrentLine));
+      Problem(source_texts::FixedLineStart(CurrentParagraph, CurrentLine));
     }
   }
 

@@ -10,10 +10,6 @@
 
 namespace glosaview {
 
-// GLOSA's limits on what a source may hold.
-inline constexpr std::size_t SourceLineLimit = 253;
-inline constexpr std::size_t ParagraphTextLimit = 32760;
-inline constexpr std::size_t TopicTextLimit = 0xFFFF;
 // Wrapping paragraphs are split into lines of about this many characters.
 inline constexpr std::size_t WrapWidth = 78;
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "glosa/helpfile/help_format.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
 
 namespace glosaview {
 
 namespace {
-
-constexpr char LineEnd = '\r';
 
 // "contexte 3 (Intro)", or the number alone without names.
 std::string ContextLabel(const HelpFile& file, uint16_t context) {
@@ -39,10 +39,10 @@ std::string TargetLabel(const HelpFile& file, uint16_t target) {
 // Each CR of the text ends a shown line.
 void WriteParagraph(const Paragraph& paragraph, int number, std::ostream& out) {
   out << "  paragraphe " << number << ", " << (paragraph.Wraps ? "ajusté" : "fixe") << ", "
-      << paragraph.Text.size() << (paragraph.Text.size() < 2 ? " octet" : " octets") << "\n";
+      << reader_texts::ByteCount(static_cast<int64_t>(paragraph.Text.size())) << "\n";
   std::string_view text = paragraph.Text;
   while (!text.empty()) {
-    const std::size_t end = text.find(LineEnd);
+    const std::size_t end = text.find(glosa::TextLineEnd);
     const std::string shown = ShownText(text.substr(0, end));
     out << "    |" << (shown.empty() ? "" : " ") << shown << "\n";
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);

@@ -64,12 +64,12 @@ TEST(ExportSiteTest, RefusesToReplaceFilesItDidNotWriteUnlessForced) {
   MemorySiteFolder folder("site");
   folder.AddFile("b.html", "mine");
   EXPECT_EQ(ErrorOf(folder, Site({"a.html", "b.html"}), false),
-            "Erreur: site/b.html: existe déjà et n'a pas été écrit par glosaview ; --force pour "
+            "Erreur: site/b.html: existe déjà et n'a pas été écrit par glosaview; --force pour "
             "le remplacer");
   folder.AddFile("a.html", "mine too");
   EXPECT_EQ(ErrorOf(folder, Site({"a.html", "b.html"}), false),
             "Erreur: site/a.html: existe déjà et n'a pas été écrit par glosaview (comme 1 autre "
-            "fichier) ; --force pour le remplacer");
+            "fichier); --force pour le remplacer");
   EXPECT_EQ(folder.Writes(), 0);
   EXPECT_EQ(folder.Contents("b.html"), "mine");
 
@@ -83,7 +83,7 @@ TEST(ExportSiteTest, TakesNoMarkerButItsOwnForOne) {
   folder.AddFile("a.html", "mine");
   EXPECT_EQ(ErrorOf(folder, Site({"a.html"}), false),
             "Erreur: site/.glosaview-site: existe déjà et n'a pas été écrit par glosaview (comme 1 "
-            "autre fichier) ; --force pour le remplacer");
+            "autre fichier); --force pour le remplacer");
   // Names in a marker never lead out of the folder.
   folder.AddFile(".glosaview-site", "glosaview site\n../a.html\n/etc/passwd\n.\n\na.html\n");
   folder.AddFile("b.html", "gone");
@@ -153,7 +153,7 @@ TEST(ExportSiteTest, ReplacesASymbolicLinkAndNeverWhatItLeadsTo) {
   std::filesystem::create_symlink(temporary.At("outside.html"), temporary.At("site/intro.html"));
   EXPECT_EQ(ExportError(temporary.At("site")),
             "1 Erreur: " + temporary.At("site") +
-                "/intro.html: existe déjà et n'a pas été écrit par glosaview ; --force pour le "
+                "/intro.html: existe déjà et n'a pas été écrit par glosaview; --force pour le "
                 "remplacer\n");
   EXPECT_EQ(ExportError(temporary.At("site"), true), "0 ");
   EXPECT_EQ(temporary.Read("outside.html"), "keep me");

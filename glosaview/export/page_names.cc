@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {
@@ -42,7 +42,7 @@ std::string SafeBase(std::string_view name) {
 }
 
 std::string BaseOf(const HelpFile& file, std::size_t topic) {
-  if (const std::optional<std::string> name = TopicName(file, topic)) {
+  if (const std::optional<std::string> name = TopicName(file, file.Topics[topic])) {
     std::string base = SafeBase(*name);
     if (!base.empty()) return base;
   }
@@ -52,14 +52,6 @@ std::string BaseOf(const HelpFile& file, std::size_t topic) {
 }
 
 }  // namespace
-
-std::optional<std::string> TopicName(const HelpFile& file, std::size_t topic) {
-  for (uint16_t context : file.Topics[topic].Contexts) {
-    const std::vector<std::string>& names = NamesOf(file, context);
-    if (!names.empty()) return names.front();
-  }
-  return std::nullopt;
-}
 
 std::vector<std::string> PageNames(const HelpFile& file) {
   std::set<std::string> taken;

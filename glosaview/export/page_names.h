@@ -16,11 +16,6 @@ inline constexpr const char* StyleSheet = "glosa.css";
 inline constexpr const char* SearchScript = "search.js";
 inline constexpr const char* SearchData = "search-data.js";
 
-// The name a topic goes by: of the unit's names of its context numbers, the
-// one of the lowest number (the first of its header, as GLOSA numbers
-// them), in code page 850; nothing without.
-std::optional<std::string> TopicName(const HelpFile& file, std::size_t topic);
-
 // The file name of each topic's page, in the order of the file's Topics:
 // from its name in small letters a to z, digits, '_' and '-' only (accents
 // taken off, anything else a '-'), else from its context number

@@ -61,11 +61,11 @@ TEST(PageNamesTest, NamesATopicByItsLowestNumber) {
   file.Index.resize(31, NoTopic);
   file.Index[30] = file.Topics[0].Offset;
   file.Names = UnitNames{"", "", {{"Find", 3}, {"Replace", 30}}};
-  EXPECT_EQ(TopicName(file, 0), "Find");
+  EXPECT_EQ(PageNames(file), (Names{"find.html"}));
   file.Names = UnitNames{"", "", {{"Replace", 30}}};
-  EXPECT_EQ(TopicName(file, 0), "Replace");
+  EXPECT_EQ(PageNames(file), (Names{"replace.html"}));
   file.Names.reset();
-  EXPECT_EQ(TopicName(file, 0), std::nullopt);
+  EXPECT_EQ(PageNames(file), (Names{"context-3.html"}));
 }
 
 }  // namespace

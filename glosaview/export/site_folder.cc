@@ -8,12 +8,12 @@
 #include <string>
 
 #include "glosaview/export/site_texts.h"
-#include "glosaview/reader/messages.h"
+#include "glosaview/reader/reader_texts.h"
 
 namespace glosaview {
 
 SiteError::SiteError(const std::string& path, const std::string& problem)
-    : std::runtime_error(messages::ErrorLine(path, std::nullopt, problem)) {}
+    : std::runtime_error(reader_texts::ErrorLine(path, std::nullopt, problem)) {}
 
 namespace {
 

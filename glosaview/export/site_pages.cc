@@ -5,17 +5,16 @@
 #include <string_view>
 
 #include "common/utf8.h"
-#include "glosa/host/code_page_850.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/export/page_names.h"
 #include "glosaview/export/site_assets.h"
 #include "glosaview/export/site_texts.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {
 
-constexpr char LineEnd = '\r';
 constexpr char Tab = '\t';
-constexpr unsigned char NonBreakingSpace = 0xFF;
 
 void AppendEscaped(std::string& html, std::string_view utf8) {
   for (char c : utf8) {
@@ -54,8 +53,7 @@ std::string ScreenText(std::string_view cp850) {
 
 // A byte of the file's text as a text screen shows it.
 void AppendByte(std::string& html, char byte) {
-  const auto code = static_cast<unsigned char>(byte);
-  if (code == NonBreakingSpace) {
+  if (byte == glosa::HardBlank) {
     html += "&nbsp;";
     return;
   }
@@ -69,7 +67,9 @@ std::string ShownName(std::string_view cp850) {
 // What a topic is called where it is shown: its name, its number, or where
 // its record is.
 std::string PlainTitle(const HelpFile& file, std::size_t topic) {
-  if (const std::optional<std::string> name = TopicName(file, topic)) return ScreenText(*name);
+  if (const std::optional<std::string> name = TopicName(file, file.Topics[topic])) {
+    return ScreenText(*name);
+  }
   const Topic& shown = file.Topics[topic];
   if (!shown.Contexts.empty()) return site_texts::ContextTitle(shown.Contexts.front());
   return site_texts::UnnumberedTitle(shown.Offset);
@@ -153,7 +153,7 @@ class TopicWriter {
         open = owner;
       }
       const char byte = paragraph.Text[i];
-      if (byte == LineEnd) {
+      if (byte == glosa::TextLineEnd) {
         Html += paragraph.Wraps ? "<br>" : "\n";
       } else if (byte == Tab) {
         // A fixed line's tab keeps its columns, as in a terminal.
@@ -252,9 +252,9 @@ std::string UnnumberedList(const HelpFile& file, const std::vector<std::string>&
 // The topic's text as the search looks in it: blanks of every kind spaces.
 std::string SearchText(const Topic& topic) {
   std::string text = TopicText(topic);
-  std::replace(text.begin(), text.end(), LineEnd, ' ');
+  std::replace(text.begin(), text.end(), glosa::TextLineEnd, ' ');
   std::replace(text.begin(), text.end(), Tab, ' ');
-  std::replace(text.begin(), text.end(), static_cast<char>(NonBreakingSpace), ' ');
+  std::replace(text.begin(), text.end(), glosa::HardBlank, ' ');
   return ScreenText(text);
 }
 

@@ -71,9 +71,10 @@ TEST(SitePagesTest, ShowsWrappingParagraphsAsTextAndFixedOnesAsTheyStand) {
 TEST(SitePagesTest, LinksReferencesAndMarksThoseThatLeadNowhere) {
   EXPECT_EQ(TextOf(0),
             "<p class=\"wrap\">Welcome to the <a class=\"ref\" href=\"editor.html\">Éditeur</a> "
-            "&amp; &lt;friends&gt;. See <span class=\"ref broken\" title=\"Renvoi brisé : son nom "
-            "n'a jamais été défini\">Nowhere</span> or <span class=\"ref broken\" title=\"Renvoi "
-            "brisé : le contexte 9 n'a pas de sujet\">Gone</span>. </p>\n"
+            "&amp; &lt;friends&gt;. See <span class=\"ref broken\" title=\"Référence qui ne "
+            "mène nulle part: son nom n'a jamais été défini\">Nowhere</span> or <span class=\"ref "
+            "broken\" title=\"Référence vers le contexte 9, qui n'a pas de topic\">Gone</span>. "
+            "</p>\n"
             // The parser drops the first line end after <pre>: the empty
             // line before the paragraph comes after it.
             "<pre class=\"fixed\">\n"
@@ -99,7 +100,7 @@ TEST(SitePagesTest, FramesEachPageWithItsTitleTheIndexAndTheNumbers) {
   EXPECT_EQ(Between(page, "<title>", "</title>"), "Editor — SAMPLE.HLP");
   EXPECT_EQ(Between(page, "<h1 class=\"title\">", "</h1>"), "Editor");
   EXPECT_EQ(Between(page, "<footer class=\"status\">", "</footer>"), "Contextes 20, 21");
-  EXPECT_NE(page.find("<header class=\"bar\"><a href=\"index.html\">Index des sujets</a>"),
+  EXPECT_NE(page.find("<header class=\"bar\"><a href=\"index.html\">Index des topics</a>"),
             std::string::npos);
   // The search box shows only when its script runs.
   EXPECT_NE(page.find("<form class=\"search\" id=\"search\" role=\"search\" hidden>"),
@@ -120,7 +121,7 @@ TEST(SitePagesTest, IndexesTheTopicsByNameAndByNumber) {
             "<tr><td>3</td><td><a href=\"start.html\">Start</a></td></tr>\n"
             "<tr><td>20</td><td><a href=\"editor.html\">Editor</a></td></tr>\n"
             "<tr><td>21</td><td><a href=\"editor.html\">Editor</a></td></tr>\n");
-  EXPECT_EQ(Between(index, "<p>", "</p>"), "Premier sujet : <a href=\"start.html\">Start</a>");
+  EXPECT_EQ(Between(index, "<p>", "</p>"), "Premier topic: <a href=\"start.html\">Start</a>");
 }
 
 TEST(SitePagesTest, ListsTopicsWithoutNamesOrNumbersToo) {
@@ -136,12 +137,12 @@ TEST(SitePagesTest, ListsTopicsWithoutNamesOrNumbersToo) {
             "<li><a href=\"context-3.html\">Contexte 3</a></li>\n"
             "<li><a href=\"context-20.html\">Contexte 20</a></li>\n"
             "</ul>\n");
-  EXPECT_EQ(Between(index, "<h2>Sujets sans numéro</h2>\n", "</main>"),
+  EXPECT_EQ(Between(index, "<h2>Topics sans numéro</h2>\n", "</main>"),
             "<ul class=\"names\">\n"
-            "<li><a href=\"topic-3.html\">Sujet sans numéro (octet 99)</a></li>\n"
+            "<li><a href=\"topic-3.html\">Topic sans numéro (octet 99)</a></li>\n"
             "</ul>\n");
   EXPECT_EQ(Between(TopicPage(file, PageNames(file), 2), "<main", "</h1>"),
-            " class=\"window\">\n<h1 class=\"title\">Sujet sans numéro (octet 99)");
+            " class=\"window\">\n<h1 class=\"title\">Topic sans numéro (octet 99)");
   EXPECT_EQ(TopicPage(file, PageNames(file), 2).find("<footer"), std::string::npos);
 }
 

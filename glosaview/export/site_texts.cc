@@ -53,7 +53,7 @@ std::string NotOurs(std::size_t others) {
   std::string problem = "existe déjà et n'a pas été écrit par glosaview";
   if (others == 1) problem += " (comme 1 autre fichier)";
   if (others > 1) problem += " (comme " + std::to_string(others) + " autres fichiers)";
-  return problem + " ; --force pour le remplacer";
+  return problem + "; --force pour le remplacer";
 }
 
 std::string NotAFile() {
@@ -65,11 +65,11 @@ std::string ContextTitle(uint16_t context) {
 }
 
 std::string UnnumberedTitle(int32_t offset) {
-  return "Sujet sans numéro (octet " + std::to_string(offset) + ")";
+  return "Topic sans numéro (octet " + std::to_string(offset) + ")";
 }
 
 std::string IndexTitle() {
-  return "Index des sujets";
+  return "Index des topics";
 }
 
 std::string ByName() {
@@ -81,7 +81,7 @@ std::string ByNumber() {
 }
 
 std::string Unnumbered() {
-  return "Sujets sans numéro";
+  return "Topics sans numéro";
 }
 
 std::string ContextHeading() {
@@ -89,11 +89,11 @@ std::string ContextHeading() {
 }
 
 std::string TopicHeading() {
-  return "Sujet";
+  return "Topic";
 }
 
 std::string FirstTopic() {
-  return "Premier sujet :";
+  return "Premier topic:";
 }
 
 std::string SearchLabel() {
@@ -105,15 +105,15 @@ std::string SearchPlaceholder() {
 }
 
 std::string NoResult() {
-  return "Aucun sujet ne contient ce texte.";
+  return "Aucun topic ne contient ce texte";
 }
 
 std::string BrokenUndefined() {
-  return "Renvoi brisé : son nom n'a jamais été défini";
+  return "Référence qui ne mène nulle part: son nom n'a jamais été défini";
 }
 
 std::string BrokenNoTopic(uint16_t context) {
-  return "Renvoi brisé : le contexte " + std::to_string(context) + " n'a pas de sujet";
+  return "Référence vers le contexte " + std::to_string(context) + ", qui n'a pas de topic";
 }
 
 std::string ContextsOf(std::string_view numbers, std::size_t count) {

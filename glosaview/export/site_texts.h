@@ -7,7 +7,8 @@
 #include <string_view>
 
 // Every text of the exported site and of the export's messages, in French
-// as GLOSA speaks, in UTF-8.
+// as GLOSA speaks and in the viewer's typography (see reader_texts.h), in
+// UTF-8.
 namespace glosaview::site_texts {
 
 // The system's reason for a failed call.

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "glosa/host/code_page_850.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 

@@ -1,9 +1,10 @@
 #include "glosaview/reader/help_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
-#include "glosa/host/upper_case.h"
+#include "text/upper_case.h"
 
 namespace glosaview {
 namespace {
@@ -11,6 +12,19 @@ namespace {
 const std::vector<std::string>& NoNames() {
   static const std::vector<std::string> none;
   return none;
+}
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<uint16_t> ContextNumber(std::string_view digits) {
+  uint16_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -64,6 +78,23 @@ std::optional<uint16_t> ContextOfName(const HelpFile& file, std::string_view nam
   auto found = std::find_if(constants.begin(), constants.end(), sameName);
   if (found == constants.end()) return std::nullopt;
   return found->Value;
+}
+
+std::optional<std::string> TopicName(const HelpFile& file, const Topic& topic) {
+  for (uint16_t context : topic.Contexts) {
+    const std::vector<std::string>& names = NamesOf(file, context);
+    if (!names.empty()) return names.front();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> TopicOfNumberOrName(const HelpFile& file, std::string_view typed) {
+  const std::string_view wanted = WithoutBlanksAround(typed);
+  if (const std::optional<uint16_t> number = ContextNumber(wanted)) {
+    if (const std::optional<std::size_t> topic = TopicOfContext(file, *number)) return topic;
+  }
+  const std::optional<uint16_t> context = ContextOfName(file, wanted);
+  return context ? TopicOfContext(file, *context) : std::nullopt;
 }
 
 }  // namespace glosaview

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "glosa/helpfile/topic_index.h"
+#include "glosa/helpfile/help_format.h"
 
 // A compiled help file as the viewer's modes see it: plain values, checked
 // against the file when they were read, never changed afterwards. Texts are
@@ -17,7 +17,7 @@
 namespace glosaview {
 
 // The target of a reference whose name no topic ever defined.
-inline constexpr uint16_t UnresolvedContext = 0xFFFF;
+inline constexpr uint16_t UnresolvedContext = glosa::PlaceholderContext;
 // An index entry of a context number that leads to no topic.
 using glosa::NoTopic;
 
@@ -25,7 +25,8 @@ struct Paragraph {
   // True when a viewer reflows it to its window; otherwise each line (ended
   // by a CR) stands as it is.
   bool Wraps = false;
-  // CR (13) ends a line; 255 is the non-breaking space of references.
+  // TextLineEnd (CR) ends a line; HardBlank (255) is the non-breaking space
+  // of references.
   std::string Text;
 };
 
@@ -108,6 +109,17 @@ const std::vector<std::string>& NamesOf(const HelpFile& file, uint16_t context);
 // The context number of a unit name, compared as GLOSA compares names
 // (letters a to z without regard to case).
 std::optional<uint16_t> ContextOfName(const HelpFile& file, std::string_view name);
+
+// The name a topic goes by wherever the viewer names it: of the unit's
+// names of its context numbers, the first of the lowest number that has one
+// (the first name of its header, as GLOSA numbers them); nothing without.
+std::optional<std::string> TopicName(const HelpFile& file, const Topic& topic);
+
+// The topic that a user names by typing a context number or a name (code
+// page 850, blanks around it aside): digits are read as a number first,
+// then, when no topic has that number, as a name, for a header may name a
+// topic "20". Nothing when neither leads to a topic.
+std::optional<std::size_t> TopicOfNumberOrName(const HelpFile& file, std::string_view typed);
 
 }  // namespace glosaview
 

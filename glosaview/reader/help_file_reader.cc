@@ -4,21 +4,22 @@
 
 #include "glosa/helpfile/compiled_topic.h"
 #include "glosa/helpfile/help_container.h"
+#include "glosa/helpfile/help_format.h"
 #include "glosa/helpfile/topic_index.h"
-#include "glosaview/reader/messages.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/whole_file.h"
 
 namespace glosaview {
 
 namespace {
 
-constexpr int64_t SizeFieldOffset = 4;
-constexpr int64_t IndexOffsetField = 8;
+constexpr int64_t SizeFieldOffset = glosa::HelpSizeFieldOffset;
+constexpr int64_t IndexOffsetField = glosa::HelpIndexPositionOffset;
 // The smallest paragraph entry: its size, its flag and no text.
-constexpr int64_t ParagraphEntryHead = 3;
+constexpr int64_t ParagraphEntryHead = glosa::ParagraphEntryHead;
 constexpr int64_t ReferenceEntrySize = glosa::CrossRefEntrySize;
-constexpr int64_t IndexEntrySize = 4;
+constexpr int64_t IndexEntrySize = glosa::IndexEntrySize;
 
 // Parses one file's bytes; every read is preceded by a check that names
 // what would be wrong, so no read ever leaves the bytes.
@@ -55,15 +56,16 @@ class HelpFileParser {
 
   // header -> magic size indexOffset    (size: the bytes after it)
   void CheckHeader() {
-    if (Size < glosa::HelpHeaderSize) Fail(0, messages::FileTooShort(Size));
+    if (Size < glosa::HelpHeaderSize) Fail(0, reader_texts::FileTooShort(Size));
     if (static_cast<uint32_t>(Int32At(0)) != glosa::HelpFileMagic) {
-      Fail(0, messages::NoMagic(Bytes.substr(0, 4)));
+      Fail(0, reader_texts::NoMagic(Bytes.substr(0, 4)));
     }
     const int32_t sizeField = Int32At(SizeFieldOffset);
-    if (sizeField != Size - 8) Fail(SizeFieldOffset, messages::SizeFieldDisagrees(sizeField, Size));
+    if (sizeField != Size - glosa::HelpSizeCountedFrom)
+      Fail(SizeFieldOffset, reader_texts::SizeFieldDisagrees(sizeField, Size));
     IndexOffset = Int32At(IndexOffsetField);
     if (IndexOffset < glosa::HelpHeaderSize || IndexOffset > Size - 4) {
-      Fail(IndexOffsetField, messages::IndexOutsideFile(IndexOffset, Size));
+      Fail(IndexOffsetField, reader_texts::IndexOutsideFile(IndexOffset, Size));
     }
     File.IndexOffset = static_cast<int32_t>(IndexOffset);
   }
@@ -71,15 +73,15 @@ class HelpFileParser {
   // index -> 10001 count { position }    (its entries end the file)
   void ReadIndex() {
     const uint16_t typeId = Uint16At(IndexOffset);
-    if (typeId != glosa::TopicIndexTypeId) Fail(IndexOffset, messages::IndexWrongType(typeId));
+    if (typeId != glosa::TopicIndexTypeId) Fail(IndexOffset, reader_texts::IndexWrongType(typeId));
     const int64_t countAt = IndexOffset + 2;
     const uint16_t count = Uint16At(countAt);
     if (count > glosa::MaxIndexEntries) {
-      Fail(countAt, messages::IndexTooLong(count, glosa::MaxIndexEntries));
+      Fail(countAt, reader_texts::IndexTooLong(count, glosa::MaxIndexEntries));
     }
     const int64_t bytesLeft = Size - (countAt + 2);
     if (count * IndexEntrySize != bytesLeft) {
-      Fail(countAt, messages::IndexCountDisagrees(count, bytesLeft));
+      Fail(countAt, reader_texts::IndexCountDisagrees(count, bytesLeft));
     }
     File.Index.reserve(count);
     for (int64_t entry = 0; entry < count; ++entry) {
@@ -101,7 +103,7 @@ class HelpFileParser {
     int64_t at = start;
     Need(start, at, 2);
     const uint16_t typeId = Uint16At(at);
-    if (typeId != glosa::CompiledTopicTypeId) Fail(at, messages::TopicWrongType(typeId));
+    if (typeId != glosa::CompiledTopicTypeId) Fail(at, reader_texts::TopicWrongType(typeId));
     at = ReadParagraphs(topic, at + 2);
     at = ReadReferences(topic, at);
     File.Topics.push_back(std::move(topic));
@@ -112,11 +114,11 @@ class HelpFileParser {
   int64_t ReadParagraphs(Topic& topic, int64_t at) {
     Need(topic.Offset, at, 2);
     const int16_t count = Int16At(at);
-    if (count < 0) Fail(at, messages::NegativeParagraphCount(count));
+    if (count < 0) Fail(at, reader_texts::NegativeParagraphCount(count));
     // Each paragraph takes 3 bytes at least, and the reference count 2.
     const int64_t bytesLeft = IndexOffset - (at + 2);
     if (count * ParagraphEntryHead + 2 > bytesLeft) {
-      Fail(at, messages::TooManyParagraphs(topic.Offset, count, bytesLeft, IndexOffset));
+      Fail(at, reader_texts::TooManyParagraphs(topic.Offset, count, bytesLeft, IndexOffset));
     }
     at += 2;
     topic.Paragraphs.reserve(static_cast<size_t>(count));
@@ -131,11 +133,11 @@ class HelpFileParser {
     Need(topic.Offset, at, ParagraphEntryHead);
     const uint16_t size = Uint16At(at);
     const uint8_t flag = ByteAt(at + 2);
-    if (flag > 1) Fail(at + 2, messages::BadWrapFlag(number, flag));
+    if (flag > 1) Fail(at + 2, reader_texts::BadWrapFlag(number, flag));
     const int64_t textAt = at + ParagraphEntryHead;
     if (size > IndexOffset - textAt) {
-      Fail(at, messages::ParagraphTextPastEnd(topic.Offset, number, size, IndexOffset - textAt,
-                                              IndexOffset));
+      Fail(at, reader_texts::ParagraphTextPastEnd(topic.Offset, number, size, IndexOffset - textAt,
+                                                  IndexOffset));
     }
     topic.Paragraphs.push_back(
         Paragraph{flag == 1, std::string(Bytes.substr(static_cast<size_t>(textAt), size))});
@@ -148,10 +150,10 @@ class HelpFileParser {
   int64_t ReadReferences(Topic& topic, int64_t at) {
     Need(topic.Offset, at, 2);
     const int16_t count = Int16At(at);
-    if (count < 0) Fail(at, messages::NegativeReferenceCount(count));
+    if (count < 0) Fail(at, reader_texts::NegativeReferenceCount(count));
     const int64_t bytesLeft = IndexOffset - (at + 2);
     if (count * ReferenceEntrySize > bytesLeft) {
-      Fail(at, messages::TooManyReferences(topic.Offset, count, bytesLeft, IndexOffset));
+      Fail(at, reader_texts::TooManyReferences(topic.Offset, count, bytesLeft, IndexOffset));
     }
     at += 2;
     topic.References.reserve(static_cast<size_t>(count));
@@ -159,8 +161,8 @@ class HelpFileParser {
       const Reference reference{Uint16At(at), Uint16At(at + 2), ByteAt(at + 4)};
       // An empty shown text may stand right after the last byte.
       if (reference.Offset < 1 || reference.Offset + reference.Length > TextLength + 1) {
-        Fail(at + 2, messages::ReferenceOutsideText(number, reference.Offset, reference.Length,
-                                                    TextLength));
+        Fail(at + 2, reader_texts::ReferenceOutsideText(number, reference.Offset, reference.Length,
+                                                        TextLength));
       }
       topic.References.push_back(reference);
     }
@@ -170,7 +172,7 @@ class HelpFileParser {
 
   // The topic record beginning at start needs count more bytes at at.
   void Need(int64_t start, int64_t at, int64_t count) const {
-    if (count > IndexOffset - at) Fail(at, messages::TopicRecordPastEnd(start, IndexOffset));
+    if (count > IndexOffset - at) Fail(at, reader_texts::TopicRecordPastEnd(start, IndexOffset));
   }
 
   void LinkIndexToTopics() {
@@ -186,10 +188,10 @@ class HelpFileParser {
 
   [[noreturn]] void FailEntry(uint16_t context, int32_t target) const {
     const int64_t at = IndexOffset + 4 + context * IndexEntrySize;
-    if (target < 0 || target >= Size) Fail(at, messages::EntryOutsideFile(context, target));
-    if (target < glosa::HelpHeaderSize) Fail(at, messages::EntryInHeader(context, target));
-    if (target >= IndexOffset) Fail(at, messages::EntryInIndex(context, target));
-    Fail(at, messages::EntryInsideTopic(context, target, TopicAround(target)));
+    if (target < 0 || target >= Size) Fail(at, reader_texts::EntryOutsideFile(context, target));
+    if (target < glosa::HelpHeaderSize) Fail(at, reader_texts::EntryInHeader(context, target));
+    if (target >= IndexOffset) Fail(at, reader_texts::EntryInIndex(context, target));
+    Fail(at, reader_texts::EntryInsideTopic(context, target, TopicAround(target)));
   }
 
   // The offset of the record that holds the byte at, which no record begins.

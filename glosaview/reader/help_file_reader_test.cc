@@ -100,8 +100,8 @@ TEST_P(DamagedFileTest, IsRefusedWithTheOffsetAndWhatIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, DamagedFileTest, testing::ValuesIn(Damages()),
-                         [](const testing::TestParamInfo<Damage>& info) {
-                           return std::string(info.param.What);
+                         [](const testing::TestParamInfo<Damage>& test) {
+                           return std::string(test.param.What);
                          });
 
 TEST(HelpFileReaderTest, AFileThatCannotBeOpenedNamesItself) {

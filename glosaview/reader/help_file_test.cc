@@ -51,5 +51,47 @@ TEST(HelpFileTest, NamesComeFromTheUnitAndMatchWithoutRegardToCase) {
   EXPECT_EQ(ContextOfName(file, "Second"), std::nullopt);
 }
 
+TEST(HelpFileTest, ATopicGoesByTheFirstNameOfItsLowestNamedContext) {
+  HelpFile file = TwoTopics();
+  EXPECT_EQ(TopicName(file, file.Topics[0]), "First");
+  EXPECT_EQ(TopicName(file, file.Topics[1]), "Second");
+  // Its lowest number has no name: the next one's first name in the unit.
+  file.Names = UnitNames{"X.PAS", "X", {{"Twin", 4}, {"Both", 4}}};
+  EXPECT_EQ(TopicName(file, file.Topics[1]), "Twin");
+  EXPECT_EQ(TopicName(file, file.Topics[0]), std::nullopt);
+  file.Names.reset();
+  EXPECT_EQ(TopicName(file, file.Topics[1]), std::nullopt);
+}
+
+TEST(HelpFileTest, ATopicIsNamedByANumberOrAName) {
+  HelpFile file = TwoTopics();
+  // A name made of digits, as a header may give one.
+  file.Names->Add({"2", 1});
+  const struct {
+    std::string_view Typed;
+    std::optional<std::size_t> Topic;
+  } cases[] = {
+      {"1", 0},
+      {" 3 ", 1},
+      {"0004", 1},
+      {"second", 1},
+      {"  Twin", 1},
+      {"2", 0},
+      {"5", std::nullopt},
+      {"65536", std::nullopt},
+      {"-1", std::nullopt},
+      {"+1", std::nullopt},
+      {"1 3", std::nullopt},
+      {"", std::nullopt},
+      {"Nowhere", std::nullopt},
+  };
+  for (const auto& [typed, topic] : cases) {
+    EXPECT_EQ(TopicOfNumberOrName(file, typed), topic) << "«" << typed << "»";
+  }
+  file.Names.reset();
+  EXPECT_EQ(TopicOfNumberOrName(file, "3"), 1u);
+  EXPECT_EQ(TopicOfNumberOrName(file, "Second"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace glosaview

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "glosaview/reader/messages.h"
+#include "glosaview/reader/reader_texts.h"
 
 namespace glosaview {
 
@@ -10,6 +10,6 @@ ReadError::ReadError(std::string fileName, std::optional<int64_t> offset, std::s
     : File(std::move(fileName)),
       At(offset),
       What(std::move(problem)),
-      Line(messages::ErrorLine(File, At, What)) {}
+      Line(reader_texts::ErrorLine(File, At, What)) {}
 
 }  // namespace glosaview

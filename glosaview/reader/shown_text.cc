@@ -1,13 +1,13 @@
 #include "glosaview/reader/shown_text.h"
 
 #include "common/utf8.h"
-#include "glosa/host/code_page_850.h"
+#include "glosa/helpfile/help_format.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 
 namespace {
 
-constexpr unsigned char NonBreakingSpace = 0xFF;
 constexpr unsigned char Delete = 0x7F;
 constexpr char32_t VisibleSpace = U'␣';
 constexpr char32_t ControlPictures = U'\u2400';
@@ -20,7 +20,7 @@ std::string ShownText(std::string_view cp850) {
   shown.reserve(cp850.size());
   for (char c : cp850) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == NonBreakingSpace) {
+    if (c == glosa::HardBlank) {
       common::AppendUtf8(shown, VisibleSpace);
     } else if (byte < 0x20) {
       common::AppendUtf8(shown, ControlPictures + byte);
@@ -40,19 +40,6 @@ std::string ShownNames(const HelpFile& file, uint16_t context) {
     shown += ShownText(name);
   }
   return shown;
-}
-
-std::string TopicLabel(const HelpFile& file, const Topic& topic) {
-  std::vector<std::string> names;
-  if (!topic.Contexts.empty()) names = NamesOf(file, topic.Contexts.front());
-  std::string label = "topic ";
-  label += names.empty() ? "à l'octet " + std::to_string(topic.Offset) : ShownText(names.front());
-  if (topic.Contexts.empty()) return label + " (sans contexte)";
-  label += topic.Contexts.size() == 1 ? " (contexte " : " (contextes ";
-  for (std::size_t i = 0; i < topic.Contexts.size(); ++i) {
-    label += (i == 0 ? "" : ", ") + std::to_string(topic.Contexts[i]);
-  }
-  return label + ")";
 }
 
 }  // namespace glosaview

@@ -17,10 +17,6 @@ std::string ShownText(std::string_view cp850);
 // The unit's names for context, shown and joined by ", "; empty without.
 std::string ShownNames(const HelpFile& file, uint16_t context);
 
-// How messages name a topic: "topic Intro (contexte 3)" by its first name,
-// "topic à l'octet 57 (contextes 10, 11)" without names.
-std::string TopicLabel(const HelpFile& file, const Topic& topic);
-
 }  // namespace glosaview
 
 #endif

@@ -1,12 +1,13 @@
 #include "glosaview/reader/unit_names.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "glosaview/reader/messages.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/whole_file.h"
+#include "language/file_name.h"
+#include "language/unit_layout.h"
 
 namespace glosaview {
 
@@ -14,11 +15,6 @@ namespace {
 
 // A unit is small: one line for each topic name.
 constexpr int32_t MaxUnitSize = 4 * 1024 * 1024;
-
-// "  hc" + the name padded or cut to 20 characters + " = " + number + ";"
-constexpr std::string_view ConstantStart = "  hc";
-constexpr std::size_t NameField = 20;
-constexpr std::string_view Equals = " = ";
 
 class UnitParser {
  public:
@@ -28,18 +24,18 @@ class UnitParser {
   // unit: "unit" name ";" "" "interface" "" "const" "" {constant} ""
   //       "implementation" "" "end."
   std::optional<std::string> Parse() {
-    if (!UnitLine()) return Problem("«unit NOM;»");
-    for (std::string_view expected : {"", "interface", "", "const", ""}) {
-      if (!Take(expected)) return Problem(Described(expected));
+    if (!UnitLine()) return Problem(reader_texts::UnitLineExpected());
+    for (std::string_view expected : glosa::UnitLinesBeforeConstants) {
+      if (!Take(expected)) return Problem(reader_texts::LineExpected(expected));
     }
     while (Next() && !Next()->empty()) {
-      if (!ConstantLine(*Next())) return Problem("une constante «  hcNOM = NUMÉRO;»");
+      if (!ConstantLine(*Next())) return Problem(reader_texts::ConstantLineExpected());
       ++Line;
     }
-    for (std::string_view expected : {"", "implementation", "", "end."}) {
-      if (!Take(expected)) return Problem(Described(expected));
+    for (std::string_view expected : glosa::UnitLinesAfterConstants) {
+      if (!Take(expected)) return Problem(reader_texts::LineExpected(expected));
     }
-    if (Next()) return Problem("la fin du fichier après «end.»");
+    if (Next()) return Problem(reader_texts::EndAfterUnit());
     return std::nullopt;
   }
 
@@ -60,10 +56,6 @@ class UnitParser {
     return lines;
   }
 
-  static std::string Described(std::string_view expected) {
-    return expected.empty() ? "une ligne vide" : "«" + std::string(expected) + "»";
-  }
-
   const std::string_view* Next() const { return Line < Lines.size() ? &Lines[Line] : nullptr; }
 
   bool Take(std::string_view expected) {
@@ -73,22 +65,29 @@ class UnitParser {
   }
 
   bool UnitLine() {
-    if (!Next() || !Next()->starts_with("unit ") || !Next()->ends_with(";")) return false;
-    Names.emplace(FileName, std::string(Next()->substr(5, Next()->size() - 6)));
+    if (!Next() || !Next()->starts_with(glosa::UnitKeyword) ||
+        !Next()->ends_with(glosa::UnitNameEnd)) {
+      return false;
+    }
+    const std::string_view name = Next()->substr(glosa::UnitKeyword.size());
+    Names.emplace(FileName, std::string(name.substr(0, name.size() - glosa::UnitNameEnd.size())));
     ++Line;
     return true;
   }
 
   bool ConstantLine(std::string_view line) {
-    const std::size_t numberAt = ConstantStart.size() + NameField + Equals.size();
-    if (line.size() < numberAt + 2 || !line.starts_with(ConstantStart) ||
-        line.substr(ConstantStart.size() + NameField, Equals.size()) != Equals ||
-        !line.ends_with(";")) {
+    using glosa::ConstantEnd, glosa::ConstantEquals, glosa::ConstantNameWidth, glosa::ConstantStart;
+    const std::size_t numberAt = ConstantStart.size() + ConstantNameWidth + ConstantEquals.size();
+    if (line.size() < numberAt + 1 + ConstantEnd.size() || !line.starts_with(ConstantStart) ||
+        line.substr(ConstantStart.size() + ConstantNameWidth, ConstantEquals.size()) !=
+            ConstantEquals ||
+        !line.ends_with(ConstantEnd)) {
       return false;
     }
-    std::string_view name = line.substr(ConstantStart.size(), NameField);
+    std::string_view name = line.substr(ConstantStart.size(), ConstantNameWidth);
     name.remove_suffix(name.size() - (name.find_last_not_of(' ') + 1));
-    const std::optional<uint16_t> value = Number(line.substr(numberAt, line.size() - numberAt - 1));
+    const std::optional<uint16_t> value =
+        Number(line.substr(numberAt, line.size() - numberAt - ConstantEnd.size()));
     if (name.empty() || !value) return false;
     Names->Add(UnitConstant{std::string(name), *value});
     return true;
@@ -106,8 +105,8 @@ class UnitParser {
   }
 
   std::string Problem(std::string_view expected) const {
-    return messages::WarningLine(
-        FileName, messages::UnitNotGlosaLayout(static_cast<int>(Line) + 1, expected));
+    return reader_texts::WarningLine(
+        FileName, reader_texts::UnitNotGlosaLayout(static_cast<int>(Line) + 1, expected));
   }
 
   std::string FileName;
@@ -122,15 +121,7 @@ UnitReading ReadUnit(glosa::Host& host, std::string_view unitFileName) {
 }  // namespace
 
 std::string UnitNameBeside(std::string_view helpFileName) {
-  const std::size_t base = helpFileName.find_last_of("/\\") + 1;
-  const std::size_t dot = helpFileName.rfind('.');
-  const std::size_t end = dot == std::string_view::npos || dot < base ? helpFileName.size() : dot;
-  const std::string_view baseName = helpFileName.substr(base, end - base);
-  // As GLOSA names the unit it writes: in small letters after a base name
-  // that has some.
-  const bool small =
-      std::any_of(baseName.begin(), baseName.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  return std::string(helpFileName.substr(0, end)) + (small ? ".pas" : ".PAS");
+  return glosa::DefaultExtension(helpFileName, glosa::UnitExtension, true);
 }
 
 UnitReading ReadUnitBeside(glosa::Host& host, std::string_view helpFileName) {
@@ -139,7 +130,7 @@ UnitReading ReadUnitBeside(glosa::Host& host, std::string_view helpFileName) {
   try {
     return ReadUnit(host, unitName);
   } catch (const ReadError& error) {
-    return UnitReading{std::nullopt, messages::WarningLine(unitName, error.Problem())};
+    return UnitReading{std::nullopt, reader_texts::WarningLine(unitName, error.Problem())};
   }
 }
 

@@ -112,6 +112,9 @@ TEST(UnitNamesTest, TheUnitBesideTakesTheHelpFilesNameUpToItsLastDot) {
       {"dir.d\\DEMO", "dir.d\\DEMO.PAS"},
       {"demo.", "demo.pas"},
       {"HELP/Demo.HLP", "HELP/Demo.pas"},
+      // A drive ends the directory, as it does where the compiler names the unit.
+      {"doc:DEMO.HLP", "doc:DEMO.PAS"},
+      {"v1.2:demo", "v1.2:demo.pas"},
   };
   for (const auto& [help, unit] : cases) EXPECT_EQ(UnitNameBeside(help), unit) << help;
 }

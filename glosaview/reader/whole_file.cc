@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "glosaview/reader/messages.h"
 #include "glosaview/reader/read_error.h"
+#include "glosaview/reader/reader_texts.h"
 
 namespace glosaview {
 
@@ -27,13 +27,13 @@ struct OpenedFile {
 std::string ReadWholeFile(glosa::Host& host, std::string_view name, int32_t maxSize) {
   const std::string fileName(name);
   const glosa::HostResult opened = host.Open(name);
-  if (!opened.Ok()) throw ReadError(fileName, std::nullopt, messages::OpenFailed(opened.Error));
+  if (!opened.Ok()) throw ReadError(fileName, std::nullopt, reader_texts::OpenFailed(opened.Error));
   OpenedFile file(host, opened.Value);
 
   const glosa::HostResult size = host.Size(file.Handle);
-  if (!size.Ok()) throw ReadError(fileName, std::nullopt, messages::ReadFailed(size.Error));
+  if (!size.Ok()) throw ReadError(fileName, std::nullopt, reader_texts::ReadFailed(size.Error));
   if (size.Value > maxSize) {
-    throw ReadError(fileName, std::nullopt, messages::FileTooLarge(size.Value, maxSize));
+    throw ReadError(fileName, std::nullopt, reader_texts::FileTooLarge(size.Value, maxSize));
   }
 
   std::string bytes(static_cast<std::size_t>(size.Value), '\0');
@@ -42,10 +42,10 @@ std::string ReadWholeFile(glosa::Host& host, std::string_view name, int32_t maxS
     const auto count = static_cast<uint16_t>(
         std::min<std::size_t>(bytes.size() - filled, std::numeric_limits<uint16_t>::max()));
     const glosa::HostResult read = host.Read(file.Handle, bytes.data() + filled, count);
-    if (!read.Ok()) throw ReadError(fileName, std::nullopt, messages::ReadFailed(read.Error));
+    if (!read.Ok()) throw ReadError(fileName, std::nullopt, reader_texts::ReadFailed(read.Error));
     if (read.Value == 0) {
       throw ReadError(fileName, std::nullopt,
-                      messages::FileShrank(size.Value, static_cast<int64_t>(filled)));
+                      reader_texts::FileShrank(size.Value, static_cast<int64_t>(filled)));
     }
     filled += static_cast<std::size_t>(read.Value);
   }

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "pinwheel: PINWHEEL_FRAMES must be a whole number from 1 up, not 'ten'\n"},
         ProgramCase{"HeadlessFrames", {}, Headless, 0, "", ""}),
-    [](const testing::TestParamInfo<ProgramCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<ProgramCase>& test) { return test.param.Name; });
 
 using testing_support::ChildEnd;
 using testing_support::ChildErrors;

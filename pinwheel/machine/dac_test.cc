@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 namespace pinwheel {
 namespace {
 
 TEST(DacTest, IndexStepsOnAfterEveryThirdComponent) {
   Dac dac;
   dac.WriteIndex(10);
-  for (std::uint8_t component : {1, 2, 3, 4, 5}) dac.WriteData(component);
+  for (std::uint8_t component : std::to_array<std::uint8_t>({1, 2, 3, 4, 5}))
+    dac.WriteData(component);
   EXPECT_EQ(dac.Entry(10), (DacEntry{1, 2, 3}));
   EXPECT_EQ(dac.Entry(11), (DacEntry{4, 5, 0}));
   EXPECT_EQ(dac.NextWriteIndex(), 11);
@@ -17,7 +21,8 @@ TEST(DacTest, IndexStepsOnAfterEveryThirdComponent) {
 TEST(DacTest, KeepsSixBitsAndWrapsAfterTheLastEntry) {
   Dac dac;
   dac.WriteIndex(255);
-  for (std::uint8_t component : {0xFF, 0x40, 0x3F, 7}) dac.WriteData(component);
+  for (std::uint8_t component : std::to_array<std::uint8_t>({0xFF, 0x40, 0x3F, 7}))
+    dac.WriteData(component);
   EXPECT_EQ(dac.Entry(255), (DacEntry{63, 0, 63}));
   EXPECT_EQ(dac.Entry(0).Red, 7);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 #include "pinwheel/machine/crt_timing.h"
 #include "pinwheel/machine/default_palette.h"
 #include "pinwheel/machine/virtual_clock.h"
@@ -74,7 +77,8 @@ TEST_F(PcTest, SystemControlPortReadsItsStateAndKeepsWhatIsWritten) {
 
 TEST_F(PcTest, DacIsWrittenThroughItsPorts) {
   Machine.Out(0x3C8, 255);
-  for (std::uint8_t component : {60, 61, 63}) Machine.Out(0x3C9, component);
+  for (std::uint8_t component : std::to_array<std::uint8_t>({60, 61, 63}))
+    Machine.Out(0x3C9, component);
   EXPECT_EQ(Machine.Palette().Entry(255), (DacEntry{60, 61, 63}));
 }
 

@@ -1,0 +1,26 @@
+#ifndef GLOSAVIEW_CLI_CLI_TEXTS_H
+#define GLOSAVIEW_CLI_CLI_TEXTS_H
+
+#include <string>
+#include <string_view>
+
+// The command line's texts: the version, the usage, and why a command line
+// means nothing, in UTF-8.
+namespace glosaview::cli_texts {
+
+extern const std::string_view Version;
+extern const std::string_view Usage;
+std::string UsageErrorLine(std::string_view problem);
+std::string UnknownOption(std::string_view option);
+std::string OptionNeedsValue(std::string_view option);
+std::string BadWidth(std::string_view value, int largest);
+std::string TwoModes(std::string_view first, std::string_view second);
+std::string NoHelpFile();
+std::string TooManyNames(std::string_view extra);
+std::string WidthWithoutCheck();
+std::string ForceWithoutHtml();
+std::string OutputFailed();
+
+}  // namespace glosaview::cli_texts
+
+#endif
