@@ -22,6 +22,7 @@
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/damaged_help_files_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/whole_file.h"
 #include "testing/child_process.h"
 #include "testing/temporary_directory.h"
 #include "text/code_page_850.h"
@@ -125,14 +126,14 @@ json GlosaviewVerdict(const Case& help) {
 // The Pascal program's line for one file, in the same form.
 json PascalVerdict(const json& printed) {
   if (printed.contains("error")) {
-    const std::string message = printed["error"];
-    EXPECT_NE(message.find(", octet " + printed["offset"].dump() + ": "), std::string::npos)
+    const std::string message = printed.at("error");
+    EXPECT_NE(message.find(", octet " + printed.at("offset").dump() + ": "), std::string::npos)
         << message;
-    return {{"offset", printed["offset"]}};
+    return {{"offset", printed.at("offset")}};
   }
   json verdict = printed;
   verdict.erase("warning");
-  verdict["warned"] = !printed["warning"].get<std::string>().empty();
+  verdict["warned"] = !printed.at("warning").get<std::string>().empty();
   return verdict;
 }
 
@@ -329,13 +330,21 @@ TEST(GlosahelpModelTest, LaysTopicsOutAsTheBrowserDoes) {
     ASSERT_EQ(run.Lines.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
       json laidOut = json::array();
-      for (const json& topic : run.Lines[i]["topics"]) {
-        laidOut.push_back({{"lines", topic["lines"]}, {"pieces", topic["pieces"]}});
+      for (const json& topic : run.Lines[i].at("topics")) {
+        laidOut.push_back({{"lines", topic.at("lines")}, {"pieces", topic.at("pieces")}});
       }
       ASSERT_EQ(laidOut, ExpectedLayout(ParseHelpFile("CASE.HLP", cases[i].HelpFile), width))
           << cases[i].Name;
     }
   }
+}
+
+// A file is refused before it is read when it is larger than glosaview
+// reads.
+TEST(GlosahelpModelTest, ReadsFilesAsLargeAsGlosaviewReads) {
+  const PascalRun run = RunPascal(GLOSAHELP_DUMP, {"--limits"});
+  ASSERT_EQ(run.Lines.size(), 1u);
+  EXPECT_EQ(run.Lines[0].at("helpFile"), MaxFileSize);
 }
 
 // Beside the help file as glosaview finds it: the same base name, .pas or
@@ -353,13 +362,13 @@ TEST(GlosahelpModelTest, FindsTheUnitBesideTheHelpFile) {
       RunPascal(GLOSAHELP_DUMP, {folder.At("HELP\\DEMO.HLP"), folder.At("bare.hlp"),
                                  folder.At("odd.hlp"), folder.At("none.hlp")});
   ASSERT_EQ(run.Lines.size(), 4u);
-  EXPECT_EQ(run.Lines[0]["topics"][1]["title"], "Index");
-  EXPECT_EQ(run.Lines[0]["names"][0], json({"Contents", 11, 11}));
-  EXPECT_EQ(run.Lines[0]["warning"], "");
-  EXPECT_EQ(run.Lines[1]["topics"][1]["title"], "Contexte 10");
-  EXPECT_EQ(run.Lines[1]["warning"], "");
-  EXPECT_EQ(run.Lines[2]["topics"][1]["title"], "Contexte 10");
-  EXPECT_EQ(run.Lines[2]["warning"],
+  EXPECT_EQ(run.Lines[0].at("topics").at(1).at("title"), "Index");
+  EXPECT_EQ(run.Lines[0].at("names").at(0), json({"Contents", 11, 11}));
+  EXPECT_EQ(run.Lines[0].at("warning"), "");
+  EXPECT_EQ(run.Lines[1].at("topics").at(1).at("title"), "Contexte 10");
+  EXPECT_EQ(run.Lines[1].at("warning"), "");
+  EXPECT_EQ(run.Lines[2].at("topics").at(1).at("title"), "Contexte 10");
+  EXPECT_EQ(run.Lines[2].at("warning"),
             folder.At("odd.pas") +
                 ": ligne 1: pas une unité écrite par GLOSA («unit NOM;» attendu); les contextes "
                 "sont montrés par leur numéro");

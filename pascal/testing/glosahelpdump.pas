@@ -2,19 +2,21 @@
   alone, as one line of JSON, for the tests to hold against glosaview's:
 
     glosahelpdump [--layout WIDTH] [--corpus] FILE...
+    glosahelpdump --limits
 
   Each FILE is opened with the unit beside it; with --corpus it is a file
   of the reader's fuzz corpus instead, the help file's bytes followed,
   after a line "\0UNIT\0", by the unit's text, opened from a stream. With
   --layout each topic also has its lines laid out at WIDTH columns. A file
   that cannot be read gives its "error" (the message) and its "offset".
-  Any other failure ends the program with a run-time error. }
+  Any other failure ends the program with a run-time error. --limits
+  prints the largest help file and unit read. }
 program GlosaHelpDump;
 
 {$mode objfpc}{$H+}
 
 uses
-  Classes, SysUtils, glosahelp, glosahelpjson, glosahelplayout, glosahelpmodel;
+  Classes, SysUtils, glosahelp, glosahelpfiles, glosahelpjson, glosahelplayout, glosahelpmodel;
 
 const
   UnitSeparator = #10#0'UNIT'#0#10;
@@ -238,6 +240,8 @@ begin
     end
     else if ParamStr(Argument) = '--corpus' then
       Corpus := True
+    else if ParamStr(Argument) = '--limits' then
+      WriteLn(Format('{"helpFile":%d,"unit":%d}', [MaxHelpFileSize, MaxUnitSize]))
     else
       Dump(ParamStr(Argument));
     Inc(Argument);
