@@ -9,25 +9,10 @@ unit glosahelpbrowser;
 interface
 
 uses
-  glosahelpcodepage, glosahelphistory, glosahelpimage, glosahelplayout, glosahelpmodel,
-  glosahelpsearch, glosahelptopiclist;
+  glosahelpcodepage, glosahelphistory, glosahelpimage, glosahelpkey, glosahelplayout,
+  glosahelpmodel, glosahelpsearch, glosahelptopiclist;
 
 type
-  THelpKeyName = (hkCharacter, hkUp, hkDown, hkLeft, hkRight, hkPageUp, hkPageDown, hkHome,
-    hkEnd, hkTab, hkBackTab, hkEnter, hkBackspace, hkEscape,
-    { Alt-Left and Alt-Right. }
-    hkBack, hkForward,
-    { F1, which closes the window from anywhere. }
-    hkClose,
-    { The mouse, at a cell of the window. }
-    hkClick, hkDoubleClick, hkWheelUp, hkWheelDown);
-
-  THelpKey = record
-    Name: THelpKeyName;
-    Character: Cardinal;
-    Column, Row: Integer;
-  end;
-
   TBrowserMode = (bmReading, bmSearchPrompt, bmGoToPrompt, bmList);
 
   THelpBrowser = class
@@ -52,9 +37,7 @@ type
     FHits: TSearchHits;
     FShownHit: Integer;
 
-    FEntries: TTopicEntries;
-    FListSelected, FListTop: Integer;
-    FListTyped: TCodePoints;
+    FList: TTopicList;
 
     function TextWidth: Integer;
     function TextHeight: Integer;
@@ -90,16 +73,10 @@ type
     function HitFromHere(Step: Integer): Integer;
     procedure ShowHit(Hit: Integer);
 
-    procedure OpenList;
-    procedure MoveInList(Step: Integer);
-    procedure TypeInList(Character: Cardinal);
-    procedure ShowListEntry(Entry: Integer);
-    procedure OpenListEntry;
-    function EntryLabel(const Entry: TTopicEntry): string;
+    function TextArea: TScreenArea;
 
     procedure DrawFrame(Image: THelpImage; const Title: string);
     procedure DrawText(Image: THelpImage);
-    procedure DrawList(Image: THelpImage);
     procedure DrawStatus(Image: THelpImage);
     procedure MarkText(var Looks: array of THelpLook);
   public
@@ -115,10 +92,6 @@ type
       else its first; -1 for a topic that has none. }
     function ShownContext: Integer;
   end;
-
-function CharacterKey(Character: Cardinal): THelpKey;
-function NamedKey(Name: THelpKeyName): THelpKey;
-function MouseKey(Name: THelpKeyName; Column, Row: Integer): THelpKey;
 
 implementation
 
@@ -146,26 +119,6 @@ const
   FrameBottomLeft = $255A;
   FrameBottomRight = $255D;
 
-function CharacterKey(Character: Cardinal): THelpKey;
-begin
-  Result := Default(THelpKey);
-  Result.Name := hkCharacter;
-  Result.Character := Character;
-end;
-
-function NamedKey(Name: THelpKeyName): THelpKey;
-begin
-  Result := Default(THelpKey);
-  Result.Name := Name;
-end;
-
-function MouseKey(Name: THelpKeyName; Column, Row: Integer): THelpKey;
-begin
-  Result := NamedKey(Name);
-  Result.Column := Column;
-  Result.Row := Row;
-end;
-
 { Byte 255 only keeps words together; on the screen it is a blank. }
 function GlyphOf(Value: Byte): Cardinal;
 begin
@@ -173,11 +126,6 @@ begin
     Result := Ord(' ')
   else
     Result := ScreenGlyph(Value);
-end;
-
-function IsTyped(Character: Cardinal): Boolean;
-begin
-  Result := (Character >= Ord(' ')) and (Character <> $7F);
 end;
 
 function Trimmed(const Text: TCodePoints): TCodePoints;
@@ -197,18 +145,6 @@ procedure AppendCodePoint(var Text: TCodePoints; Character: Cardinal);
 begin
   SetLength(Text, Length(Text) + 1);
   Text[High(Text)] := Character;
-end;
-
-function ShownName(const Name: RawByteString): string;
-var
-  Glyphs: TCodePoints;
-  At: SizeInt;
-begin
-  Glyphs := nil;
-  SetLength(Glyphs, Length(Name));
-  for At := 1 to Length(Name) do
-    Glyphs[At - 1] := ScreenGlyph(Ord(Name[At]));
-  Result := CodePointsToUTF8(Glyphs);
 end;
 
 function HelpWidth(const Help: TKeyHelp): Integer;
@@ -235,6 +171,7 @@ begin
   FWidth := Width;
   FHeight := Height;
   FTrail := THistory.Create;
+  FList := TTopicList.Create(Model);
   FSelected := NoReference;
   FShownHit := -1;
   Topic := Model.TopicOfContext(Context);
@@ -250,6 +187,7 @@ end;
 destructor THelpBrowser.Destroy;
 begin
   FSearcher.Free;
+  FList.Free;
   FTrail.Free;
   inherited Destroy;
 end;
@@ -266,6 +204,11 @@ begin
   Result := FHeight - 3;
   if Result < 1 then
     Result := 1;
+end;
+
+function THelpBrowser.TextArea: TScreenArea;
+begin
+  Result := ScreenArea(TextColumn, TextRow, TextWidth, TextHeight);
 end;
 
 function THelpBrowser.PageStep: Integer;
@@ -354,7 +297,9 @@ begin
         FMode := bmGoToPrompt;
         FInput := nil;
       end;
-    Ord('i'), Ord('I'): OpenList;
+    Ord('i'), Ord('I'):
+      if FList.Open(FTopic, TextArea) then
+        FMode := bmList;
     Ord('n'): NextHit(1);
     Ord('N'): NextHit(-1);
   end;
@@ -625,7 +570,7 @@ begin
   else if FModel.TopicOfContext(Reference.Target) = NoTopic then
     Result := BrokenNoTopic(Reference.Target)
   else if FModel.FirstNameOf(Reference.Target, Name) then
-    Result := ReferenceTo(ShownName(Name), Reference.Target)
+    Result := ReferenceTo(ScreenText(Name), Reference.Target)
   else
     Result := ReferenceToContext(Reference.Target);
 end;
@@ -704,120 +649,17 @@ end;
 
 { The list of topics. }
 
-procedure THelpBrowser.OpenList;
-var
-  Entry, Here: Integer;
-begin
-  if Length(FEntries) = 0 then
-    FEntries := ListTopics(FModel);
-  if Length(FEntries) = 0 then
-    Exit;
-  FMode := bmList;
-  FListTyped := nil;
-  Here := 0;
-  for Entry := High(FEntries) downto 0 do
-    if FEntries[Entry].Topic = FTopic then
-      Here := Entry;
-  ShowListEntry(Here);
-end;
-
 procedure THelpBrowser.HandleList(const Key: THelpKey);
-var
-  Page, Row: Integer;
 begin
-  Page := PageStep;
-  case Key.Name of
-    hkCharacter: TypeInList(Key.Character);
-    hkBackspace:
-      if Length(FListTyped) > 0 then
-        SetLength(FListTyped, Length(FListTyped) - 1);
-    hkEscape: FMode := bmReading;
-    hkEnter: OpenListEntry;
-    hkUp: MoveInList(-1);
-    hkDown: MoveInList(1);
-    hkPageUp, hkWheelUp: MoveInList(-Page);
-    hkPageDown, hkWheelDown: MoveInList(Page);
-    hkHome: MoveInList(-Length(FEntries));
-    hkEnd: MoveInList(Length(FEntries));
-    hkClick, hkDoubleClick:
+  case FList.Handle(Key) of
+    loClose: FMode := bmReading;
+    loOpenChosen:
       begin
-        Row := Key.Row - TextRow;
-        if (Row < 0) or (Row >= TextHeight) or (FListTop + Row >= Length(FEntries)) then
-          Exit;
-        ShowListEntry(FListTop + Row);
-        if Key.Name = hkDoubleClick then
-          OpenListEntry;
+        FMode := bmReading;
+        Visit(FList.ChosenTopic, FList.ChosenContext);
       end;
   else
   end;
-end;
-
-procedure THelpBrowser.OpenListEntry;
-begin
-  FMode := bmReading;
-  Visit(FEntries[FListSelected].Topic, FEntries[FListSelected].Context);
-end;
-
-procedure THelpBrowser.MoveInList(Step: Integer);
-var
-  Entry: Integer;
-begin
-  FListTyped := nil;
-  Entry := FListSelected + Step;
-  if Entry > High(FEntries) then
-    Entry := High(FEntries);
-  if Entry < 0 then
-    Entry := 0;
-  ShowListEntry(Entry);
-end;
-
-{ Letters typed in the list go to the first entry that begins with them. }
-procedure THelpBrowser.TypeInList(Character: Cardinal);
-var
-  Typed: TCodePoints;
-  Key, Folded: RawByteString;
-  Entry: Integer;
-begin
-  if not IsTyped(Character) then
-    Exit;
-  Typed := Copy(FListTyped);
-  AppendCodePoint(Typed, Character);
-  if not SearchKey(Typed, Key) then
-    Exit;
-  for Entry := 0 to High(FEntries) do
-    if SearchKey(UTF8ToCodePoints(EntryLabel(FEntries[Entry])), Folded) and
-      (Copy(Folded, 1, Length(Key)) = Key) then
-    begin
-      FListTyped := Typed;
-      ShowListEntry(Entry);
-      Exit;
-    end;
-end;
-
-procedure THelpBrowser.ShowListEntry(Entry: Integer);
-var
-  LastListTop: Integer;
-begin
-  FListSelected := Entry;
-  if FListSelected < FListTop then
-    FListTop := FListSelected;
-  if FListSelected >= FListTop + TextHeight then
-    FListTop := FListSelected - TextHeight + 1;
-  LastListTop := Length(FEntries) - TextHeight;
-  if LastListTop < 0 then
-    LastListTop := 0;
-  if FListTop > LastListTop then
-    FListTop := LastListTop;
-end;
-
-function THelpBrowser.EntryLabel(const Entry: TTopicEntry): string;
-begin
-  if Entry.Name <> '' then
-    Result := ShownName(Entry.Name)
-  else if Entry.Context >= 0 then
-    Result := ContextTitle(Entry.Context)
-  else
-    Result := FModel.TopicTitle(Entry.Topic);
 end;
 
 { Drawing. }
@@ -833,7 +675,7 @@ begin
   if FMode = bmList then
   begin
     DrawFrame(Result, ListTitle);
-    DrawList(Result);
+    FList.Draw(Result);
   end
   else
   begin
@@ -875,8 +717,8 @@ begin
 
   if FMode = bmList then
   begin
-    Lines := Length(FEntries);
-    Top := FListTop;
+    Lines := FList.Count;
+    Top := FList.FirstShown;
   end
   else
   begin
@@ -967,33 +809,6 @@ begin
     end;
     if FLayout.Lines[Line].Cut then
       Image.Put(TextColumn + TextWidth - 1, Row, CutMark, hlMark);
-  end;
-end;
-
-procedure THelpBrowser.DrawList(Image: THelpImage);
-var
-  Entry, Ending, Row: Integer;
-  Look: THelpLook;
-  Number: string;
-begin
-  Ending := FListTop + TextHeight;
-  if Ending > Length(FEntries) then
-    Ending := Length(FEntries);
-  for Entry := FListTop to Ending - 1 do
-  begin
-    Row := TextRow + Entry - FListTop;
-    if Entry = FListSelected then
-      Look := hlSelectedEntry
-    else
-      Look := hlEntry;
-    Image.Fill(TextColumn - 1, Row, TextWidth + 2, Ord(' '), Look);
-    Image.WriteText(TextColumn, Row, EntryLabel(FEntries[Entry]), Look, TextColumn + TextWidth);
-    if (FEntries[Entry].Name <> '') and (FEntries[Entry].Context >= 0) then
-    begin
-      Number := IntToStr(FEntries[Entry].Context);
-      Image.WriteText(TextColumn + TextWidth - Length(Number), Row, Number, Look,
-        TextColumn + TextWidth);
-    end;
   end;
 end;
 

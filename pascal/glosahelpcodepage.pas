@@ -22,6 +22,9 @@ function CP850FromCodePoint(CodePoint: Cardinal; out Value: Byte): Boolean;
 { What a PC's text screen shows for the byte: the control bytes (0 to 31,
   127) as the symbols its font draws, every other byte as CP850CodePoint. }
 function ScreenGlyph(Value: Byte): Cardinal;
+{ The bytes as a PC's screen shows them, control bytes as symbols, in
+  UTF-8. }
+function ScreenText(const Text: RawByteString): string;
 { The letter without its accent, in its own case; any other character as
   it is. }
 function BaseLetter(CodePoint: Cardinal): Cardinal;
@@ -115,6 +118,18 @@ begin
     Result := House
   else
     Result := CP850CodePoint(Value);
+end;
+
+function ScreenText(const Text: RawByteString): string;
+var
+  Used, At: SizeInt;
+begin
+  Result := '';
+  SetLength(Result, 2 * Length(Text));
+  Used := 0;
+  for At := 1 to Length(Text) do
+    AppendUTF8(Result, Used, ScreenGlyph(Ord(Text[At])));
+  SetLength(Result, Used);
 end;
 
 function BaseLetter(CodePoint: Cardinal): Cardinal;

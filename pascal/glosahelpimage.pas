@@ -15,6 +15,11 @@ type
     hlSelectedBroken, hlHit, hlCurrentHit, hlMark, hlStatus, hlStatusKey, hlEntry,
     hlSelectedEntry);
 
+  { A rectangle of cells: its first column and row, its size. }
+  TScreenArea = record
+    Column, Row, Width, Height: Integer;
+  end;
+
   THelpCell = record
     Glyph: Cardinal;
     Look: THelpLook;
@@ -43,7 +48,17 @@ type
     property Height: Integer read FHeight;
   end;
 
+function ScreenArea(Column, Row, Width, Height: Integer): TScreenArea;
+
 implementation
+
+function ScreenArea(Column, Row, Width, Height: Integer): TScreenArea;
+begin
+  Result.Column := Column;
+  Result.Row := Row;
+  Result.Width := Width;
+  Result.Height := Height;
+end;
 
 constructor THelpImage.Create(Width, Height: Integer; Fill: THelpLook);
 var

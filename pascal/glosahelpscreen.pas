@@ -23,7 +23,7 @@ implementation
 
 uses
   SysUtils, Video, Keyboard, Mouse, glosahelpbrowser, glosahelpcodepage, glosahelpglyphs,
-  glosahelpimage;
+  glosahelpimage, glosahelpkey;
 
 const
   { How long the next key of a terminal's escape sequence may take. }

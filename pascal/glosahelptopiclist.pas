@@ -1,4 +1,6 @@
-{ The list of all topics that the help window shows on `i`. }
+{ The list of all topics that the help window shows on `i`, with its keys
+  and its drawing: every topic by each of its names, letters typed going
+  to the first name that begins with them. }
 unit glosahelptopiclist;
 
 {$mode objfpc}{$H+}
@@ -6,7 +8,7 @@ unit glosahelptopiclist;
 interface
 
 uses
-  glosahelpmodel;
+  glosahelpcodepage, glosahelpimage, glosahelpkey, glosahelpmodel;
 
 type
   { One line of the list: a name of the unit, or, for a topic that has
@@ -19,15 +21,41 @@ type
   end;
   TTopicEntries = array of TTopicEntry;
 
-{ Every topic by each of its names (without regard to case or accents),
-  then the topics without a name by context number, then those that have
-  no number, in file order. Names that lead to no topic are left out. }
-function ListTopics(Model: TGlosaHelpModel): TTopicEntries;
+  { What a key in the list asks the window to do. }
+  TListOutcome = (loStay, loClose, loOpenChosen);
+
+  TTopicList = class
+  private
+    FModel: TGlosaHelpModel;
+    FEntries: TTopicEntries;
+    FArea: TScreenArea;
+    FChosen, FTop: Integer;
+    FTyped: TCodePoints;
+    procedure Move(Step: Integer);
+    procedure TypeLetter(Character: Cardinal);
+    function Click(const Key: THelpKey): TListOutcome;
+    procedure Choose(Entry: Integer);
+    function EntryLabel(const Entry: TTopicEntry): string;
+  public
+    constructor Create(Model: TGlosaHelpModel);
+    { Opens the list on the first entry of the topic, in the area of the
+      window's text; False for a file without topics. }
+    function Open(Topic: Integer; const Area: TScreenArea): Boolean;
+    function Handle(const Key: THelpKey): TListOutcome;
+    function ChosenTopic: Integer;
+    { The entry's context number, its name's for a named one; -1: none. }
+    function ChosenContext: Integer;
+    function Count: Integer;
+    function FirstShown: Integer;
+    { Each entry on a bar as wide as the window inside its frame, its
+      number at the right. }
+    procedure Draw(Image: THelpImage);
+  end;
 
 implementation
 
 uses
-  glosahelpcodepage;
+  SysUtils, glosahelptexts;
 
 type
   TKeyedEntry = record
@@ -84,7 +112,8 @@ begin
   Left := First;
   Right := Middle + 1;
   for Target := 0 to High(Merged) do
-    if (Right > Last) or ((Left <= Middle) and not KeyBefore(Entries[Right].Key, Entries[Left].Key)) then
+    if (Right > Last) or ((Left <= Middle) and
+      not KeyBefore(Entries[Right].Key, Entries[Left].Key)) then
     begin
       Merged[Target] := Entries[Left];
       Inc(Left);
@@ -106,6 +135,9 @@ begin
   Inc(Count);
 end;
 
+{ Every topic by each of its names (without regard to case or accents),
+  then the topics without a name by context number, then those that have
+  no number, in file order. Names that lead to no topic are left out. }
 function ListTopics(Model: TGlosaHelpModel): TTopicEntries;
 var
   Keyed: TKeyedEntries;
@@ -144,6 +176,180 @@ begin
     if Length(Model.Topics[Topic].Contexts) = 0 then
       Append(Result, Count, MakeEntry('', -1, Topic));
   SetLength(Result, Count);
+end;
+
+constructor TTopicList.Create(Model: TGlosaHelpModel);
+begin
+  inherited Create;
+  FModel := Model;
+end;
+
+function TTopicList.Open(Topic: Integer; const Area: TScreenArea): Boolean;
+var
+  Entry, Here: Integer;
+begin
+  if Length(FEntries) = 0 then
+    FEntries := ListTopics(FModel);
+  Result := Length(FEntries) > 0;
+  if not Result then
+    Exit;
+  FArea := Area;
+  FTyped := nil;
+  Here := 0;
+  for Entry := High(FEntries) downto 0 do
+    if FEntries[Entry].Topic = Topic then
+      Here := Entry;
+  Choose(Here);
+end;
+
+function TTopicList.Handle(const Key: THelpKey): TListOutcome;
+var
+  Page: Integer;
+begin
+  Result := loStay;
+  Page := FArea.Height - 1;
+  if Page < 1 then
+    Page := 1;
+  case Key.Name of
+    hkCharacter:
+      if IsTyped(Key.Character) then
+        TypeLetter(Key.Character);
+    hkBackspace:
+      if Length(FTyped) > 0 then
+        SetLength(FTyped, Length(FTyped) - 1);
+    hkEscape: Result := loClose;
+    hkEnter: Result := loOpenChosen;
+    hkUp: Move(-1);
+    hkDown: Move(1);
+    hkPageUp, hkWheelUp: Move(-Page);
+    hkPageDown, hkWheelDown: Move(Page);
+    hkHome: Move(-Length(FEntries));
+    hkEnd: Move(Length(FEntries));
+    hkClick, hkDoubleClick: Result := Click(Key);
+  else
+  end;
+end;
+
+function TTopicList.ChosenTopic: Integer;
+begin
+  Result := FEntries[FChosen].Topic;
+end;
+
+function TTopicList.ChosenContext: Integer;
+begin
+  Result := FEntries[FChosen].Context;
+end;
+
+function TTopicList.Count: Integer;
+begin
+  Result := Length(FEntries);
+end;
+
+function TTopicList.FirstShown: Integer;
+begin
+  Result := FTop;
+end;
+
+procedure TTopicList.Move(Step: Integer);
+var
+  Entry: Integer;
+begin
+  FTyped := nil;
+  Entry := FChosen + Step;
+  if Entry > High(FEntries) then
+    Entry := High(FEntries);
+  if Entry < 0 then
+    Entry := 0;
+  Choose(Entry);
+end;
+
+{ Letters typed go to the first entry that begins with them. }
+procedure TTopicList.TypeLetter(Character: Cardinal);
+var
+  Typed: TCodePoints;
+  Key, Found: RawByteString;
+  Entry: Integer;
+begin
+  Typed := Copy(FTyped);
+  SetLength(Typed, Length(Typed) + 1);
+  Typed[High(Typed)] := Character;
+  if not SearchKey(Typed, Key) then
+    Exit;
+  for Entry := 0 to High(FEntries) do
+    if SearchKey(UTF8ToCodePoints(EntryLabel(FEntries[Entry])), Found) and
+      (Copy(Found, 1, Length(Key)) = Key) then
+    begin
+      FTyped := Typed;
+      Choose(Entry);
+      Exit;
+    end;
+end;
+
+{ A click chooses an entry, a double click opens it. }
+function TTopicList.Click(const Key: THelpKey): TListOutcome;
+var
+  Row: Integer;
+begin
+  Result := loStay;
+  Row := Key.Row - FArea.Row;
+  if (Row < 0) or (Row >= FArea.Height) or (FTop + Row >= Length(FEntries)) then
+    Exit;
+  Choose(FTop + Row);
+  if Key.Name = hkDoubleClick then
+    Result := loOpenChosen;
+end;
+
+procedure TTopicList.Choose(Entry: Integer);
+var
+  LastTop: Integer;
+begin
+  FChosen := Entry;
+  if FChosen < FTop then
+    FTop := FChosen;
+  if FChosen >= FTop + FArea.Height then
+    FTop := FChosen - FArea.Height + 1;
+  LastTop := Length(FEntries) - FArea.Height;
+  if LastTop < 0 then
+    LastTop := 0;
+  if FTop > LastTop then
+    FTop := LastTop;
+end;
+
+function TTopicList.EntryLabel(const Entry: TTopicEntry): string;
+begin
+  if Entry.Name <> '' then
+    Result := ScreenText(Entry.Name)
+  else if Entry.Context >= 0 then
+    Result := ContextTitle(Entry.Context)
+  else
+    Result := FModel.TopicTitle(Entry.Topic);
+end;
+
+procedure TTopicList.Draw(Image: THelpImage);
+var
+  Entry, Ending, Row, Right: Integer;
+  Look: THelpLook;
+  Number: string;
+begin
+  Ending := FTop + FArea.Height;
+  if Ending > Length(FEntries) then
+    Ending := Length(FEntries);
+  Right := FArea.Column + FArea.Width;
+  for Entry := FTop to Ending - 1 do
+  begin
+    Row := FArea.Row + Entry - FTop;
+    if Entry = FChosen then
+      Look := hlSelectedEntry
+    else
+      Look := hlEntry;
+    Image.Fill(FArea.Column - 1, Row, FArea.Width + 2, Ord(' '), Look);
+    Image.WriteText(FArea.Column, Row, EntryLabel(FEntries[Entry]), Look, Right);
+    if (FEntries[Entry].Name <> '') and (FEntries[Entry].Context >= 0) then
+    begin
+      Number := IntToStr(FEntries[Entry].Context);
+      Image.WriteText(Right - Length(Number), Row, Number, Look, Right);
+    end;
+  end;
 end;
 
 end.

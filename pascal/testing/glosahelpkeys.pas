@@ -14,7 +14,8 @@ program GlosaHelpKeys;
 {$mode objfpc}{$H+}
 
 uses
-  SysUtils, glosahelp, glosahelpbrowser, glosahelpcodepage, glosahelpimage, glosahelpjson;
+  SysUtils, glosahelp, glosahelpbrowser, glosahelpcodepage, glosahelpimage, glosahelpjson,
+  glosahelpkey;
 
 const
   Names: array[THelpKeyName] of string = ('', 'Up', 'Down', 'Left', 'Right', 'PageUp',

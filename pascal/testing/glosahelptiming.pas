@@ -10,7 +10,8 @@ program GlosaHelpTiming;
 {$mode objfpc}{$H+}
 
 uses
-  SysUtils, BaseUnix, Unix, glosahelp, glosahelpbrowser, glosahelpcodepage, glosahelpimage;
+  SysUtils, BaseUnix, Unix, glosahelp, glosahelpbrowser, glosahelpcodepage, glosahelpimage,
+  glosahelpkey;
 
 const
   Width = 76;
