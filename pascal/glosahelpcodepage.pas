@@ -120,18 +120,6 @@ begin
     Result := CP850CodePoint(Value);
 end;
 
-function ScreenText(const Text: RawByteString): string;
-var
-  Used, At: SizeInt;
-begin
-  Result := '';
-  SetLength(Result, 2 * Length(Text));
-  Used := 0;
-  for At := 1 to Length(Text) do
-    AppendUTF8(Result, Used, ScreenGlyph(Ord(Text[At])));
-  SetLength(Result, Used);
-end;
-
 function BaseLetter(CodePoint: Cardinal): Cardinal;
 var
   Base: Char;
@@ -182,7 +170,11 @@ begin
   end;
 end;
 
-function CP850ToUTF8(const Text: RawByteString): string;
+type
+  TByteMeaning = function(Value: Byte): Cardinal;
+
+{ Each byte as the character it means, in UTF-8. }
+function Converted(const Text: RawByteString; Meaning: TByteMeaning): string;
 var
   Used, At: SizeInt;
 begin
@@ -190,8 +182,18 @@ begin
   SetLength(Result, 2 * Length(Text));
   Used := 0;
   for At := 1 to Length(Text) do
-    AppendUTF8(Result, Used, CP850CodePoint(Ord(Text[At])));
+    AppendUTF8(Result, Used, Meaning(Ord(Text[At])));
   SetLength(Result, Used);
+end;
+
+function CP850ToUTF8(const Text: RawByteString): string;
+begin
+  Result := Converted(Text, @CP850CodePoint);
+end;
+
+function ScreenText(const Text: RawByteString): string;
+begin
+  Result := Converted(Text, @ScreenGlyph);
 end;
 
 function CodePointsToUTF8(const CodePoints: TCodePoints): string;
