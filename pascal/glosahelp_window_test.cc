@@ -153,5 +153,23 @@ TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
   EXPECT_EQ(tmux.Screen().find("Keys"), std::string::npos) << tmux.Screen();
 }
 
+// The place and size a program asks for; and on a terminal that is not
+// UTF-8, ASCII alone.
+TEST(GlosahelpWindowTest, StandsWhereTheProgramAsksInAsciiWhereTheTerminalNeedsIt) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  const auto compiled =
+      testing_support::CompileWithGlosa(testing_support::ExampleSource(), "tinyed");
+  folder.Write("tinyed.hlp", compiled.HelpFile);
+  const TmuxSession tmux(folder.Path().string(), "LC_ALL=C " + std::string(GLOSAHELP_SHOW) +
+                                                     " tinyed.hlp 3 10 5 40 8 2>/dev/null");
+  ASSERT_TRUE(tmux.Shows("          +============= Contexte 3 =============+", 5));
+  EXPECT_TRUE(tmux.Shows("          | Tinyed edits one plain text file at  |", 6));
+  EXPECT_TRUE(tmux.Shows("          +================== lignes 1-5 sur 12 =+", 11));
+  EXPECT_TRUE(tmux.Shows("           Tab Reference             Echap Fermer", 12));
+  EXPECT_EQ(tmux.Row(4), "");
+  EXPECT_EQ(tmux.Row(13), "");
+}
+
 }  // namespace
 }  // namespace glosaview
