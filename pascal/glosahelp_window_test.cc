@@ -114,13 +114,19 @@ void Click(const TmuxSession& tmux, int column, int row) {
   tmux.Keys({"-l", report});
 }
 
-TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
-  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
-  ::testing_support::TemporaryDirectory folder;
+// The bundled example compiled into the folder: tinyed.hlp, and its unit
+// when asked.
+void WriteExample(const ::testing_support::TemporaryDirectory& folder, bool withUnit) {
   const auto compiled =
       testing_support::CompileWithGlosa(testing_support::ExampleSource(), "tinyed");
   folder.Write("tinyed.hlp", compiled.HelpFile);
-  folder.Write("tinyed.pas", compiled.Unit);
+  if (withUnit) folder.Write("tinyed.pas", compiled.Unit);
+}
+
+TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  WriteExample(folder, true);
   // Context 999 has no topic: the window opens on the first one and says
   // so. As an xterm, the terminal reports the mouse.
   const TmuxSession tmux(
@@ -158,9 +164,7 @@ TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
 TEST(GlosahelpWindowTest, StandsWhereTheProgramAsksInAsciiWhereTheTerminalNeedsIt) {
   if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
   ::testing_support::TemporaryDirectory folder;
-  const auto compiled =
-      testing_support::CompileWithGlosa(testing_support::ExampleSource(), "tinyed");
-  folder.Write("tinyed.hlp", compiled.HelpFile);
+  WriteExample(folder, false);
   const TmuxSession tmux(folder.Path().string(), "LC_ALL=C " + std::string(GLOSAHELP_SHOW) +
                                                      " tinyed.hlp 3 10 5 40 8 2>/dev/null");
   ASSERT_TRUE(tmux.Shows("          +============= Contexte 3 =============+", 5));
