@@ -39,6 +39,8 @@ LAYERS = {
     "glosaview/*": ["glosaview/reader"],
     # ...and the command line starts them all.
     "glosaview/cli": ["glosaview/*"],
+    # The C interface of the reader and the help window, for programs.
+    "glosahelp": ["glosaview/browser"],
     "pinwheel/machine": ["common"],
     "pinwheel/effect": ["pinwheel/machine"],
     "pinwheel/display": ["pinwheel/effect"],
@@ -49,9 +51,9 @@ LAYERS = {
 TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself.
-TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"]}
+TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "glosahelp": ["glosaview/cli", "glosa/driver"]}
 
-SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
+SOURCE_SUFFIXES = (".h", ".c", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 

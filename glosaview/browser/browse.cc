@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/utf8.h"
 #include "glosa/host/halt.h"
 #include "glosaview/browser/browser.h"
 #include "glosaview/browser/browser_texts.h"
@@ -19,19 +18,6 @@ namespace glosaview {
 namespace {
 
 constexpr int ExitFailure = 1;
-
-// A name typed in a UTF-8 terminal, in the file's code page; bytes that are
-// no UTF-8 are taken as they are.
-std::optional<std::string> Cp850Argument(std::string_view argument) {
-  std::u32string typed;
-  for (std::string_view rest = argument; !rest.empty();) {
-    const common::Utf8Character character = common::DecodeUtf8(rest);
-    if (character.Length == 0) return std::string(argument);
-    typed += character.CodePoint;
-    rest.remove_prefix(character.Length);
-  }
-  return Cp850Text(typed);
-}
 
 // The browser's loop: draw, wait for an event, act on it.
 int RunOnTerminal(const HelpFile& file, std::size_t topic) {
@@ -60,7 +46,7 @@ std::optional<std::size_t> StartTopic(const HelpFile& file,
                                       std::optional<std::string_view> wanted) {
   if (file.Topics.empty()) return std::nullopt;
   if (!wanted) return 0;
-  const std::optional<std::string> typed = Cp850Argument(*wanted);
+  const std::optional<std::string> typed = Cp850OfTyped(*wanted);
   return typed ? TopicOfNumberOrName(file, *typed) : std::nullopt;
 }
 

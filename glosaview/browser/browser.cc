@@ -6,6 +6,7 @@
 #include "glosa/helpfile/help_format.h"
 #include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
+#include "glosaview/browser/window_title.h"
 #include "text/code_page_850.h"
 
 namespace glosaview {
@@ -47,16 +48,6 @@ int WriteLabel(ScreenImage& image, int column, int row, const KeyBinding& bindin
   const int key = image.Write(column, row, binding.KeyLabel, Look::StatusKey, image.Columns());
   return key + 1 +
          image.Write(column + key + 1, row, binding.ActionLabel, Look::Status, image.Columns());
-}
-
-// The name of the topic as its window's title: its name, else its number,
-// else where its record is.
-std::u32string WindowTitle(const HelpFile& file, const Topic& topic) {
-  if (const std::optional<std::string> name = TopicName(file, topic)) {
-    return browser_texts::Shown(*name);
-  }
-  if (!topic.Contexts.empty()) return browser_texts::ContextTitle(topic.Contexts.front());
-  return browser_texts::UnnumberedTitle(topic.Offset);
 }
 
 }  // namespace
