@@ -137,6 +137,42 @@ static void test_without_names(const char* demo) {
   glosa_help_close(help);
 }
 
+/* The Intro topic at 12 columns: its words reflowed, the reference's
+ * words kept together by byte 255. */
+static void test_layout(glosa_help* help) {
+  static const char* const lines[] = {"Welcome.", "Read", "the\xFFindex", "first."};
+  glosa_help_layout* layout = glosa_help_layout_topic(help, 0, 12);
+  const char* cells = NULL;
+  size_t count = 0;
+  int cut = -1, line = -1, column = -1, length = -1, i;
+  CHECK(layout != NULL);
+  CHECK(glosa_help_layout_line_count(layout) == 4);
+  for (i = 0; i < 4; ++i) {
+    CHECK(glosa_help_layout_line(layout, i, &cells, &count, &cut) == 0);
+    CHECK(count == strlen(lines[i]) && memcmp(cells, lines[i], count) == 0 && cut == 0);
+  }
+  CHECK(glosa_help_layout_offset(layout, 0, 0) == 1);
+  CHECK(glosa_help_layout_offset(layout, 2, 3) == 18);
+  CHECK(glosa_help_layout_piece_count(layout, 0) == 1);
+  CHECK(glosa_help_layout_piece(layout, 0, 0, &line, &column, &length) == 0);
+  CHECK(line == 2 && column == 0 && length == 9);
+  CHECK(glosa_help_layout_line(layout, 4, NULL, NULL, NULL) == -1);
+  CHECK(glosa_help_layout_offset(layout, 0, 8) == -1);
+  CHECK(glosa_help_layout_piece_count(layout, 1) == -1);
+  CHECK(glosa_help_layout_piece(layout, 0, 1, NULL, NULL, NULL) == -1);
+  glosa_help_layout_close(layout);
+
+  /* Narrower than a word: the word is broken where the line ends, and so
+   * is the reference, over two lines. */
+  layout = glosa_help_layout_topic(help, 0, 5);
+  CHECK(glosa_help_layout_piece_count(layout, 0) == 2);
+  glosa_help_layout_close(layout);
+  CHECK(glosa_help_layout_topic(help, 0, 0) == NULL);
+  CHECK(glosa_help_layout_topic(help, 2, 80) == NULL);
+  CHECK(glosa_help_layout_line_count(NULL) == 0);
+  glosa_help_layout_close(NULL);
+}
+
 static void test_no_help(void) {
   struct glosa_help_window window;
   glosa_help_default_window(&window);
@@ -221,6 +257,7 @@ int main(void) {
     test_model(help);
     test_out_of_range(help);
     test_names(help);
+    test_layout(help);
     glosa_help_close(help);
   }
   test_without_names(demo);
