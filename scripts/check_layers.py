@@ -41,6 +41,9 @@ LAYERS = {
     "glosaview/cli": ["glosaview/*"],
     # The C interface of the reader and the help window, for programs.
     "glosahelp": ["glosaview/browser"],
+    # The Pascal unit includes nothing of C++; its tests hold it against the
+    # viewer and compile help sources with the compiler.
+    "pascal": [],
     "pinwheel/machine": ["common"],
     "pinwheel/effect": ["pinwheel/machine"],
     "pinwheel/display": ["pinwheel/effect"],
@@ -51,7 +54,11 @@ LAYERS = {
 TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself.
-TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "glosahelp": ["glosaview/cli", "glosa/driver"]}
+TEST_EXTRA_LAYERS = {
+    "glosaview": ["glosa/driver"],
+    "glosahelp": ["glosaview/cli", "glosa/driver"],
+    "pascal": ["glosaview/cli", "glosa/driver"],
+}
 
 SOURCE_SUFFIXES = (".h", ".c", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
