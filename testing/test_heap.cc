@@ -67,12 +67,27 @@ void Free(void* block) {
 
 }  // namespace
 
-// The replaced global allocation functions; the nothrow forms call these.
+// The replaced global allocation functions.
 void* operator new(std::size_t size) {
   return Allocate(size);
 }
 void* operator new[](std::size_t size) {
   return Allocate(size);
+}
+// Replaced too, or a sanitizer's own would take blocks that these free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 void operator delete(void* block) noexcept {
   Free(block);
@@ -84,6 +99,12 @@ void operator delete(void* block, std::size_t) noexcept {
   Free(block);
 }
 void operator delete[](void* block, std::size_t) noexcept {
+  Free(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+  Free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
   Free(block);
 }
 

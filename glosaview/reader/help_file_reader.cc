@@ -109,9 +109,10 @@ class HelpFileParser {
       if (!topic) FailEntry(number, target);
       Contexts.push_back({static_cast<uint32_t>(*topic), number});
     }
-    std::stable_sort(
-        Contexts.begin(), Contexts.end(),
-        [](const TopicContext& a, const TopicContext& b) { return a.Topic < b.Topic; });
+    // Each context once: by topic, then ascending.
+    std::sort(Contexts.begin(), Contexts.end(), [](const TopicContext& a, const TopicContext& b) {
+      return a.Topic != b.Topic ? a.Topic < b.Topic : a.Context < b.Context;
+    });
   }
 
   [[noreturn]] void FailEntry(uint16_t context, int32_t target) const {
