@@ -41,6 +41,9 @@ LAYERS = {
     "glosaview/cli": ["glosaview/*"],
     # The C interface of the reader and the help window, for programs.
     "glosahelp": ["glosaview/browser"],
+    # The example programs, on nothing of the project: they build against the
+    # installed library, as programs outside it do.
+    "examples": [],
     "pinwheel/machine": ["common"],
     "pinwheel/effect": ["pinwheel/machine"],
     "pinwheel/display": ["pinwheel/effect"],
@@ -52,6 +55,10 @@ TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself.
 TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "glosahelp": ["glosaview/cli", "glosa/driver"]}
+
+# Layers whose programs build outside the project, by their own make files:
+# a header of their own (one their build writes) is named from their folder.
+OUTSIDE_PROJECTS = ("examples",)
 
 SOURCE_SUFFIXES = (".h", ".c", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
@@ -134,6 +141,8 @@ def CheckFile(root, path):
                     offences.append(f"{where} only tests may include <{included}>")
                 continue
             target = Resolve(root, included)
+            if target is None and layer in OUTSIDE_PROJECTS and not IsTest(path):
+                continue
             if target is None:
                 offences.append(f'{where} "{included}" is not a path from the repository root')
                 continue
