@@ -187,7 +187,7 @@ static void show_help(void) {
     say(help_error);
     draw();
   } else if (glosa_help_show(help, view_help(), &help_window) < 0) {
-    say("The help cannot be shown");
+    say(glosa_help_error(help));
     draw();
   }
 }
