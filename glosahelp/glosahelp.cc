@@ -5,6 +5,7 @@
 #include "glosahelp/glosahelp.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -15,6 +16,8 @@
 #include "glosa/host/real_host.h"
 #include "glosahelp/caller_buffer.h"
 #include "glosahelp/help_handle.h"
+#include "glosahelp/show_help.h"
+#include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/read_error.h"
@@ -220,12 +223,24 @@ void glosa_help_default_window(struct glosa_help_window* window) {
 
 int glosa_help_show(glosa_help* help, unsigned context, const struct glosa_help_window* window) {
   if (help == nullptr) return -1;
-  (void)context;
-  (void)window;
-  return Guarded(-1, [&] {
-    help->Error = "la fenêtre d'aide n'est pas encore là";
-    return -1;
+  std::optional<int> stop;
+  const int shown = Guarded(-1, [&] {
+    help->Error.clear();
+    try {
+      const glosahelp::Shown end = glosahelp::Show(*help, context, window);
+      stop = end.StopSignal;
+      return end.Context;
+    } catch (const std::bad_alloc&) {
+      help->Error = glosaview::browser_texts::WindowOutOfMemory();
+      return -1;
+    } catch (const std::exception& failure) {
+      help->Error = failure.what();
+      return -1;
+    }
   });
+  // The signal that closed the whole-terminal window is the program's.
+  if (stop) std::raise(*stop);
+  return shown;
 }
 
 const char* glosa_help_error(const glosa_help* help) {

@@ -7,11 +7,9 @@
 #include <string>
 
 #include "glosa/host/halt.h"
-#include "glosaview/browser/browser.h"
 #include "glosaview/browser/browser_texts.h"
+#include "glosaview/browser/help_window.h"
 #include "glosaview/browser/search_fold.h"
-#include "glosaview/browser/terminal_guard.h"
-#include "glosaview/browser/terminal_screen.h"
 #include "glosaview/reader/reader_texts.h"
 
 namespace glosaview {
@@ -19,25 +17,11 @@ namespace {
 
 constexpr int ExitFailure = 1;
 
-// The browser's loop: draw, wait for an event, act on it.
+// The browser on the terminal until the reader quits; 255 when a signal
+// ended it.
 int RunOnTerminal(const HelpFile& file, std::size_t topic) {
-  TerminalGuard guard(STDOUT_FILENO);
-  TerminalScreen screen;
-  guard.SetLeaveSequence(screen.LeaveSequence());
-  Browser browser(file, topic, screen.Size());
-  screen.Show(browser.Draw());
-  while (!TerminalGuard::StopRequested()) {
-    const std::optional<TerminalEvent> event = screen.Next();
-    if (!event) continue;
-    if (event->Resized) {
-      browser.Resize(screen.Size());
-    } else if (!browser.Handle(event->Pressed)) {
-      break;
-    }
-    screen.Show(browser.Draw());
-  }
-  screen.Close();
-  return TerminalGuard::StopRequested() ? glosa::InterruptExitCode : 0;
+  const WindowEnd end = BrowseWholeTerminal(file, topic, WindowSettings{}, BrowserOptions{});
+  return end.StopSignal ? glosa::InterruptExitCode : 0;
 }
 
 }  // namespace
