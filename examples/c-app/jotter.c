@@ -388,7 +388,7 @@ static void handle(int key) {
 
 static void start_screen(void) {
   initscr();
-  cbreak();
+  raw(); /* Ctrl-Q and Ctrl-S come to the program, not to flow control */
   noecho();
   nonl();
   keypad(stdscr, TRUE);
