@@ -16,9 +16,11 @@
 #include "glosa/host/real_host.h"
 #include "glosahelp/caller_buffer.h"
 #include "glosahelp/help_handle.h"
+#include "glosahelp/layout_handle.h"
 #include "glosahelp/show_help.h"
 #include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
+#include "glosaview/browser/topic_layout.h"
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/read_error.h"
 #include "glosaview/reader/reader_texts.h"
@@ -212,6 +214,55 @@ const char* glosa_help_name(const glosa_help* help, int index, unsigned* context
 size_t glosa_help_to_utf8(const char* text, size_t size, char* out, size_t out_size) {
   const std::string_view bytes(text == nullptr ? "" : text, text == nullptr ? 0 : size);
   return Guarded(std::size_t{0}, [&] { return glosahelp::Cp850IntoUtf8(bytes, out, out_size); });
+}
+
+glosa_help_layout* glosa_help_layout_topic(const glosa_help* help, int topic, int width) {
+  const glosaview::Topic* found = TopicAt(help, topic);
+  if (found == nullptr || width < 1) return nullptr;
+  return Guarded<glosa_help_layout*>(
+      nullptr, [&] { return glosahelp::NewLayout(glosaview::LayOutTopic(*found, width)); });
+}
+
+void glosa_help_layout_close(glosa_help_layout* layout) {
+  delete layout;
+}
+
+int glosa_help_layout_line_count(const glosa_help_layout* layout) {
+  return layout == nullptr ? 0 : CountOf(layout->Lines.size());
+}
+
+int glosa_help_layout_line(const glosa_help_layout* layout, int line, const char** cells,
+                           size_t* count, int* cut) {
+  if (layout == nullptr || !InRange(layout->Lines, line)) return -1;
+  const std::string& shown = layout->Lines[static_cast<std::size_t>(line)];
+  if (cells != nullptr) *cells = shown.data();
+  if (count != nullptr) *count = shown.size();
+  if (cut != nullptr) *cut = layout->Layout.Lines[static_cast<std::size_t>(line)].Cut ? 1 : 0;
+  return 0;
+}
+
+long glosa_help_layout_offset(const glosa_help_layout* layout, int line, int column) {
+  if (layout == nullptr || !InRange(layout->Lines, line)) return -1;
+  const auto& cells = layout->Layout.Lines[static_cast<std::size_t>(line)].Cells;
+  if (!InRange(cells, column)) return -1;
+  return static_cast<long>(cells[static_cast<std::size_t>(column)].Offset) + 1;
+}
+
+int glosa_help_layout_piece_count(const glosa_help_layout* layout, int reference) {
+  if (layout == nullptr || !InRange(layout->Layout.References, reference)) return -1;
+  return CountOf(layout->Layout.References[static_cast<std::size_t>(reference)].size());
+}
+
+int glosa_help_layout_piece(const glosa_help_layout* layout, int reference, int index, int* line,
+                            int* column, int* length) {
+  if (layout == nullptr || !InRange(layout->Layout.References, reference)) return -1;
+  const auto& pieces = layout->Layout.References[static_cast<std::size_t>(reference)];
+  if (!InRange(pieces, index)) return -1;
+  const glosaview::ReferencePiece& piece = pieces[static_cast<std::size_t>(index)];
+  if (line != nullptr) *line = piece.Line;
+  if (column != nullptr) *column = piece.Column;
+  if (length != nullptr) *length = piece.Length;
+  return 0;
 }
 
 void glosa_help_default_window(struct glosa_help_window* window) {

@@ -118,6 +118,42 @@ const char* glosa_help_name(const glosa_help* help, int index, unsigned* context
  * most 3 * size. */
 size_t glosa_help_to_utf8(const char* text, size_t size, char* out, size_t out_size);
 
+/* A topic laid out for a width, as the help window lays it out: wrapping
+ * paragraphs reflowed at blanks (byte 255 never breaks a line, a word wider
+ * than the line is broken where the line ends), fixed paragraphs kept line
+ * by line and cut at the width, where their last cell is left for a mark
+ * that says so; a tab takes blanks to the next multiple of 8 cells, every
+ * paragraph begins a line and each CR ends one. */
+typedef struct glosa_help_layout glosa_help_layout;
+
+/* NULL for a topic out of range, a width below 1, or memory that ran out. */
+glosa_help_layout* glosa_help_layout_topic(const glosa_help* help, int topic, int width);
+
+/* Frees the layout; NULL is allowed. */
+void glosa_help_layout_close(glosa_help_layout* layout);
+
+int glosa_help_layout_line_count(const glosa_help_layout* layout);
+
+/* A line's cells, one code page 850 byte each (byte 255 shows as a blank),
+ * not ended by a NUL, valid until the layout is closed; cut: 1 for a fixed
+ * line longer than the width. Any pointer may be NULL. Returns 0, or -1 for
+ * a line out of range. */
+int glosa_help_layout_line(const glosa_help_layout* layout, int line, const char** cells,
+                           size_t* count, int* cut);
+
+/* Where the byte a cell shows stands in the topic's text, counted from 1 as
+ * the offsets of references are (the cells of a tab all give the tab's);
+ * -1 for a cell out of range. */
+long glosa_help_layout_offset(const glosa_help_layout* layout, int line, int column);
+
+/* The pieces of a reference of the topic, one for each line its text
+ * takes, top to bottom: its line, first column and number of cells. A
+ * reference with no text, or whose text a cut hides, has none. Count: -1
+ * for a reference out of range; a piece: 0, or -1 out of range. */
+int glosa_help_layout_piece_count(const glosa_help_layout* layout, int reference);
+int glosa_help_layout_piece(const glosa_help_layout* layout, int reference, int index, int* line,
+                            int* column, int* length);
+
 /* How the help window shows one kind of cell: a colour pair of the
  * program's (init_pair) and curses attributes (A_BOLD, A_REVERSE...), which
  * a terminal without colours shows alone. Both 0: the window's own look. */

@@ -159,6 +159,25 @@ TEST(HelpWindowTmuxTest, ThePlaceLooksStatusLineAndCloseKeyAreTheProgramsChoice)
   EXPECT_EQ(probe.Awaited("probe.log"), "help returned 9 ()\n");
 }
 
+// A close key that is a character closes the window, but is text in its
+// prompts.
+TEST(HelpWindowTmuxTest, ACharacterThatClosesTheWindowIsTextInAPrompt) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  const Probe probe("9 close=104");
+  const auto& tmux = probe.Tmux;
+  ASSERT_TRUE(tmux.Shows("ready", 23));
+  const std::string before = tmux.Screen(true);
+  tmux.Keys({"h"});
+  ASSERT_TRUE(tmux.Shows(TitleRow("Keys"), 1));
+  tmux.Keys({"g"});
+  tmux.Keys({"-l", "h"});
+  ASSERT_TRUE(tmux.Shows("Aller au topic (numéro ou nom): h"));
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(tmux.Shows("Échap Fermer"));
+  tmux.Keys({"h"});
+  EXPECT_TRUE(tmux.ShowsExactly(before));
+}
+
 TEST(HelpWindowTmuxTest, AContextWithoutATopicOpensTheFirstAndSaysSo) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   const Probe probe("99");

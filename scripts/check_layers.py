@@ -33,7 +33,7 @@ LAYERS = {
     # The benchmark and its generator of sources, which tests of whole runs use.
     "bench": ["glosa/driver"],
     # The fuzz targets run the programs in process, over the in-memory host.
-    "fuzz": ["glosa/driver", "glosaview/*"],
+    "fuzz": ["glosa/driver", "glosaview/*", "glosahelp"],
     "glosaview/reader": ["glosa/helpfile", "language"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],

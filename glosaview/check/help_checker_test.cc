@@ -52,22 +52,22 @@ TEST(HelpCheckerTest, EveryFindingInFileOrder) {
   EXPECT_EQ(CheckHelpFile(Compiled(source), 22),
             (std::vector<std::string>{
                 "DEMO.HLP: topic à l'octet 12 (sans contexte)" + noContext,
-                "DEMO.HLP: topic Start (contexte 1): la référence 1 «Nowhere» ne mène nulle part: "
-                "son nom n'a jamais été défini",
-                "DEMO.HLP: topic Start (contexte 1): paragraphe 2, ligne 2: 25 colonnes, plus que "
-                "les 22 permises",
+                ("DEMO.HLP: topic Start (contexte 1): la référence 1 «Nowhere» ne mène nulle part: "
+                 "son nom n'a jamais été défini"),
+                ("DEMO.HLP: topic Start (contexte 1): paragraphe 2, ligne 2: 25 colonnes, plus que "
+                 "les 22 permises"),
                 "DEMO.HLP: topic Island (contexte 3)" + unreachable,
                 "DEMO.HLP: topic TwentyOneCharactersL (contextes 4, 5)" + unreachable,
-                "DEMO.HLP: topic TwentyOneCharactersL (contextes 4, 5): la constante "
-                "hcTwentyOneCharactersL a le même identificateur que celle du contexte 4: un "
-                "compilateur Pascal refuse l'unité",
+                ("DEMO.HLP: topic TwentyOneCharactersL (contextes 4, 5): la constante "
+                 "hcTwentyOneCharactersL a le même identificateur que celle du contexte 4: un "
+                 "compilateur Pascal refuse l'unité"),
                 "DEMO.HLP: topic $ (contexte 6)" + unreachable,
-                "DEMO.HLP: topic $ (contexte 6): «hc$» n'est pas un identificateur Pascal: un "
-                "compilateur Pascal refuse l'unité",
+                ("DEMO.HLP: topic $ (contexte 6): «hc$» n'est pas un identificateur Pascal: un "
+                 "compilateur Pascal refuse l'unité"),
                 "DEMO.HLP: topic à l'octet 198 (sans contexte)" + noContext,
                 "DEMO.HLP: topic A (contexte 50)" + unreachable,
-                "DEMO.HLP: topic A (contexte 50): les noms A, B partagent le contexte 50: l'index "
-                "n'en garde que le dernier topic",
+                ("DEMO.HLP: topic A (contexte 50): les noms A, B partagent le contexte 50: l'index "
+                 "n'en garde que le dernier topic"),
             }));
 }
 

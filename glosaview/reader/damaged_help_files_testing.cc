@@ -23,7 +23,7 @@ const std::string& DemoFile() {
 }
 
 std::vector<Damage> Damages() {
-  const std::string demo = DemoFile();
+  const std::string& demo = DemoFile();
   std::string truncated = demo.substr(0, 166);
   truncated[4] = static_cast<char>(158);
   return {
