@@ -27,15 +27,20 @@ void Install(const std::string& prefix) {
   }
 }
 
+std::string Libraries(const std::string& prefix) {
+  return prefix + "/" + LIBRARY_DIRECTORY;
+}
+
 // The installed example, built where it stands by its Makefile, with the
 // installed glosa and glosahelp.pc; warnings are errors.
 void Build(const std::string& prefix, const std::string& folder) {
   std::filesystem::copy(prefix + "/share/doc/glosa/examples/c-app", folder);
+  const std::string compiler = C_COMPILER;
   const std::string sanitizers = SANITIZER_FLAGS;
-  const auto end = RunProgram({"make", "-C", folder, "CC=" C_COMPILER,
+  const auto end = RunProgram({"make", "-C", folder, "CC=" + compiler,
                                "CFLAGS=-std=c99 -Wall -Wextra -Wpedantic -Werror " + sanitizers,
                                "LDFLAGS=" + sanitizers, "GLOSA=" + prefix + "/bin/glosa",
-                               "PKG_CONFIG_PATH=" + prefix + "/" LIBRARY_DIRECTORY "/pkgconfig"});
+                               "PKG_CONFIG_PATH=" + Libraries(prefix) + "/pkgconfig"});
   ASSERT_EQ(end.ExitCode, 0) << end.Output;
 }
 
@@ -55,7 +60,7 @@ TEST(JotterTmuxTest, HelpOfEachScreenOverItAndTheScreenGivenBack) {
   folder.Write("notes.txt", "Shopping\nbread and milk\nCall the plumber about the sink\n");
   // The shell keeps the exit code, for the end.
   const testing_support::TmuxSession tmux(
-      folder.Path().string(), "LD_LIBRARY_PATH=" + prefix + "/" LIBRARY_DIRECTORY +
+      folder.Path().string(), "LD_LIBRARY_PATH=" + Libraries(prefix) +
                                   " jotter/jotter notes.txt; echo $? >code && mv code exit-code");
   ASSERT_TRUE(tmux.Shows("bread and milk"));
 
