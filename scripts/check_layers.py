@@ -44,6 +44,9 @@ LAYERS = {
     # The example programs, on nothing of the project: they build against the
     # installed library, as programs outside it do.
     "examples": [],
+    # The Pascal unit includes nothing of C++; its tests hold it against the
+    # viewer and compile help sources with the compiler.
+    "pascal": [],
     "pinwheel/machine": ["common"],
     "pinwheel/effect": ["pinwheel/machine"],
     "pinwheel/display": ["pinwheel/effect"],
@@ -54,7 +57,11 @@ LAYERS = {
 TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself.
-TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "glosahelp": ["glosaview/cli", "glosa/driver"]}
+TEST_EXTRA_LAYERS = {
+    "glosaview": ["glosa/driver"],
+    "glosahelp": ["glosaview/cli", "glosa/driver"],
+    "pascal": ["glosaview/cli", "glosa/driver"],
+}
 
 # Layers whose programs build outside the project, by their own make files:
 # a header of their own (one their build writes) is named from their folder.

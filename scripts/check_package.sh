@@ -6,9 +6,10 @@
 # twice, and checks them there: every program runs (--version, --help) and
 # has its manual page, glosa compiles the bundled example and glosaview
 # checks what came out, Vim and Neovim take the example for a help source
-# with the packaged editor files, and Jotter builds against libglosahelp-dev
-# as a program outside the project would, with the shared library and with
-# the static one.
+# with the packaged editor files, Jotter builds against libglosahelp-dev as
+# a program outside the project would, with the shared library and with
+# the static one, and Tinypad builds on the Pascal unit where Debian's fpc
+# finds it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -27,7 +28,7 @@ rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 
 declare -A deb
-for name in glosa libglosahelp1 libglosahelp-dev pinwheel; do
+for name in glosa libglosahelp1 libglosahelp-dev fp-units-glosahelp pinwheel; do
   deb[$name]=$(ls "$build/${name}_"*.deb 2>/dev/null) || fail "no package $name"
   echo "== $(basename "${deb[$name]}")"
   dpkg-deb --field "${deb[$name]}" Package Version Architecture Depends
@@ -39,6 +40,8 @@ depends() { dpkg-deb --field "${deb[$1]}" Depends; }
 version=$(dpkg-deb --field "${deb[glosa]}" Version)
 [[ "$(depends libglosahelp-dev)" == *"libglosahelp1 (= $version)"* ]] ||
   fail "libglosahelp-dev does not depend on its libglosahelp1"
+[[ "$(depends fp-units-glosahelp)" == "fp-units-rtl-$(fpc -iV)" ]] ||
+  fail "fp-units-glosahelp does not depend on the run-time units of the fpc that built it"
 [[ "$(dpkg-deb --info "${deb[libglosahelp1]}" shlibs)" == "libglosahelp 1 libglosahelp1 (>= $version)" ]] ||
   fail "libglosahelp1 does not promise its ABI to later versions"
 
@@ -108,4 +111,10 @@ done
 ldd "$tree/shared/jotter" | grep -q "libglosahelp.so.1 => $libraries/" ||
   fail "Jotter does not run on the packaged libglosahelp.so.1"
 ! ldd "$tree/static/jotter" >/dev/null 2>&1 || fail "the static Jotter needs shared libraries"
+
+units="$libraries/fpc/$(fpc -iV)/units/$(fpc -iTP)-$(fpc -iTO)/glosahelp"
+[[ -f "$units/glosahelp.ppu" ]] || fail "no Pascal unit in ${units#"$root"}"
+cp "$docs"/examples/pascal-app/* "$tree/example/"
+(cd "$tree/example" && "$root/usr/bin/glosa" --no-wait tinypadhelp >/dev/null &&
+  fpc -l- -v0we -Sew -Fu"$units" tinypad.pas) || fail "Tinypad does not build on the packaged unit"
 echo "packages checked"
