@@ -138,7 +138,8 @@ void CheckLayout(const glosa_help* help, int topic, std::size_t textSize, int wi
       glosa_help_layout_piece(layout, reference, index, &line, &column, &length);
       std::size_t count = 0;
       if (glosa_help_layout_line(layout, line, nullptr, &count, nullptr) != 0 || column < 0 ||
-          length < 1 || static_cast<std::size_t>(column + length) > count) {
+          length < 1 ||
+          static_cast<std::size_t>(column) + static_cast<std::size_t>(length) > count) {
         Broken("a piece of a reference lies on its line");
       }
     }

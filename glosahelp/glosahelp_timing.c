@@ -4,7 +4,6 @@
  * glosahelp_timing.py runs it on generated files of 1000 to 8000 topics.
  *
  * Usage: glosahelp_timing FILE.HLP [RUNS] */
-#define _POSIX_C_SOURCE 200809L
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -14,31 +13,31 @@
 
 static double now_ms(void) {
   struct timespec time;
-  clock_gettime(CLOCK_MONOTONIC, &time);
+  timespec_get(&time, TIME_UTC);
   return (double)time.tv_sec * 1000.0 + (double)time.tv_nsec / 1e6;
 }
 
-static int ascending(const void *a, const void *b) {
-  double first = *(const double *)a, second = *(const double *)b;
+static int ascending(const void* a, const void* b) {
+  double first = *(const double*)a, second = *(const double*)b;
   return first < second ? -1 : first > second;
 }
 
-static void report(const char *name, double *times, int runs) {
+static void report(const char* name, double* times, int runs) {
   qsort(times, (size_t)runs, sizeof *times, ascending);
   printf("  %-36s min %7.3f  median %7.3f  max %7.3f\n", name, times[0], times[runs / 2],
          times[runs - 1]);
 }
 
-static double layout_ms(const glosa_help *help, int topic) {
+static double layout_ms(const glosa_help* help, int topic) {
   double start = now_ms();
-  glosa_help_layout *layout = glosa_help_layout_topic(help, topic, 80);
+  glosa_help_layout* layout = glosa_help_layout_topic(help, topic, 80);
   double end = now_ms();
   if (layout == NULL) exit(1);
   glosa_help_layout_close(layout);
   return end - start;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   char error[GLOSA_HELP_ERROR_SIZE];
   int runs = argc > 2 ? atoi(argv[2]) : 21;
   double *opening, *first, *middle;
@@ -54,7 +53,7 @@ int main(int argc, char **argv) {
   if (opening == NULL || first == NULL || middle == NULL) return 1;
   for (run = 0; run < runs; ++run) {
     double start = now_ms();
-    glosa_help *help = glosa_help_open(argv[1], NULL, error, sizeof error);
+    glosa_help* help = glosa_help_open(argv[1], NULL, error, sizeof error);
     opening[run] = now_ms() - start;
     if (help == NULL) {
       fprintf(stderr, "%s\n", error);

@@ -76,7 +76,7 @@ int UnusedCode(int from) {
 
 }  // namespace
 
-CursesKeys::CursesKeys(_win_st* window, std::vector<int> closeKeys)
+CursesKeys::CursesKeys(CursesWindow* window, std::vector<int> closeKeys)
     : Window(window), CloseKeys(std::move(closeKeys)) {
   keypad(Window, TRUE);
   wtimeout(Window, PollMs);

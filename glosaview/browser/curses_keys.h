@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "glosaview/browser/curses_window.h"
 #include "glosaview/browser/key.h"
-
-// ncurses' window type.
-struct _win_st;
 
 namespace glosaview {
 
@@ -26,7 +24,7 @@ class CursesKeys {
  public:
   // closeKeys: codes as wget_wch gives them (characters below KEY_MIN, key
   // codes from it on) that close the window, as F1 does.
-  CursesKeys(_win_st* window, std::vector<int> closeKeys);
+  CursesKeys(CursesWindow* window, std::vector<int> closeKeys);
   ~CursesKeys();
   CursesKeys(const CursesKeys&) = delete;
   CursesKeys& operator=(const CursesKeys&) = delete;
@@ -49,7 +47,7 @@ class CursesKeys {
   std::optional<Key> MouseKey();
   bool Closes(bool isCode, int input, bool typing) const;
 
-  _win_st* Window;
+  CursesWindow* Window;
   std::vector<int> CloseKeys;
   AltArrow AltLeft{KeyName::Back, {}};
   AltArrow AltRight{KeyName::Forward, {}};

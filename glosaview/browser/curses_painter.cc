@@ -80,7 +80,7 @@ CursesPainter::~CursesPainter() {
   for (int pair : Borrowed) free_pair(pair);
 }
 
-void CursesPainter::Paint(_win_st* window, const ScreenImage& image) const {
+void CursesPainter::Paint(CursesWindow* window, const ScreenImage& image) const {
   for (int row = 0; row < image.Rows(); ++row) {
     for (int column = 0; column < image.Columns(); ++column) {
       const ScreenCell& cell = image.At(column, row);

@@ -4,11 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "glosaview/browser/curses_window.h"
 #include "glosaview/browser/screen_image.h"
 #include "glosaview/browser/window_settings.h"
-
-// ncurses' window type.
-struct _win_st;
 
 namespace glosaview {
 
@@ -29,7 +27,7 @@ class CursesPainter {
   // Every cell of the image into the window, from its top left corner; the
   // window's cursor where the image has one, and curses' cursor shown there
   // and hidden otherwise.
-  void Paint(_win_st* window, const ScreenImage& image) const;
+  void Paint(CursesWindow* window, const ScreenImage& image) const;
 
  private:
   std::array<CursesLook, LookCount> Drawn{};

@@ -3,8 +3,7 @@
 
 #include <termios.h>
 
-// ncurses' window type.
-struct _win_st;
+#include "glosaview/browser/curses_window.h"
 
 namespace glosaview {
 
@@ -32,7 +31,7 @@ class ProgramScreen {
 
  private:
   // What curses was to show next when the window opened, the cursor too.
-  _win_st* Saved = nullptr;
+  CursesWindow* Saved = nullptr;
   int Visibility = -1;
   unsigned long Mouse = 0;
   int EscapeDelay = 0;

@@ -33,7 +33,7 @@ ProgramWindow::ProgramWindow(const WindowSettings& settings)
   Place();
 }
 
-void ProgramWindow::DeleteWindow::operator()(_win_st* window) const {
+void ProgramWindow::DeleteWindow::operator()(CursesWindow* window) const {
   delwin(window);
 }
 

@@ -6,12 +6,10 @@
 
 #include "glosaview/browser/curses_keys.h"
 #include "glosaview/browser/curses_painter.h"
+#include "glosaview/browser/curses_window.h"
 #include "glosaview/browser/help_surface.h"
 #include "glosaview/browser/program_screen.h"
 #include "glosaview/browser/window_settings.h"
-
-// ncurses' window type.
-struct _win_st;
 
 namespace glosaview {
 
@@ -33,9 +31,9 @@ class ProgramWindow : public HelpSurface {
 
  private:
   struct DeleteWindow {
-    void operator()(_win_st* window) const;
+    void operator()(CursesWindow* window) const;
   };
-  using WindowHandle = std::unique_ptr<_win_st, DeleteWindow>;
+  using WindowHandle = std::unique_ptr<CursesWindow, DeleteWindow>;
 
   // The window at its place for the screen's size now.
   void Place();
