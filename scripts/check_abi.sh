@@ -24,9 +24,11 @@ library=$(find "$build/glosahelp" -maxdepth 1 -name 'libglosahelp.so.*.*.*' | he
 version=${library##*.so.}
 
 # The header is the ABI (abi-dumper takes a file for a list of headers);
-# the handle's layout is the library's own, since programs never see it.
-echo "$here/glosahelp/glosahelp.h" >"$build/public-headers"
-echo glosa_help >"$build/opaque-types"
+# the layout of a type it only names (typedef struct x x;) is the
+# library's own, since programs never see it.
+header="$here/glosahelp/glosahelp.h"
+echo "$header" >"$build/public-headers"
+sed -n 's/^typedef struct \([a-z_]*\) \1;$/\1/p' "$header" >"$build/opaque-types"
 dump() {
   abi-dumper "$library" -o "$1" -lver "$2" -public-headers "$build/public-headers" \
     >"$build/abi-dumper.log" 2>&1 || { cat "$build/abi-dumper.log" >&2; exit 1; }
