@@ -1,5 +1,6 @@
 #include "glosahelp/help_handle.h"
 
+#include <memory>
 #include <utility>
 
 #include "common/utf8.h"
@@ -9,10 +10,11 @@
 namespace glosahelp {
 
 glosa_help* NewHelp(glosaview::HelpFile file, std::optional<std::string> unitWarning) {
-  auto* help = new glosa_help{std::move(file), std::move(unitWarning), {}, {}, {}};
+  auto help =
+      std::make_unique<glosa_help>(glosa_help{std::move(file), std::move(unitWarning), {}, {}, {}});
   help->Titles.resize(help->File.Topics.size());
   if (help->File.Names) help->Names.resize(help->File.Names->Constants().size());
-  return help;
+  return help.release();
 }
 
 const std::string& TitleOf(glosa_help& help, std::size_t topic) {

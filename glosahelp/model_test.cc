@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Wherever the heap gives out, opening gives no help and says so, or has
-// come through whole; nothing leaks.
+// come through whole, and a title or a layout that could not be made is
+// none; nothing leaks.
 TEST(AllocationFailureTest, OpeningFailsWithItsMessageWhereverTheHeapGivesOut) {
   const CompiledHelp compiled =
       CompileWithGlosa(glosaview::testing_support::ExampleSource(), "TINYED");
@@ -207,7 +208,10 @@ TEST(AllocationFailureTest, OpeningFailsWithItsMessageWhereverTheHeapGivesOut) {
       const ::testing_support::AllocationFailure failure(nth);
       help = glosa_help_open_memory(compiled.HelpFile.data(), compiled.HelpFile.size(),
                                     compiled.Unit.c_str(), error, sizeof error);
-      if (help != nullptr) glosa_help_topic_title(help, 0);
+      if (help != nullptr) {
+        glosa_help_topic_title(help, 0);
+        glosa_help_layout_close(glosa_help_layout_topic(help, 0, 80));
+      }
       happened = failure.Happened();
     }
     if (help == nullptr) {
