@@ -6,7 +6,6 @@
  * Usage: glosahelp_timing FILE.HLP [RUNS] */
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <time.h>
 
 #include "glosahelp/glosahelp.h"
@@ -28,6 +27,21 @@ static void report(const char* name, double* times, int runs) {
          times[runs - 1]);
 }
 
+/* The most memory the process has held, from Linux's count for its own
+ * memory since it began (getrusage's would count a parent's from before
+ * the exec). */
+static double peak_mb(void) {
+  char line[128];
+  double kb = 0;
+  FILE* status = fopen("/proc/self/status", "r");
+  if (status == NULL) return 0;
+  while (fgets(line, sizeof line, status) != NULL) {
+    if (sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+  }
+  fclose(status);
+  return kb / 1024.0;
+}
+
 static double layout_ms(const glosa_help* help, int topic) {
   double start = now_ms();
   glosa_help_layout* layout = glosa_help_layout_topic(help, topic, 80);
@@ -41,7 +55,6 @@ int main(int argc, char** argv) {
   char error[GLOSA_HELP_ERROR_SIZE];
   int runs = argc > 2 ? atoi(argv[2]) : 21;
   double *opening, *first, *middle;
-  struct rusage usage;
   int run, topics = 0;
   if (argc < 2 || runs < 1) {
     fprintf(stderr, "usage: glosahelp_timing FILE.HLP [RUNS]\n");
@@ -68,8 +81,7 @@ int main(int argc, char** argv) {
   report("open the file and its unit", opening, runs);
   report("layout at 80 columns, first topic", first, runs);
   report("layout at 80 columns, middle topic", middle, runs);
-  getrusage(RUSAGE_SELF, &usage);
-  printf("  peak memory: %.1f MB\n", (double)usage.ru_maxrss / 1024.0);
+  printf("  peak memory: %.1f MB\n", peak_mb());
   free(opening);
   free(first);
   free(middle);

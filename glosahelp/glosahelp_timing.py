@@ -75,17 +75,20 @@ class Probe(browser_timing.Browser):
         return elapsed * 1000
 
     def end(self):
-        """The probe's peak memory, in KB, once it has quit."""
+        """The probe's peak memory, in KB, as Linux counts it for the
+        program itself (wait4's would count Python's from before the exec)."""
         self.settle()
+        with open(f"/proc/{self.pid}/status") as status:
+            peak = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
         os.write(self.fd, b"Q")
         try:
             while os.read(self.fd, 65536):
                 pass
         except OSError:
             pass
-        _, _, usage = os.wait4(self.pid, 0)
+        os.waitpid(self.pid, 0)
         os.close(self.fd)
-        return usage.ru_maxrss
+        return peak
 
 
 def Report(name, values):

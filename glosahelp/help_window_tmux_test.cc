@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, HelpWindowModesTest,
                          testing::Values(Modes{"Cbreak", "", "key 1: x, nodelay 0"},
                                          Modes{"Nodelay", "nodelay", "key 1: x, nodelay 1"},
                                          Modes{"Cooked", "cooked", "key 1: x, nodelay 0"},
-                                         Modes{"Echo", "echo", "key 1: x, nodelay 0"}),
+                                         Modes{"Echo", "echo", "key 1: x, nodelay 0"},
+                                         Modes{"NoColours", "nocolours", "key 1: x, nodelay 0"}),
                          [](const testing::TestParamInfo<Modes>& test) {
                            return std::string(test.param.Name);
                          });

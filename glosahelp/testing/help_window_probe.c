@@ -9,6 +9,7 @@
  *   nodelay      reads its keys in nodelay mode (polling)
  *   cooked       stays out of cbreak mode
  *   echo         leaves curses' echo on
+ *   nocolours    never starts colours
  *   place=C,R,W,H   the window's place and size
  *   looks        the window in the program's colour pairs
  *   close=CODE   another key that opens help and closes it (a number)
@@ -28,6 +29,7 @@ struct options {
   int nodelay;
   int cooked;
   int echo;
+  int nocolours;
   int looks;
   int nocurses;
   int close_key;
@@ -43,6 +45,7 @@ static struct options read_options(int argc, char** argv) {
     if (strcmp(argv[i], "nodelay") == 0) options.nodelay = 1;
     if (strcmp(argv[i], "cooked") == 0) options.cooked = 1;
     if (strcmp(argv[i], "echo") == 0) options.echo = 1;
+    if (strcmp(argv[i], "nocolours") == 0) options.nocolours = 1;
     if (strcmp(argv[i], "looks") == 0) options.looks = 1;
     if (strcmp(argv[i], "nocurses") == 0) options.nocurses = 1;
     if (strncmp(argv[i], "close=", 6) == 0) options.close_key = atoi(argv[i] + 6);
@@ -137,10 +140,12 @@ int main(int argc, char** argv) {
   close[0] = options.close_key;
 
   initscr();
-  start_color();
-  init_pair(1, COLOR_WHITE, COLOR_BLUE);
-  init_pair(2, COLOR_GREEN, COLOR_BLACK);
-  init_pair(3, COLOR_BLACK, COLOR_WHITE);
+  if (!options.nocolours) {
+    start_color();
+    init_pair(1, COLOR_WHITE, COLOR_BLUE);
+    init_pair(2, COLOR_GREEN, COLOR_BLACK);
+    init_pair(3, COLOR_BLACK, COLOR_WHITE);
+  }
   if (!options.cooked) cbreak();
   if (!options.echo) noecho();
   keypad(stdscr, TRUE);

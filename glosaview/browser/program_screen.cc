@@ -36,6 +36,10 @@ ProgramScreen::ProgramScreen(unsigned long windowMouse) {
 }
 
 ProgramScreen::~ProgramScreen() {
+  // The screen cleared and drawn whole again, as the program had drawn it
+  // on a cleared screen: what is blank there is blank as a terminal keeps
+  // it, not only blanks written over the window.
+  clearok(curscr, TRUE);
   ShowUnder();
   doupdate();
   delwin(Saved);
