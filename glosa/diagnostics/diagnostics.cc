@@ -31,6 +31,9 @@ void Diagnostics::FatalErrorOf(const MessageKind& kind, std::string_view text) {
 
 void Diagnostics::WarningOf(LineNumber line, const MessageKind& kind, std::string_view text) {
   ReportDiagnosticAt(line, LabelOf(kind.Level), text);
+  // A report before the first line has no line end of its own, and the run
+  // goes on.
+  if (!AtLineStart) PrintText(LineEnd);
 }
 
 void Diagnostics::PrintText(std::string_view text) {

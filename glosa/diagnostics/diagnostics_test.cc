@@ -53,6 +53,7 @@ TEST_F(DiagnosticsTest, FatalErrorWaitsForOneLineOfInput) {
   EXPECT_EQ(Host.ReadInputLine(), "second");
 }
 
+// Each on a line of its own, also without a line number.
 TEST_F(DiagnosticsTest, WarningsGoOnAndFollowEachOtherWithoutALineNumber) {
   Report.Warning(Noted, "one");
   Line = -2;
@@ -60,7 +61,7 @@ TEST_F(DiagnosticsTest, WarningsGoOnAndFollowEachOtherWithoutALineNumber) {
   Line = 130;
   Report.Warning(Noted, "three");
   EXPECT_EQ(Host.Output(),
-            "Attention: DEMO.TXT oneAttention: DEMO.TXT two"
+            "Attention: DEMO.TXT one\r\nAttention: DEMO.TXT two\r\n"
             "Attention: DEMO.TXT(130): three\r\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/utf8.h"
 #include "glosa/diagnostics/messages.h"
 #include "text/byte_search.h"
 
@@ -161,16 +162,25 @@ void LineReader::DropCharacter(Stream& source) {
 }
 
 void LineReader::ConvertFromUtf8() {
-  switch (Utf8LineToCp850(Utf8Line, LineBuffer, MaxSourceLine)) {
+  const ConvertedLine converted = Utf8LineToCp850(Utf8Line, LineBuffer, MaxSourceLine);
+  switch (converted.Outcome) {
     case LineConversion::Done:
       return;
     case LineConversion::MissingCharacter:
-      Refuse(messages::MissingCharacter);
+      RefuseCharacter(converted.Missing);
     case LineConversion::IllFormed:
       Refuse(messages::IllFormedUtf8);
     case LineConversion::TooLong:
       Refuse(messages::LineTooLong);
   }
+}
+
+// The characters before it are converted: its column follows theirs. The
+// report, in code page 850, cannot show the character itself.
+void LineReader::RefuseCharacter(char32_t missing) {
+  ++Count;
+  Report.FatalError(messages::MissingCharacter, "?", common::CodePointName(missing),
+                    static_cast<int32_t>(LineBuffer.size() + 1));
 }
 
 void LineReader::Refuse(const ErrorMessage<>& message) {

@@ -50,6 +50,7 @@ class LineReader {
   void ConvertFromUtf8();
   // Reports at the line being read.
   [[noreturn]] void Refuse(const ErrorMessage<>& message);
+  [[noreturn]] void RefuseCharacter(char32_t missing);
 
   Diagnostics& Report;
   std::optional<SourceEncoding> Encoding;

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/utf8.h"
 #include "glosa/diagnostics/messages.h"
 #include "glosa/helpfile/help_format.h"
+#include "language/pascal_identifier.h"
+#include "text/code_page_850.h"
 #include "text/upper_case.h"
 
 namespace glosa {
@@ -38,7 +41,9 @@ TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   std::string keyword(NextToken(line, position));
   UpperCase(keyword);
   if (keyword != "TOPIC") Report.FatalError(messages::TopicExpected);
-  return ParseTopicDefinitionList(line, position);
+  TopicDefList defs = ParseTopicDefinitionList(line, position);
+  WarnOfIgnoredRest(line, position);
+  return defs;
 }
 
 // deflist -> def { ',' def }
@@ -55,6 +60,7 @@ TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
 TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::size_t& position) {
   const std::string_view name = NextToken(line, position);
   if (name.empty()) Report.FatalError(messages::TopicDefinitionExpected);
+  if (!MakesConstantIdentifier(name)) WarnOfName(name);
   const int64_t value = ConsumeToken(line, position, "=")
                             ? ExplicitContextNumber(NextToken(line, position))
                             : ContextCounter + 1;
@@ -66,6 +72,25 @@ TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::siz
   }
   ContextCounter = static_cast<int16_t>(value);
   return TopicDef(name, static_cast<uint16_t>(ContextCounter));
+}
+
+// What follows the list is no part of it: blanks aside, a line that goes on
+// has lost what the author meant (".topic File Menu" names File alone).
+void TopicHeaderParser::WarnOfIgnoredRest(std::string_view line, std::size_t position) {
+  SkipBlanks(line, position);
+  std::size_t end = line.size();
+  while (end > position && IsHeaderBlank(line[end - 1])) --end;
+  if (end > position)
+    Report.Warning(messages::HeaderRestIgnored, line.substr(position, end - position));
+}
+
+void TopicHeaderParser::WarnOfName(std::string_view name) {
+  std::string codePoints;
+  for (const char c : name) {
+    if (!codePoints.empty()) codePoints += ' ';
+    codePoints += common::CodePointName(Cp850CodePoint(static_cast<unsigned char>(c)));
+  }
+  Report.Warning(messages::NameNotIdentifier, name, codePoints, name);
 }
 
 // number -> digit { digit }
