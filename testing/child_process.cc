@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "testing/child_exit.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -73,7 +75,7 @@ std::size_t ReadPipe(int& fd, std::string& text) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& arguments, ChildOptions options) {
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const ChildOptions& options) {
   const std::vector<std::string> environment = EnvironmentWith(options.Environment);
   std::vector<char*> argv = NullTerminated(arguments);
   std::vector<char*> envp = NullTerminated(environment);
@@ -85,14 +87,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, ChildOptio
       options);
 }
 
-ChildProcess::ChildProcess(const std::function<int()>& body, ChildOptions options) {
+ChildProcess::ChildProcess(const std::function<int()>& body, const ChildOptions& options) {
   Start(
       [&] {
         for (const std::string& setting : options.Environment) {
           const std::size_t equals = setting.find('=');
           setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
         }
-        _exit(body());
+        ExitChild(body());
       },
       options);
 }

@@ -83,9 +83,10 @@ struct ChildEnd {
 class ChildProcess {
  public:
   // Runs the program arguments[0], found on the PATH unless it names a path.
-  explicit ChildProcess(const std::vector<std::string>& arguments, ChildOptions options = {});
+  explicit ChildProcess(const std::vector<std::string>& arguments,
+                        const ChildOptions& options = {});
   // Runs body in a copy of the test process; its result is the exit code.
-  explicit ChildProcess(const std::function<int()>& body, ChildOptions options = {});
+  explicit ChildProcess(const std::function<int()>& body, const ChildOptions& options = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

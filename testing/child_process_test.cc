@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-ChildEnd Shell(const std::string& script, ChildOptions options = {}) {
+ChildEnd Shell(const std::string& script, const ChildOptions& options = {}) {
   return RunProgram({"sh", "-c", script}, options);
 }
 

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "testing/child_exit.h"
+
 namespace testing_support {
 namespace {
 
@@ -29,7 +31,7 @@ constexpr milliseconds PollStep(10);
   for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
   const int code = body();
   std::fflush(nullptr);
-  _exit(code);
+  ExitChild(code);
 }
 
 }  // namespace

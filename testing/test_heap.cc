@@ -15,7 +15,8 @@
 #include <sanitizer/lsan_interface.h>
 
 // A test of failing allocations is a test of leaks: the check stays on
-// whatever the build's default.
+// whatever the build's default. The name is the sanitizer runtime's own.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() {
   return "detect_leaks=1";
 }

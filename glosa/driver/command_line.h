@@ -21,8 +21,8 @@ struct CommandLine {
   std::vector<std::string> Names;
 };
 
-// command line = { option } [ "--" ] { name }
-// option = "--no-wait" | "--help" | "--version"
+// commandline -> { option } [ '--' ] { name }
+// option -> '--no-wait' | '--help' | '--version'
 // Options count only before the first name; --help and --version end them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

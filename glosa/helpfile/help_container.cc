@@ -73,9 +73,8 @@ void HelpContainer::StartNew() {
 
 std::unique_ptr<TopicIndex> HelpContainer::ReadStoredIndex() {
   std::unique_ptr<Streamable> object = File->GetObject(Registry);
-  if (auto* index = dynamic_cast<TopicIndex*>(object.get())) {
-    object.release();
-    return std::unique_ptr<TopicIndex>(index);
+  if (dynamic_cast<TopicIndex*>(object.get()) != nullptr) {
+    return std::unique_ptr<TopicIndex>(static_cast<TopicIndex*>(object.release()));
   }
   // The stream has reported an unknown type already; an empty index keeps
   // later calls from working on nothing.

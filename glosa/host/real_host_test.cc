@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "glosa/host/halt.h"
@@ -324,7 +325,7 @@ TEST_F(RealHostFiles, AFullDiskIsAShortWrite) {
 // output on pipes, so that signals and closed pipes meet only the child.
 // The child's exit code is the run's, or 99 for any other exception.
 std::function<int()> ConsoleRun(std::function<void(RealHost&)> body) {
-  return [body] {
+  return [body = std::move(body)] {
     try {
       RealHost::InstallSignalHandlers();
       RealHost host;

@@ -186,7 +186,7 @@ std::string EmptyLines(std::size_t count) {
   return source;
 }
 
-std::string TextOfSource(std::string source) {
+std::string TextOfSource(const std::string& source) {
   std::string text;
   for (std::size_t start = 0, end; (end = source.find("\r\n", start)) != std::string::npos;
        start = end + 2) {

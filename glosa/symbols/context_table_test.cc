@@ -250,7 +250,8 @@ TEST_F(ContextTableTest, EveryByteOfANameCountsAndOnlyItsLetterCaseDoesNot) {
     for (std::size_t i = 0; i < size; ++i) name += static_cast<char>("aZ_q\x82m9Y"[i % 8]);
     ContextSymbol& entry = table.LookUpContext(name);
     std::string otherCase = name;
-    for (char& c : otherCase) c = std::isalpha(static_cast<unsigned char>(c)) ? c ^ 0x20 : c;
+    for (char& c : otherCase)
+      c = std::isalpha(static_cast<unsigned char>(c)) ? static_cast<char>(c ^ 0x20) : c;
     EXPECT_EQ(&table.LookUpContext(otherCase), &entry) << name;
     for (std::size_t i = 0; i < size; ++i) {
       std::string other = name;

@@ -202,7 +202,7 @@ void TerminalScreen::Show(const ScreenImage& image) {
       const wchar_t glyph[] = {TerminalGlyph(cell.Glyph), L'\0'};
       cchar_t shown;
       setcchar(&shown, glyph, colours ? look.Attributes : look.Plain,
-               colours ? PairOf(cell.Style) : 0, nullptr);
+               colours ? PairOf(cell.Style) : short{0}, nullptr);
       mvwadd_wch(stdscr, row, column, &shown);
     }
   }

@@ -48,7 +48,7 @@ class CommandLineParser {
  public:
   explicit CommandLineParser(const std::vector<std::string>& arguments) : Arguments(arguments) {}
 
-  // command: {option} file {option}
+  // arguments -> { option | file } [ '--' { file } ]
   ViewerOptions Parse() {
     bool optionsEnded = false;
     for (Next = 0; Next < Arguments.size();) {
@@ -65,8 +65,8 @@ class CommandLineParser {
   }
 
  private:
-  // option: mode | "--html" folder | "--force" | "--names" unit | "--width" number
-  //         | "--notes" | "--lang" language, also as "--option=value"
+  // option -> mode | '--html' folder | '--force' | '--names' unit | '--width' number
+  //           | '--notes' | '--lang' language (a value also as '--option=value')
   void Option(std::string_view argument) {
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
@@ -111,7 +111,7 @@ class CommandLineParser {
 
   void File(const std::string& name) { Names.push_back(name); }
 
-  // command: "--help" | "--version" | mode file | file [topic]
+  // command -> '--help' | '--version' | mode file | file [ topic ]
   ViewerOptions Checked() {
     // Nothing at all asks for the usage, as --help does.
     if (!ModeName && Names.empty()) return Options;

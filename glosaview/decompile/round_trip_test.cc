@@ -65,12 +65,12 @@ TEST(RoundTripTest, SourcesOfTheCompilersTests) {
       "\r\nlost line\r\nSee {A}.\r\n.topic A\r\n",
       "\r\n\r\n.topic A\r\nx\r\n\r\n\r\n.topic B\r\ny\r\n\r\n\r\n",
       ".topic A=5\r\nx\r\n.topic B=5\r\ny\r\n",
-      ".topic A\r\nSee the {editor:EditorTopic} for details\r\nand {Keys}.\r\n\r\n"
-      "  F1  {Help index:Index}\r\n  F2  Quit\r\n.topic Next\r\n",
+      (".topic A\r\nSee the {editor:EditorTopic} for details\r\nand {Keys}.\r\n\r\n"
+       "  F1  {Help index:Index}\r\n  F2  Quit\r\n.topic Next\r\n"),
       ".topic A\r\nUse {{ to write a brace\r\n{{{x} and x {{y} z {a:X} {b:Y}\r\n{} {:A} {b:}\r\n",
       ".topic A\r\nWrap one\r\n fixed\r\nwrap again\r\n   \r\n\x08x\r\n\tx\r\n  .topic X\r\n",
-      ".topic TwentyOneCharactersLongA=0, "
-      "TwentyOneCharactersLongB\r\n{x:twentyonecharacterslongb}\r\n",
+      (".topic TwentyOneCharactersLongA=0, "
+       "TwentyOneCharactersLongB\r\n{x:twentyonecharacterslongb}\r\n"),
       ".topic A\r\nx\r\n\x1A\r\nno name {A}\r\n.topic B\r\n",
       ".topic A\nLine feeds alone\n\n  and {A}\n.topic B",
       ".topic Caf\xC3\xA9\r\n{\xC3\xA9t\xC3\xA9:caf\xC3\xA9} \xE2\x94\x9C\r\n",

@@ -69,8 +69,8 @@ class SourceWriter {
     return lines;
   }
 
-  // header: ".topic" name ["=" number] {"," name ["=" number]}, the number
-  // written where the compiler's own numbering would give another.
+  // header -> '.topic' def { ',' def }    def: name [ '=' number ], the number
+  // written where the compiler's own numbering would give another
   std::string Header(const std::vector<HeaderName>& names, const std::string& place) {
     if (names.empty()) return std::string(NamelessHeader);
     std::string line = ".topic ";

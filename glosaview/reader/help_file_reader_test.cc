@@ -119,7 +119,7 @@ TEST_P(DamagedFileTest, IsRefusedWithTheOffsetAndWhatIsWrong) {
 }
 
 std::vector<Damage> Damages() {
-  const std::string demo = DemoFile();
+  const std::string& demo = DemoFile();
   std::string truncated = demo.substr(0, 166);
   truncated[4] = static_cast<char>(158);
   return {

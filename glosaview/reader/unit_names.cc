@@ -21,8 +21,9 @@ class UnitParser {
   UnitParser(std::string_view fileName, std::string_view bytes)
       : FileName(fileName), Lines(SplitLines(bytes)) {}
 
-  // unit: "unit" name ";" "" "interface" "" "const" "" {constant} ""
-  //       "implementation" "" "end."
+  // unit -> unitline '' 'interface' '' 'const' '' { constant } ''
+  //         'implementation' '' 'end.'    (a line each, '' an empty one)
+  // unitline -> 'unit' name ';'
   std::optional<std::string> Parse() {
     if (!UnitLine()) return Problem(reader_texts::UnitLineExpected());
     for (std::string_view expected : glosa::UnitLinesBeforeConstants) {

@@ -5,12 +5,14 @@
 #include <limits>
 #include <map>
 #include <ostream>
+#include <string>
+#include <utility>
 
 namespace pinwheel {
 namespace {
 
 Environment With(std::map<std::string, std::string> variables) {
-  return [variables](const std::string& name) -> std::optional<std::string> {
+  return [variables = std::move(variables)](const std::string& name) -> std::optional<std::string> {
     const auto found = variables.find(name);
     if (found == variables.end()) return std::nullopt;
     return found->second;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "pinwheel/effect/wait_blanking.h"
+#include "pinwheel/effect/wait_input_status.h"
 #include "pinwheel/machine/video_memory.h"
 
 namespace pinwheel {

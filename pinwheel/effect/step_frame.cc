@@ -3,7 +3,7 @@
 #include "pinwheel/effect/colour_of.h"
 #include "pinwheel/effect/plot_symmetric.h"
 #include "pinwheel/effect/set_dac_color.h"
-#include "pinwheel/effect/wait_vertical_retrace.h"
+#include "pinwheel/effect/wait_input_status.h"
 
 namespace pinwheel {
 namespace {
