@@ -58,18 +58,18 @@ TEST(HelpCheckerTest, EveryFindingInFileOrder) {
   EXPECT_EQ(report.Findings,
             (std::vector<std::string>{
                 "DEMO.HLP: topic à l'octet 12 (sans contexte)" + noContext,
-                "DEMO.HLP: topic Start (contexte 1): la référence 1 «Nowhere» ne mène nulle part: "
-                "son nom n'a jamais été défini",
-                "DEMO.HLP: topic Start (contexte 1): paragraphe 2, ligne 2: 25 colonnes, plus que "
-                "les 22 permises",
-                "DEMO.HLP: topic TwentyOneCharactersL (contextes 4, 5): la constante "
-                "hcTwentyOneCharactersL a le même identificateur que celle du contexte 4: un "
-                "compilateur Pascal refuse l'unité",
-                "DEMO.HLP: topic $ (contexte 6): «hc$» n'est pas un identificateur Pascal: un "
-                "compilateur Pascal refuse l'unité",
+                ("DEMO.HLP: topic Start (contexte 1): la référence 1 «Nowhere» ne mène nulle part: "
+                 "son nom n'a jamais été défini"),
+                ("DEMO.HLP: topic Start (contexte 1): paragraphe 2, ligne 2: 25 colonnes, plus que "
+                 "les 22 permises"),
+                ("DEMO.HLP: topic TwentyOneCharactersL (contextes 4, 5): la constante "
+                 "hcTwentyOneCharactersL a le même identificateur que celle du contexte 4: un "
+                 "compilateur Pascal refuse l'unité"),
+                ("DEMO.HLP: topic $ (contexte 6): «hc$» n'est pas un identificateur Pascal: un "
+                 "compilateur Pascal refuse l'unité"),
                 "DEMO.HLP: topic à l'octet 198 (sans contexte)" + noContext,
-                "DEMO.HLP: topic A (contexte 50): les noms A, B partagent le contexte 50: l'index "
-                "n'en garde que le dernier topic",
+                ("DEMO.HLP: topic A (contexte 50): les noms A, B partagent le contexte 50: l'index "
+                 "n'en garde que le dernier topic"),
             }));
   // The first topic leads nowhere: the others are reached by their names.
   EXPECT_EQ(report.Notes, (std::vector<std::string>{
