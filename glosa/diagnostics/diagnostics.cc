@@ -8,7 +8,9 @@ namespace glosa {
 
 namespace {
 constexpr std::string_view LineEnd = "\r\n";
-}
+constexpr std::string_view LineLayout = "%s: %s(%d): %s\r\n";
+constexpr std::string_view LinelessLayout = "%s: %s %s";
+}  // namespace
 
 void Diagnostics::ReportDiagnostic(std::string_view label, std::string_view message) {
   ReportDiagnosticAt(CurrentLine(), label, message);
@@ -17,9 +19,9 @@ void Diagnostics::ReportDiagnostic(std::string_view label, std::string_view mess
 void Diagnostics::ReportDiagnosticAt(LineNumber line, std::string_view label,
                                      std::string_view message) {
   // Before the first source line there is no number to give, and no line end.
-  const std::string report =
-      line >= 1 ? FormatMessage("%s: %s(%d): %s\r\n", {label, SourceName, line, message})
-                : FormatMessage("%s: %s %s", {label, SourceName, message});
+  const std::string report = line >= 1
+                                 ? FormatMessage(LineLayout, {label, SourceName, line, message})
+                                 : FormatMessage(LinelessLayout, {label, SourceName, message});
   PrintText(report);
 }
 
@@ -34,6 +36,12 @@ void Diagnostics::WarningOf(LineNumber line, const MessageKind& kind, std::strin
   // A report before the first line has no line end of its own, and the run
   // goes on.
   if (!AtLineStart) PrintText(LineEnd);
+}
+
+void Diagnostics::FileWarningOf(const MessageKind& kind, std::string_view text) {
+  if (!AtLineStart) PrintText(LineEnd);
+  PrintText(FormatMessage(LinelessLayout, {LabelOf(kind.Level), SourceName, text}) +
+            std::string(LineEnd));
 }
 
 void Diagnostics::PrintText(std::string_view text) {

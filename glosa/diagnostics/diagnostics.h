@@ -50,6 +50,13 @@ class Diagnostics {
                  std::type_identity_t<Arguments>... arguments) {
     WarningOf(line, message, MessageText(message, arguments...));
   }
+  // A warning about a file rather than a line of the source: no line
+  // number, and a line of its own.
+  template <typename... Arguments>
+  void FileWarning(const WarningMessage<Arguments...>& message,
+                   std::type_identity_t<Arguments>... arguments) {
+    FileWarningOf(message, MessageText(message, arguments...));
+  }
   void ReportDiagnostic(std::string_view label, std::string_view message);
   // Writes the bytes of text to standard output, failures ignored.
   void PrintText(std::string_view text);
@@ -64,6 +71,7 @@ class Diagnostics {
   // Every report of the run passes here, with its kind and its text.
   [[noreturn]] void FatalErrorOf(const MessageKind& kind, std::string_view text);
   void WarningOf(LineNumber line, const MessageKind& kind, std::string_view text);
+  void FileWarningOf(const MessageKind& kind, std::string_view text);
   void ReportDiagnosticAt(LineNumber line, std::string_view label, std::string_view message);
 
   Host& ConsoleHost;

@@ -61,6 +61,9 @@ class OutputFiles {
   };
 
   Output& Find(const std::string& name);
+  // Makes the output's temporary this run's, with the permissions of the
+  // file it replaces; Value is its handle.
+  HostResult CreateTemporary(Output& output);
   void RefuseReservedNames(const std::string& sourceName);
   std::vector<Output*> Replaceable();
   // Puts the output in place, keeping what it replaces.
