@@ -156,17 +156,26 @@ struct PascalRun {
   std::string Errors;
 };
 
-PascalRun RunPascal(const std::string& program, std::vector<std::string> arguments) {
+PascalRun RunPascal(const std::string& program, std::vector<std::string> arguments,
+                    std::vector<std::string> environment = {}) {
   arguments.insert(arguments.begin(), program);
   const ::testing_support::ChildEnd end = ::testing_support::RunProgram(
-      arguments,
-      ::testing_support::ChildOptions().WithErrors(::testing_support::ChildErrors::Captured));
+      arguments, ::testing_support::ChildOptions()
+                     .WithErrors(::testing_support::ChildErrors::Captured)
+                     .WithEnvironment(std::move(environment)));
   EXPECT_EQ(end.ExitCode, 0) << "a run-time error:\n" << end.Errors;
   PascalRun run;
   std::istringstream lines(end.Output);
   for (std::string line; std::getline(lines, line);) run.Lines.push_back(json::parse(line));
   run.Errors = end.Errors;
   return run;
+}
+
+std::string FileContents(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
 }
 
 // Both Pascal programs read every case as the corpus holds it and agree
@@ -178,16 +187,19 @@ void ExpectSameVerdicts(const std::vector<Case>& cases) {
   arguments.insert(arguments.begin(), "--corpus");
   std::vector<json> expected;
   for (const Case& help : cases) expected.push_back(GlosaviewVerdict(help));
+  // The heap trace goes to a file of its own: on standard error the run
+  // time may leave its last lines unwritten.
+  const std::string heapTrace = folder.At("heap-trace");
   for (const std::string program : {GLOSAHELP_DUMP, GLOSAHELP_DUMP_CHECKED}) {
     SCOPED_TRACE(program);
-    const PascalRun run = RunPascal(program, arguments);
+    const PascalRun run = RunPascal(program, arguments, {"HEAPTRC=log=" + heapTrace});
     ASSERT_EQ(run.Lines.size(), cases.size()) << run.Errors;
     for (std::size_t i = 0; i < cases.size(); ++i) {
       ASSERT_EQ(PascalVerdict(run.Lines[i]), expected[i]) << cases[i].Name;
     }
     if (program == GLOSAHELP_DUMP_CHECKED) {
-      EXPECT_NE(run.Errors.find("\n0 unfreed memory blocks : 0\n"), std::string::npos)
-          << run.Errors;
+      const std::string trace = FileContents(heapTrace);
+      EXPECT_NE(trace.find("\n0 unfreed memory blocks : 0\n"), std::string::npos) << trace;
     }
   }
 }
@@ -196,13 +208,6 @@ Case Compiled(const std::string& name, const std::string& source) {
   const testing_support::CompiledHelp compiled = CompileWithGlosa(source, "CASE");
   EXPECT_EQ(compiled.ExitCode, 0) << compiled.Console;
   return {name, compiled.HelpFile, compiled.Unit};
-}
-
-std::string FileContents(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
 }
 
 // Sources of the tests and the examples, and every byte in one paragraph.
