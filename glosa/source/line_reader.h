@@ -48,9 +48,9 @@ class LineReader {
   bool IsOneByte(char byte) const;
   void DropCharacter(Stream& source);
   void ConvertFromUtf8();
-  // Reports at the line being read.
-  [[noreturn]] void Refuse(const ErrorMessage<>& message);
-  [[noreturn]] void RefuseCharacter(char32_t missing);
+  // Reports at the line being read, at the column of its character.
+  [[noreturn]] void Refuse(const ErrorMessage<>& message, int32_t column);
+  [[noreturn]] void RefuseCharacter(char32_t missing, int32_t column);
 
   Diagnostics& Report;
   std::optional<SourceEncoding> Encoding;

@@ -23,6 +23,12 @@ bool IsNumberToken(std::string_view token) {
   return !token.empty() && std::all_of(token.begin(), token.end(), IsDigit);
 }
 
+// The column where the next token begins.
+int32_t NextTokenColumn(std::string_view line, std::size_t position) {
+  SkipBlanks(line, position);
+  return static_cast<int32_t>(position + 1);
+}
+
 // Takes the next token only when it is the expected one.
 bool ConsumeToken(std::string_view line, std::size_t& position, std::string_view expected) {
   std::size_t next = position;
@@ -38,9 +44,11 @@ bool ConsumeToken(std::string_view line, std::size_t& position, std::string_view
 TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   std::size_t position = 0;
   if (NextToken(line, position) != std::string_view(&HeaderStart, 1)) return {};
+  const int32_t keywordColumn = NextTokenColumn(line, position);
   std::string keyword(NextToken(line, position));
   UpperCase(keyword);
-  if (keyword != "TOPIC") Report.FatalError(messages::TopicExpected);
+  if (keyword != "TOPIC")
+    Report.FatalErrorAt(Report.AtColumn(keywordColumn), messages::TopicExpected);
   TopicDefList defs = ParseTopicDefinitionList(line, position);
   WarnOfIgnoredRest(line, position);
   return defs;
@@ -58,20 +66,27 @@ TopicDefList TopicHeaderParser::ParseTopicDefinitionList(std::string_view line,
 
 // def -> token [ '=' number ]    (the name is any token)
 TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::size_t& position) {
+  const int32_t nameColumn = NextTokenColumn(line, position);
   const std::string_view name = NextToken(line, position);
-  if (name.empty()) Report.FatalError(messages::TopicDefinitionExpected);
-  if (!MakesConstantIdentifier(name)) WarnOfName(name);
-  const int64_t value = ConsumeToken(line, position, "=")
-                            ? ExplicitContextNumber(NextToken(line, position))
-                            : ContextCounter + 1;
+  if (name.empty()) {
+    Report.FatalErrorAt(Report.AtColumn(nameColumn), messages::TopicDefinitionExpected);
+  }
+  if (!MakesConstantIdentifier(name)) WarnOfName(name, nameColumn);
+  int32_t valueColumn = nameColumn;
+  int64_t value = ContextCounter + 1;
+  if (ConsumeToken(line, position, "=")) {
+    valueColumn = NextTokenColumn(line, position);
+    value = ExplicitContextNumber(NextToken(line, position), valueColumn);
+  }
   // The index holds no more: stop here, at the header, rather than when the
   // topic is recorded.
   if (value > MaxIndexContext) {
     // Read as a signed 32-bit number, so the cast loses nothing.
-    Report.FatalError(messages::ContextTooLarge, static_cast<int32_t>(value));
+    Report.FatalErrorAt(Report.AtColumn(valueColumn), messages::ContextTooLarge,
+                        static_cast<int32_t>(value));
   }
   ContextCounter = static_cast<int16_t>(value);
-  return TopicDef(name, static_cast<uint16_t>(ContextCounter));
+  return TopicDef(name, static_cast<uint16_t>(ContextCounter), nameColumn);
 }
 
 // What follows the list is no part of it: blanks aside, a line that goes on
@@ -80,27 +95,31 @@ void TopicHeaderParser::WarnOfIgnoredRest(std::string_view line, std::size_t pos
   SkipBlanks(line, position);
   std::size_t end = line.size();
   while (end > position && IsHeaderBlank(line[end - 1])) --end;
-  if (end > position)
-    Report.Warning(messages::HeaderRestIgnored, line.substr(position, end - position));
+  if (end > position) {
+    Report.WarningAt(Report.AtColumn(static_cast<int32_t>(position + 1)),
+                     messages::HeaderRestIgnored, line.substr(position, end - position));
+  }
 }
 
-void TopicHeaderParser::WarnOfName(std::string_view name) {
+void TopicHeaderParser::WarnOfName(std::string_view name, int32_t column) {
   std::string codePoints;
   for (const char c : name) {
     if (!codePoints.empty()) codePoints += ' ';
     codePoints += common::CodePointName(Cp850CodePoint(static_cast<unsigned char>(c)));
   }
-  Report.Warning(messages::NameNotIdentifier, name, codePoints, name);
+  Report.WarningAt(Report.AtColumn(column), messages::NameNotIdentifier, name, codePoints, name);
 }
 
 // number -> digit { digit }
-int64_t TopicHeaderParser::ExplicitContextNumber(std::string_view token) {
-  if (!IsNumberToken(token)) Report.FatalError(messages::NumberExpected);
+int64_t TopicHeaderParser::ExplicitContextNumber(std::string_view token, int32_t column) {
+  if (!IsNumberToken(token)) Report.FatalErrorAt(Report.AtColumn(column), messages::NumberExpected);
   int64_t value = 0;
   for (char digit : token) {
     value = value * 10 + (digit - '0');
     // The number is read as a signed 32-bit one: beyond that it is no number.
-    if (value > std::numeric_limits<int32_t>::max()) Report.FatalError(messages::NumberExpected);
+    if (value > std::numeric_limits<int32_t>::max()) {
+      Report.FatalErrorAt(Report.AtColumn(column), messages::NumberExpected);
+    }
   }
   return value;
 }
