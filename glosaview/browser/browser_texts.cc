@@ -136,4 +136,24 @@ std::string UnknownTerminal() {
                           "unknown terminal: TERM does not describe it");
 }
 
+std::u32string FirstTopicInstead(int64_t context) {
+  if (InEnglish()) return U"Context " + Number(context) + U" has no topic: here is the first one";
+  return U"Le contexte " + Number(context) + U" n'a pas de topic: voici le premier";
+}
+
+std::string NoScreenCopy() {
+  return InChosenLanguage("l'écran du programme ne se laisse pas copier",
+                          "the program's screen cannot be copied");
+}
+
+std::string NoWindow() {
+  return InChosenLanguage("curses ne peut pas ouvrir la fenêtre d'aide",
+                          "curses cannot open the help window");
+}
+
+std::string WindowOutOfMemory() {
+  return InChosenLanguage("mémoire insuffisante pour la fenêtre d'aide",
+                          "not enough memory for the help window");
+}
+
 }  // namespace glosaview::browser_texts

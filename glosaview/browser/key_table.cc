@@ -1,6 +1,7 @@
 #include "glosaview/browser/key_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "glosaview/reader/text_language.h"
 
@@ -28,7 +29,8 @@ std::u32string_view Words(TextLanguage language, std::u32string_view french,
   return language == TextLanguage::English ? english : french;
 }
 
-KeyTable ReadingKeysIn(TextLanguage in) {
+// The keys of reading, and the binding that leaves the window.
+KeyTable MakeReadingKeys(TextLanguage in, KeyBinding leave) {
   return {
       {Command::NextReference,
        {Named(KeyName::Tab)},
@@ -60,11 +62,7 @@ KeyTable ReadingKeysIn(TextLanguage in) {
        Offer::WhileRoom,
        U"Alt-→",
        Words(in, U"Avancer", U"Forward")},
-      {Command::Quit,
-       {Typed(U'q'), Typed(U'Q'), Named(KeyName::Escape)},
-       Offer::AtRight,
-       U"q",
-       Words(in, U"Quitter", U"Quit")},
+      std::move(leave),
       {Command::LineUp, {Named(KeyName::Up)}},
       {Command::LineDown, {Named(KeyName::Down)}},
       {Command::PageUp, {Named(KeyName::PageUp)}},
@@ -75,6 +73,22 @@ KeyTable ReadingKeysIn(TextLanguage in) {
       {Command::WheelDown, {Named(KeyName::WheelDown)}},
       {Command::Click, {Named(KeyName::Click), Named(KeyName::DoubleClick)}},
   };
+}
+
+KeyTable QuittingKeysIn(TextLanguage in) {
+  return MakeReadingKeys(in, {Command::Quit,
+                              {Typed(U'q'), Typed(U'Q'), Named(KeyName::Escape)},
+                              Offer::AtRight,
+                              U"q",
+                              Words(in, U"Quitter", U"Quit")});
+}
+
+KeyTable ClosingKeysIn(TextLanguage in) {
+  return MakeReadingKeys(in, {Command::Quit,
+                              {Named(KeyName::Escape)},
+                              Offer::AtRight,
+                              Words(in, U"Échap", U"Esc"),
+                              Words(in, U"Fermer", U"Close")});
 }
 
 KeyTable ListKeysIn(TextLanguage in) {
@@ -112,10 +126,13 @@ KeyTable ListKeysIn(TextLanguage in) {
 }  // namespace
 
 // One table a language, made once.
-const KeyTable& ReadingKeys() {
-  static const KeyTable french = ReadingKeysIn(TextLanguage::French);
-  static const KeyTable english = ReadingKeysIn(TextLanguage::English);
-  return InEnglish() ? english : french;
+const KeyTable& ReadingKeys(Closing closing) {
+  static const KeyTable quitting = QuittingKeysIn(TextLanguage::French);
+  static const KeyTable quittingInEnglish = QuittingKeysIn(TextLanguage::English);
+  static const KeyTable closingWindow = ClosingKeysIn(TextLanguage::French);
+  static const KeyTable closingInEnglish = ClosingKeysIn(TextLanguage::English);
+  if (closing == Closing::Quit) return InEnglish() ? quittingInEnglish : quitting;
+  return InEnglish() ? closingInEnglish : closingWindow;
 }
 
 const KeyTable& ListKeys() {
