@@ -1,9 +1,9 @@
 // Reads its input as a help file, and what follows a line "\0UNIT\0" in it
 // as the unit of its names; runs every mode of the viewer on what reads,
-// and stops where a promise breaks: the JSON document must be JSON, and a
-// source that says it gives the file back must compile, in process over
-// the in-memory host, to the same help file and to a unit of the same
-// names.
+// and stops where a promise breaks: the JSON document must be JSON, the
+// check must write a line for each finding and note it counts, and a source
+// that says it gives the file back must compile, in process over the
+// in-memory host, to the same help file and to a unit of the same names.
 
 #include <algorithm>
 #include <cstddef>
@@ -35,6 +35,10 @@ constexpr std::string_view UnitSeparator("\n\0UNIT\0\n", 8);
 [[noreturn]] void Broken(const char* promise, const std::string& detail) {
   std::fprintf(stderr, "broken: %s\n%s\n", promise, detail.c_str());
   std::abort();
+}
+
+std::size_t LineCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 using Constants = std::vector<std::pair<std::string, uint16_t>>;
@@ -88,7 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream json;
   glosaview::WriteJson(file, json);
   if (!nlohmann::json::accept(json.str())) Broken("the JSON document is JSON", json.str());
-  glosaview::CheckHelpFile(file, sink);
+  std::ostringstream findings;
+  std::ostringstream notes;
+  const glosaview::CheckCounts counts = glosaview::CheckHelpFile(file, findings, &notes);
+  if (LineCount(findings.str()) != counts.Findings || LineCount(notes.str()) != counts.Notes) {
+    Broken("the check counts the lines it writes, one a finding or note", findings.str());
+  }
   std::ostringstream source;
   if (glosaview::DecompileHelpFile(file, source, sink) == 0) {
     CheckCompilesBack(file, helpBytes, source.str());

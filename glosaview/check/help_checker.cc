@@ -9,18 +9,13 @@
 #include "glosaview/check/check_texts.h"
 #include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
-#include "language/context_numbering.h"
-#include "language/header_tokens.h"
+#include "language/pascal_identifier.h"
 #include "language/unit_layout.h"
 #include "text/upper_case.h"
 
 namespace glosaview {
 
 namespace {
-
-// Numbers below the first that GLOSA gives by itself are set on purpose,
-// for the screens an application opens by number.
-constexpr uint16_t LowContexts = glosa::FirstAutomaticContext;
 
 std::string Identifier(const UnitConstant& constant) {
   return std::string(glosa::ConstantPrefix) + ShownText(constant.Name);
@@ -38,13 +33,13 @@ class HelpChecker {
   HelpChecker(const HelpFile& file, int width, std::ostream& out)
       : File(file), Width(width), Out(out) {}
 
-  std::size_t Findings() {
-    const std::vector<bool> reachable = Reachable();
+  CheckCounts Run(std::ostream* notes) {
+    const std::vector<bool> browsed = ReachedByBrowsing();
     CheckConstants();
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
       const Topic shown = File.Topics[topic];
       CheckReferences(shown);
-      CheckReach(topic, reachable[topic]);
+      CheckReach(topic);
       CheckSharedContexts(topic);
       if (auto named = ForNames.find(topic); named != ForNames.end()) {
         for (std::string& what : named->second) Here.push_back(std::move(what));
@@ -53,12 +48,13 @@ class HelpChecker {
       WriteFindings(topic);
     }
     for (const std::string& finding : WithoutTopic) Write(finding);
-    return Count;
+    if (notes != nullptr) WriteNotes(browsed, *notes);
+    return Counts;
   }
 
  private:
-  // From the first topic and the low numbers, along the references.
-  std::vector<bool> Reachable() const {
+  // From the first topic, along the references, as a reader browses.
+  std::vector<bool> ReachedByBrowsing() const {
     std::vector<bool> reached(File.Topics.size());
     std::queue<std::size_t> pending;
     auto reach = [&](std::optional<std::size_t> topic) {
@@ -68,9 +64,6 @@ class HelpChecker {
       }
     };
     if (!File.Topics.empty()) reach(0);
-    for (uint16_t context = 0; context < LowContexts; ++context) {
-      reach(TopicOfContext(File, context));
-    }
     for (; !pending.empty(); pending.pop()) {
       const Topic from = File.Topics[pending.front()];
       for (const Reference& reference : from.References) {
@@ -92,11 +85,19 @@ class HelpChecker {
     }
   }
 
-  void CheckReach(std::size_t topic, bool reachable) {
-    if (File.Topics.ContextsOf(topic).empty()) {
-      Here.push_back(check_texts::TopicWithoutContext());
-    } else if (!reachable) {
-      Here.push_back(check_texts::TopicUnreachable(LowContexts));
+  void CheckReach(std::size_t topic) {
+    if (File.Topics.ContextsOf(topic).empty()) Here.push_back(check_texts::TopicWithoutContext());
+  }
+
+  // A topic that a context number leads to is one the application opens
+  // by its name, whether references lead to it or not.
+  void WriteNotes(const std::vector<bool>& browsed, std::ostream& notes) {
+    for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
+      if (browsed[topic] || File.Topics.ContextsOf(topic).empty()) continue;
+      notes << reader_texts::FindingLine(File.FileName, reader_texts::TopicPlace(File, topic),
+                                         check_texts::TopicNotBrowsed())
+            << '\n';
+      ++Counts.Notes;
     }
   }
 
@@ -111,12 +112,17 @@ class HelpChecker {
   // Identifiers compare without regard to case in Pascal.
   void CheckConstants() {
     if (!File.Names) return;
+    const std::string& unit = File.Names->UnitName();
+    if (!glosa::IsUnitName(unit)) {
+      WithoutTopic.push_back(reader_texts::FindingLine(
+          File.FileName, check_texts::UnitPlace(ShownText(unit)), check_texts::UnitNameRefused()));
+    }
     std::map<std::string, uint16_t> firstContext;
     for (const UnitConstant& constant : File.Names->Constants()) {
       const auto [first, isNew] = firstContext.emplace(UpperCased(constant.Name), constant.Value);
       if (!isNew)
         AddForName(constant, check_texts::IdentifierShared(Identifier(constant), first->second));
-      if (!std::all_of(constant.Name.begin(), constant.Name.end(), glosa::IsIdentifierChar)) {
+      if (!glosa::MakesConstantIdentifier(constant.Name)) {
         AddForName(constant, check_texts::NotPascalIdentifier(Identifier(constant)));
       }
       if (!TopicOfContext(File, constant.Value))
@@ -159,13 +165,13 @@ class HelpChecker {
 
   void Write(const std::string& finding) {
     Out << finding << '\n';
-    ++Count;
+    ++Counts.Findings;
   }
 
   const HelpFile& File;
   int Width;
   std::ostream& Out;
-  std::size_t Count = 0;
+  CheckCounts Counts;
   // The findings of the topic at hand, and those of the names for theirs.
   std::vector<std::string> Here;
   std::map<std::size_t, std::vector<std::string>> ForNames;
@@ -174,8 +180,9 @@ class HelpChecker {
 
 }  // namespace
 
-std::size_t CheckHelpFile(const HelpFile& file, std::ostream& out, int width) {
-  return HelpChecker(file, width, out).Findings();
+CheckCounts CheckHelpFile(const HelpFile& file, std::ostream& findings, std::ostream* notes,
+                          int width) {
+  return HelpChecker(file, width, findings).Run(notes);
 }
 
 }  // namespace glosaview

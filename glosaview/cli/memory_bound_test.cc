@@ -66,7 +66,7 @@ TEST(MemoryBoundTest, EveryModeTakesAFewTimesTheFilesBytes) {
   std::ostream out(&nowhere);
   EXPECT_LT(PeakOf([&] { WriteDump(file, out); }), bound);
   EXPECT_LT(PeakOf([&] { WriteJson(file, out); }), bound);
-  EXPECT_LT(PeakOf([&] { CheckHelpFile(file, out); }), bound);
+  EXPECT_LT(PeakOf([&] { CheckHelpFile(file, out, &out); }), bound);
   EXPECT_LT(PeakOf([&] { DecompileHelpFile(file, out, out); }), bound);
   std::ostringstream refusal;
   EXPECT_LT(PeakOf([&] { EXPECT_EQ(ExportHtml(file, "/nonexistent/site", {}, refusal), 1); }),

@@ -31,6 +31,7 @@ class ViewerRun {
       : RunHost(host), Out(out), Err(err) {}
 
   int Execute(const std::vector<std::string>& arguments) {
+    ChooseTextLanguage(RequestedLanguage(arguments));
     try {
       return Finish(Main(arguments));
     } catch (const UsageError& error) {
@@ -48,10 +49,10 @@ class ViewerRun {
       case ViewerMode::Browse:
         return Browse(Read(options, ExitFailure), options.Topic, Err);
       case ViewerMode::Help:
-        Out << cli_texts::Usage;
+        Out << cli_texts::Usage();
         return ExitSuccess;
       case ViewerMode::Version:
-        Out << cli_texts::Version;
+        Out << cli_texts::Version();
         return ExitSuccess;
       case ViewerMode::Dump:
         WriteDump(Read(options, ExitFailure), Out);
@@ -77,11 +78,12 @@ class ViewerRun {
     return ExitFailure;
   }
 
+  // Notes fail nothing: a CI gate fails on findings alone.
   int Check(const ViewerOptions& options) {
     const HelpFile file = Read(options, ExitUnreadable);
-    const std::size_t findings =
-        CheckHelpFile(file, Out, options.Width.value_or(DefaultCheckWidth));
-    return findings == 0 ? ExitSuccess : ExitFindings;
+    const CheckCounts counts = CheckHelpFile(file, Out, options.Notes ? &Out : nullptr,
+                                             options.Width.value_or(DefaultCheckWidth));
+    return counts.Findings == 0 ? ExitSuccess : ExitFindings;
   }
 
   // The help file and its names; what cannot be read ends the run with

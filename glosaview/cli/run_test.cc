@@ -179,6 +179,11 @@ TEST(RunTest, WhatNoHelpFileCanBeIsRefusedAtOnce) {
     EXPECT_EQ(end.Err, "Erreur: " + folder.At("big.hlp") +
                            ": fichier de plus de 2147483647 octets, plus que le format n'en "
                            "permet\n");
+    const ViewerEnd english = View(host, {"--lang=en", "--dump", folder.At("big.hlp")});
+    EXPECT_EQ(english.ExitCode, 1);
+    EXPECT_EQ(english.Err, "Error: " + folder.At("big.hlp") +
+                               ": file of more than 2147483647 bytes, more than the format "
+                               "allows\n");
   }
   ASSERT_EQ(mkfifo(folder.At("pipe.hlp").c_str(), 0600), 0);
   glosa::RealHost host;

@@ -16,8 +16,10 @@
 #include "glosaview/export/interrupt_watch.h"
 #include "glosaview/export/memory_site_folder_testing.h"
 #include "glosaview/export/site_pages.h"
+#include "glosaview/export/site_texts.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/text_language.h"
 #include "glosaview/reader/unit_names.h"
 #include "testing/child_process.h"
 #include "testing/temporary_directory.h"
@@ -309,6 +311,25 @@ TEST(ExportSiteTest, NeverWaitsOnAFifoAndLetsOneExportAtATimeWriteAFolder) {
   const std::unique_ptr<SiteFolder> held = OpenSiteFolder(site);
   EXPECT_EQ(ExportError(site),
             "1 Erreur: " + site + ": un autre export de glosaview écrit dans ce dossier\n");
+}
+
+class EnglishExportSiteTest : public testing::Test {
+ protected:
+  EnglishExportSiteTest() { ChooseTextLanguage(TextLanguage::English); }
+  ~EnglishExportSiteTest() override { ChooseTextLanguage(TextLanguage::French); }
+};
+
+TEST_F(EnglishExportSiteTest, TellsWhyInEnglish) {
+  ::testing_support::TemporaryDirectory temporary;
+  const std::string site = temporary.At("site");
+  EXPECT_EQ(ExportError(site, {false, 2}),
+            "1 Error: DEMO.HLP: the site would have 3 pages, more than the 2 allowed; --max-pages "
+            "N to allow more\n");
+  std::filesystem::create_directory(site);
+  const std::unique_ptr<SiteFolder> held = OpenSiteFolder(site);
+  EXPECT_EQ(ExportError(site),
+            "1 Error: " + site + ": another export of glosaview is writing this folder\n");
+  EXPECT_EQ(site_texts::Interrupted(), "export interrupted; the folder is as it was");
 }
 
 // A topic of some 3000 bytes of text.
