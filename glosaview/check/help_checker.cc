@@ -27,19 +27,19 @@ std::string UpperCased(std::string text) {
 }
 
 // Findings go out topic by topic as they are found: only those of the
-// unit's names, which a unit bounds, wait for their topic.
+// unit's names, which a unit bounds, wait for their topic. The notes, when
+// asked for, come after them in a pass of their own, which alone browses.
 class HelpChecker {
  public:
   HelpChecker(const HelpFile& file, int width, std::ostream& out)
       : File(file), Width(width), Out(out) {}
 
   CheckCounts Run(std::ostream* notes) {
-    const std::vector<bool> browsed = ReachedByBrowsing();
     CheckConstants();
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
       const Topic shown = File.Topics[topic];
       CheckReferences(shown);
-      CheckReach(topic);
+      CheckHasContext(topic);
       CheckSharedContexts(topic);
       if (auto named = ForNames.find(topic); named != ForNames.end()) {
         for (std::string& what : named->second) Here.push_back(std::move(what));
@@ -48,7 +48,7 @@ class HelpChecker {
       WriteFindings(topic);
     }
     for (const std::string& finding : WithoutTopic) Write(finding);
-    if (notes != nullptr) WriteNotes(browsed, *notes);
+    if (notes != nullptr) WriteNotes(ReachedByBrowsing(), *notes);
     return Counts;
   }
 
@@ -85,7 +85,7 @@ class HelpChecker {
     }
   }
 
-  void CheckReach(std::size_t topic) {
+  void CheckHasContext(std::size_t topic) {
     if (File.Topics.ContextsOf(topic).empty()) Here.push_back(check_texts::TopicWithoutContext());
   }
 
