@@ -31,17 +31,30 @@ struct Failure {
 struct Scene {
   const char* Name;
   bool PreviousOutputs;
+  // The previous unit holds what the run writes: it is read to be compared.
+  bool SameUnit;
   friend void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.Name; }
 };
 
 const std::string PreviousHelp = "previous help file";
-const std::string PreviousUnit = "unit previous;";
+
+// The unit the example compiles to.
+std::string CompleteUnit(const std::string& source) {
+  MemoryHost host;
+  host.AddFile("tinyed.txt", source);
+  EXPECT_EQ(RunGlosa(host, {"--no-wait", "tinyed"}), 0);
+  return host.FileContents("tinyed.pas");
+}
+
+std::string PreviousUnitOf(const Scene& scene, const std::string& source) {
+  return scene.SameUnit ? CompleteUnit(source) : "unit previous;";
+}
 
 void SetUpScene(MemoryHost& host, const Scene& scene, const std::string& source) {
   host.AddFile("tinyed.txt", source);
   if (!scene.PreviousOutputs) return;
   host.AddFile("tinyed.hlp", PreviousHelp);
-  host.AddFile("tinyed.pas", PreviousUnit);
+  host.AddFile("tinyed.pas", PreviousUnitOf(scene, source));
 }
 
 // The output a file stands for: a temporary is named after its output.
@@ -118,6 +131,7 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsThey
   const Scene scene = GetParam();
   const std::string source = demo::ExampleSource();
   ASSERT_FALSE(source.empty());
+  const std::string previousUnit = PreviousUnitOf(scene, source);
   MemoryHost good;
   SetUpScene(good, scene, source);
   const std::vector<std::string> filesBefore = good.FileNames();
@@ -151,7 +165,7 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsThey
       EXPECT_EQ(host.FileContents("tinyed.hlp"), completeHelp);
       EXPECT_EQ(host.FileContents("tinyed.pas"), completeUnit);
       EXPECT_EQ(host.FileContents(failure.File),
-                OutputOf(failure.File) == "tinyed.pas" ? PreviousUnit : PreviousHelp);
+                OutputOf(failure.File) == "tinyed.pas" ? previousUnit : PreviousHelp);
       continue;
     }
     EXPECT_EQ(exitCode, 1);
@@ -160,7 +174,7 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsThey
     EXPECT_EQ(host.FileNames(), filesBefore);
     if (scene.PreviousOutputs) {
       EXPECT_EQ(host.FileContents("tinyed.hlp"), PreviousHelp);
-      EXPECT_EQ(host.FileContents("tinyed.pas"), PreviousUnit);
+      EXPECT_EQ(host.FileContents("tinyed.pas"), previousUnit);
     }
     // A close that fails keeps its handle in the test host, unlike the real one.
     if (failure.Op != HostOperation::Close) {
@@ -170,8 +184,9 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsThey
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FailureSweepTest,
-                         testing::Values(Scene{"OverPreviousOutputs", true},
-                                         Scene{"WithoutOutputs", false}),
+                         testing::Values(Scene{"OverPreviousOutputs", true, false},
+                                         Scene{"OverTheSameUnit", true, true},
+                                         Scene{"WithoutOutputs", false, false}),
                          [](const testing::TestParamInfo<Scene>& test) { return test.param.Name; });
 
 }  // namespace

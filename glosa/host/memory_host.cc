@@ -147,6 +147,11 @@ MemoryHost::OpenFile* MemoryHost::Find(FileHandle handle) {
   return &place->second;
 }
 
+std::string MemoryHost::FoundName(std::string_view name) {
+  const auto place = Files.find(KeyOf(name));
+  return place == Files.end() ? std::string(name) : place->second.Spelling;
+}
+
 bool MemoryHost::GetAttributes(std::string_view name) {
   return Files.contains(KeyOf(name));
 }
@@ -355,6 +360,16 @@ void MemoryHost::MoveHandles(const std::string& fromKey, const std::string& toKe
 void MemoryHost::WriteOutput(std::string_view bytes) {
   CountConsoleCall();
   Console.append(bytes);
+}
+
+void MemoryHost::WriteUtf8Output(std::string_view bytes) {
+  CountConsoleCall();
+  Console.append(bytes);
+}
+
+void MemoryHost::WriteErrors(std::string_view bytes) {
+  CountConsoleCall();
+  ErrorText.append(bytes);
 }
 
 std::optional<std::string> MemoryHost::ReadInputLine() {

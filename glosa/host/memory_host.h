@@ -36,6 +36,8 @@ class MemoryHost : public Host {
   // Lines for ReadInputLine; when none is queued, input is at its end.
   void QueueInputLine(std::string_view line);
   const std::string& Output() const { return Console; }
+  // What went to standard error.
+  const std::string& Errors() const { return ErrorText; }
 
   // The nth call (counting from 1, from now on) of op fails with error.
   void FailCall(HostOperation op, int nth, int error);
@@ -43,7 +45,8 @@ class MemoryHost : public Host {
   void ShortWriteAt(int nth);
   // The same for the nth call of op, Write or WriteAt.
   void ShortWriteAt(HostOperation op, int nth);
-  // Ctrl-C is noticed at the nth console call (WriteOutput or ReadInputLine).
+  // Ctrl-C is noticed at the nth console call (a write to standard output or
+  // error, or ReadInputLine).
   void InterruptAtConsoleCall(int nth);
   // Calls of op so far, failed ones included.
   int Calls(HostOperation op) const;
@@ -57,6 +60,7 @@ class MemoryHost : public Host {
   const std::vector<Call>& CallLog() const { return Log; }
   int OpenHandles() const;
 
+  std::string FoundName(std::string_view name) override;
   bool GetAttributes(std::string_view name) override;
   HostResult Create(std::string_view name) override;
   HostResult Open(std::string_view name) override;
@@ -77,6 +81,8 @@ class MemoryHost : public Host {
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;
+  void WriteUtf8Output(std::string_view bytes) override;
+  void WriteErrors(std::string_view bytes) override;
   // Output goes to Output at once: there is nothing to write out.
   void FlushOutput() override {}
   std::optional<std::string> ReadInputLine() override;
@@ -125,6 +131,7 @@ class MemoryHost : public Host {
   std::optional<int> InterruptCall;
   int ConsoleCalls = 0;
   std::string Console;
+  std::string ErrorText;
   std::deque<std::string> Input;
 };
 

@@ -2,8 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,10 +12,12 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
+#include "glosa/host/utf8_locale.h"
 #include "text/code_page_850.h"
 #include "text/upper_case.h"
 
@@ -122,15 +122,6 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-bool LocaleIsUtf8() {
-  locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return false;
-  const char* codeset = nl_langinfo_l(CODESET, locale);
-  bool utf8 = SameLetters(codeset, "UTF-8") || SameLetters(codeset, "UTF8");
-  freelocale(locale);
-  return utf8;
-}
-
 struct FileIdentity {
   bool Exists = false;
   dev_t Device = 0;
@@ -206,7 +197,9 @@ std::string ResolveHostPath(std::string_view name) {
   return path;
 }
 
-RealHost::RealHost() : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 && LocaleIsUtf8()) {}
+RealHost::RealHost()
+    : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 &&
+                    EnvironmentIsUtf8([](const char* name) { return std::getenv(name); })) {}
 
 RealHost::~RealHost() {
   for (int hold : Holds) close(hold);
@@ -223,6 +216,10 @@ void RealHost::InstallSignalHandlers() {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+std::string RealHost::FoundName(std::string_view name) {
+  return ResolveHostPath(name);
 }
 
 bool RealHost::GetAttributes(std::string_view name) {
@@ -438,6 +435,16 @@ void RealHost::WriteOutput(std::string_view bytes) {
   } else {
     HoldOutput(bytes);
   }
+}
+
+void RealHost::WriteUtf8Output(std::string_view bytes) {
+  HaltIfInterrupted();
+  HoldOutput(bytes);
+}
+
+void RealHost::WriteErrors(std::string_view bytes) {
+  HaltIfInterrupted();
+  WriteAll(STDERR_FILENO, bytes);
 }
 
 void RealHost::HoldOutput(std::string_view bytes) {

@@ -40,7 +40,7 @@ class SymbolUnitWriterTest : public ::testing::Test {
   std::string WriteUnit(std::string_view fileName = "DEMO.PAS") {
     BufferedFileStream unit(host, fileName, CreateMode, 1024);
     WriteSymbolUnit(unit, fileName, table, [&](const ContextSymbol& entry) {
-      unresolved.push_back({entry.Name.Str(), entry.FirstReferenceLine, unit.GetPosition()});
+      unresolved.push_back({entry.Name.Str(), entry.FirstReference.Line, unit.GetPosition()});
     });
     unit.Close();
     return host.FileContents(fileName);
@@ -48,7 +48,7 @@ class SymbolUnitWriterTest : public ::testing::Test {
 
   // A reference to the name, at the source line given.
   void WriteRef(std::string_view name, LineNumber refLine) {
-    table.WriteContextRef(table.LookUpContext(name), help, refLine);
+    table.WriteContextRef(table.LookUpContext(name), help, {refLine, 1});
   }
 
   MemoryHost host;
