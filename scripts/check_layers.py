@@ -39,6 +39,16 @@ LAYERS = {
     "glosaview/*": ["glosaview/reader"],
     # ...and the command line starts them all.
     "glosaview/cli": ["glosaview/*"],
+    # The language server: its channel to the client, the protocol, the
+    # editor's text, the compiler run over it, and the server on top.
+    "lsp/host": [],
+    "lsp/protocol": ["lsp/host"],
+    "lsp/document": ["common"],
+    # A topic shown as the browser lays it out, and what --check finds in
+    # it, besides the compiler's own pieces.
+    "lsp/analysis": ["glosa/source", "lsp/document", "glosaview/browser", "glosaview/check"],
+    "lsp/server": ["lsp/analysis", "lsp/protocol"],
+    "lsp/main.cc": ["lsp/server"],
     "pinwheel/machine": ["common"],
     "pinwheel/effect": ["pinwheel/machine"],
     "pinwheel/display": ["pinwheel/effect"],
@@ -48,8 +58,10 @@ LAYERS = {
 # What tests may use besides their layer's own graph.
 TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
-# The viewer's tests compile help sources with the compiler itself.
-TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"]}
+# The viewer's tests compile help sources with the compiler itself; the
+# server's compare what it finds with whole runs of the compiler, also on
+# the benchmark's generated sources.
+TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "lsp": ["glosa/driver", "bench"]}
 
 SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
