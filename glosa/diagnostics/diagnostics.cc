@@ -65,7 +65,7 @@ void Diagnostics::Deliver(const MessageKind& kind, LineNumber consoleLine, Sourc
       Json.Add(kind, FileOnDisk(), place, text);
       return;
     case MessageLayout::Listener:
-      Listener->Take(kind, place.Line > 0 ? place : SourcePlace{consoleLine, 0}, text);
+      Listener->Take(kind, place.Line > 0 ? place : SourcePlace{consoleLine, place.Column}, text);
       return;
   }
 }

@@ -57,4 +57,11 @@ std::size_t BytesOfCharacters(std::string_view line, std::size_t count) {
   return std::min(bytes, line.size());
 }
 
+std::size_t CharactersIn(std::string_view utf8) {
+  if (IsAscii(utf8)) return utf8.size();
+  std::size_t count = 0;
+  for (; !utf8.empty(); ++count) utf8.remove_prefix(std::min(CharacterLength(utf8), utf8.size()));
+  return count;
+}
+
 }  // namespace lsp

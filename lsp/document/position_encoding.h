@@ -24,6 +24,10 @@ std::size_t BytesOfUnits(std::string_view line, std::size_t units, PositionEncod
 // is a byte of code page 850); the line's size when it has fewer.
 std::size_t BytesOfCharacters(std::string_view line, std::size_t count);
 
+// The characters of some UTF-8: its code points, a byte that begins no
+// well-formed character counting as one.
+std::size_t CharactersIn(std::string_view utf8);
+
 }  // namespace lsp
 
 #endif
