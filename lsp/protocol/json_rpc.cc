@@ -80,7 +80,8 @@ std::variant<Incoming, std::pair<Json, ResponseError>> ReadIncoming(std::string_
   incoming.Method = method->get<std::string>();
   incoming.Id = readId;
   const auto params = message.find("params");
-  if (params != message.end()) {
+  // A null params is taken for none, as some clients send it.
+  if (params != message.end() && !params->is_null()) {
     if (!params->is_object() && !params->is_array()) {
       return refuse(readId, error_code::InvalidRequest, "params is neither an object nor an array");
     }

@@ -30,6 +30,7 @@ TEST(JsonRpcTest, RefusesWhatIsNoMessageWithTheProtocolsErrors) {
       {R"({"jsonrpc":"2.0","id":1,"method":5})", error_code::InvalidRequest},
       {R"({"jsonrpc":"2.0","id":[1],"method":"m"})", error_code::InvalidRequest},
       {R"({"jsonrpc":"2.0","id":1,"method":"m","params":3})", error_code::InvalidRequest},
+      {R"({"jsonrpc":"2.0","id":1,"method":"m","params":"x"})", error_code::InvalidRequest},
       {R"({"jsonrpc":"2.0","id":1})", error_code::InvalidRequest},
   };
   for (const auto& [content, code] : cases) {
