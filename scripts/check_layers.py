@@ -49,6 +49,9 @@ LAYERS = {
     "lsp/analysis": ["glosa/source", "lsp/document", "glosaview/browser", "glosaview/check"],
     "lsp/server": ["lsp/analysis", "lsp/protocol"],
     "lsp/main.cc": ["lsp/server"],
+    # The Pascal unit includes nothing of C++; its tests hold it against the
+    # viewer and compile help sources with the compiler.
+    "pascal": [],
     "pinwheel/machine": ["common"],
     "pinwheel/effect": ["pinwheel/machine"],
     "pinwheel/display": ["pinwheel/effect"],
@@ -61,7 +64,11 @@ TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself; the
 # server's compare what it finds with whole runs of the compiler, also on
 # the benchmark's generated sources.
-TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "lsp": ["glosa/driver", "bench"]}
+TEST_EXTRA_LAYERS = {
+    "glosaview": ["glosa/driver"],
+    "pascal": ["glosaview/cli", "glosa/driver"],
+    "lsp": ["glosa/driver", "bench"],
+}
 
 SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')

@@ -14,6 +14,8 @@ namespace glosa {
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view LineLayout = "%s: %s(%d): %s\r\n";
+constexpr std::string_view LinelessLayout = "%s: %s %s";
 
 // The length snprintf gave, within the buffer.
 std::size_t Fitted(int length, std::size_t size) {
@@ -41,9 +43,9 @@ void Diagnostics::ReportDiagnostic(std::string_view label, std::string_view mess
 void Diagnostics::ReportDiagnosticAt(LineNumber line, std::string_view label,
                                      std::string_view message) {
   // Before the first source line there is no number to give, and no line end.
-  const std::string report =
-      line >= 1 ? FormatMessage("%s: %s(%d): %s\r\n", {label, SourceName, line, message})
-                : FormatMessage("%s: %s %s", {label, SourceName, message});
+  const std::string report = line >= 1
+                                 ? FormatMessage(LineLayout, {label, SourceName, line, message})
+                                 : FormatMessage(LinelessLayout, {label, SourceName, message});
   PrintText(report);
 }
 
@@ -128,6 +130,17 @@ void Diagnostics::ReportRuntimeFailure(int exitCode, std::string_view place) {
       Listener->Take(messages::RuntimeFailure, {CurrentLine(), 0}, text);
       return;
   }
+}
+
+void Diagnostics::FileWarningOf(const MessageKind& kind, std::string_view text) {
+  ++Warnings;
+  if (!OnConsole()) {
+    Deliver(kind, 0, {}, text);
+    return;
+  }
+  if (!AtLineStart) PrintText(LineEnd);
+  PrintText(FormatMessage(LinelessLayout, {LabelOf(kind.Level, Words), SourceName, text}) +
+            std::string(LineEnd));
 }
 
 void Diagnostics::PrintText(std::string_view text) {

@@ -101,6 +101,13 @@ class Diagnostics {
                  std::type_identity_t<Arguments>... arguments) {
     WarningOf(message, place.Line, place, Text(message, arguments...));
   }
+  // A warning about a file rather than a line of the source: on the console
+  // no line number, and a line of its own; elsewhere no place.
+  template <typename... Arguments>
+  void FileWarning(const WarningMessage<Arguments...>& message,
+                   std::type_identity_t<Arguments>... arguments) {
+    FileWarningOf(message, Text(message, arguments...));
+  }
   // A report that names no file on the console, on a line of its own, and
   // neither prompts nor waits: the command line, a run out of bounds.
   template <typename... Arguments>
@@ -159,6 +166,7 @@ class Diagnostics {
   void WarningOf(const MessageKind& kind, LineNumber consoleLine, SourcePlace place,
                  std::string_view text);
   void WithoutFileNameOf(const MessageKind& kind, std::string_view text);
+  void FileWarningOf(const MessageKind& kind, std::string_view text);
   void ReportDiagnosticAt(LineNumber line, std::string_view label, std::string_view message);
 
   Host& ConsoleHost;

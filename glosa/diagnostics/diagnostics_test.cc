@@ -70,6 +70,21 @@ TEST_F(DiagnosticsTest, WarningsGoOnAndFollowEachOtherWithoutALineNumber) {
             "Attention: DEMO.TXT(130): three\r\n");
 }
 
+// Whatever line the source is at, and whatever was printed before it.
+TEST_F(DiagnosticsTest, AWarningAboutAFileNamesNoLineAndHasALineOfItsOwn) {
+  Line = 130;
+  Report.FileWarning(Noted, "one");
+  Report.FileWarning(Noted, "two");
+  Line = 0;
+  Report.Warning(Noted, "before any line");
+  Report.FileWarning(Noted, "three");
+  EXPECT_EQ(Host.Output(),
+            "Attention: DEMO.TXT one\r\n"
+            "Attention: DEMO.TXT two\r\n"
+            "Attention: DEMO.TXT before any line\r\n"
+            "Attention: DEMO.TXT three\r\n");
+}
+
 TEST_F(DiagnosticsTest, ReportReadsTheSourceNameWhenItIsMade) {
   SourceName = "LATER.TXT";
   Line = 4;

@@ -127,7 +127,7 @@ TEST_F(GuardedFileStreamTest, FullDiskAtTheLastWriteOutIsReportedOnce) {
 }
 
 TEST_F(GuardedFileStreamTest, AFileMadeElsewhereIsReportedUnderItsOwnName) {
-  const auto createTemporary = [&] { return Host.CreateTemporary(".DEMO.HLP.tmp", "DEMO.HLP"); };
+  const auto createTemporary = [&] { return Host.CreateTemporary(".DEMO.HLP.tmp"); };
   GuardedFileStream help(Host, Report, "DEMO.HLP", 1024, createTemporary);
   EXPECT_EQ(help.Mode, CreateMode);
   help.Write("help", 4);

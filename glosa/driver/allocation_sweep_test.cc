@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,92 +23,13 @@ using testing_support::AllocationFailure;
 
 // The in-memory host as the system it stands for: what it does takes
 // nothing from the program's heap.
-class SystemHost : public MemoryHost {
+class OutsideTheHeap : public MemoryHost::CallGuard {
  public:
-  std::string FoundName(std::string_view name) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::FoundName(name);
-  }
-  bool GetAttributes(std::string_view name) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::GetAttributes(name);
-  }
-  HostResult Create(std::string_view name) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Create(name);
-  }
-  HostResult Open(std::string_view name) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Open(name);
-  }
-  HostResult Read(FileHandle handle, void* buffer, uint16_t count) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Read(handle, buffer, count);
-  }
-  HostResult Write(FileHandle handle, const void* buffer, uint16_t count) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Write(handle, buffer, count);
-  }
-  HostResult Seek(FileHandle handle, int32_t position) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Seek(handle, position);
-  }
-  HostResult Size(FileHandle handle) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Size(handle);
-  }
-  HostResult Truncate(FileHandle handle, int32_t size) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Truncate(handle, size);
-  }
-  HostResult Close(FileHandle handle) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Close(handle);
-  }
-  HostResult Delete(std::string_view name) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Delete(name);
-  }
-  bool SameFile(std::string_view first, std::string_view second) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::SameFile(first, second);
-  }
-  OutputPlace LocateOutput(std::string_view name) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::LocateOutput(name);
-  }
-  HostResult CreateTemporary(std::string_view path, std::string_view model) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::CreateTemporary(path, model);
-  }
-  HostResult Remove(std::string_view path) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Remove(path);
-  }
-  HostResult Rename(std::string_view from, std::string_view to) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Rename(from, to);
-  }
-  HostResult Exchange(std::string_view first, std::string_view second) override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::Exchange(first, second);
-  }
-  void WriteOutput(std::string_view bytes) override {
-    const AllocationFailure::Outside outside;
-    MemoryHost::WriteOutput(bytes);
-  }
-  void WriteUtf8Output(std::string_view bytes) override {
-    const AllocationFailure::Outside outside;
-    MemoryHost::WriteUtf8Output(bytes);
-  }
-  void WriteErrors(std::string_view bytes) override {
-    const AllocationFailure::Outside outside;
-    MemoryHost::WriteErrors(bytes);
-  }
-  std::optional<std::string> ReadInputLine() override {
-    const AllocationFailure::Outside outside;
-    return MemoryHost::ReadInputLine();
-  }
+  void Enter() override { Outside.emplace(); }
+  void Leave() override { Outside.reset(); }
+
+ private:
+  std::optional<AllocationFailure::Outside> Outside;
 };
 
 struct SweepCase {
@@ -152,7 +74,9 @@ TEST_P(AllocationSweepTest, EveryRefusedAllocationEndsTheRunAsOutOfMemory) {
   const std::vector<std::string> filesBefore{"DEMO.HLP", "DEMO.PAS", "DEMO.TXT"};
   long nth = 1;
   for (;; ++nth) {
-    SystemHost host;
+    MemoryHost host;
+    OutsideTheHeap guard;
+    host.GuardCalls(guard);
     SetUpFiles(host, c.Source);
     int exitCode = 0;
     bool refused = false;

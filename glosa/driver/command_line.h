@@ -31,8 +31,7 @@ struct CommandLine {
 
 // commandline -> { option } [ '--' ] { name }
 // option -> '--no-wait' | '--werror' | '--messages=' ( 'console' | 'gnu' | 'json' )
-//         | '--lang=' ( 'fr' | 'en' ) | '--header' ( '=' name | ' ' name )
-//         | '--help' | '--version'
+//         | '--lang=' ( 'fr' | 'en' ) | '--header' ( '=' name | name ) | '--help' | '--version'
 // Options count only before the first name; --help, --version and an
 // unknown option end them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

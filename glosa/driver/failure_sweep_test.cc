@@ -1,6 +1,10 @@
 // The bundled example compiled once for every file call of a good run, with
-// that one call failing: each failure is reported once, and what stood under
-// the output names before the run is there after it, byte for byte.
+// that one call failing, or with every call failing from that one on (a dead
+// device, a full disk), so that the cleanup after a failure fails too. Each
+// failure is reported once. After a single failure what stood under the
+// output names before the run is there after it, byte for byte, and nothing
+// else; after a lasting one each output name holds the previous file or the
+// new one, whole, and what else the run left the next run removes.
 
 #include <gtest/gtest.h>
 
@@ -33,13 +37,23 @@ struct Scene {
   bool PreviousOutputs;
   // The previous unit holds what the run writes: it is read to be compared.
   bool SameUnit;
-  friend void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.Name; }
+};
+
+// A call that fails once, or from which on every call fails.
+enum class Lasting { Once, FromThenOn };
+
+struct SweepCase {
+  Scene Files;
+  Lasting Faults;
+  friend void PrintTo(const SweepCase& c, std::ostream* out) {
+    *out << c.Files.Name << (c.Faults == Lasting::Once ? ", once" : ", from then on");
+  }
 };
 
 const std::string PreviousHelp = "previous help file";
 
 // The unit the example compiles to.
-std::string CompleteUnit(const std::string& source) {
+std::string CompleteUnitOf(const std::string& source) {
   MemoryHost host;
   host.AddFile("tinyed.txt", source);
   EXPECT_EQ(RunGlosa(host, {"--no-wait", "tinyed"}), 0);
@@ -47,25 +61,21 @@ std::string CompleteUnit(const std::string& source) {
 }
 
 std::string PreviousUnitOf(const Scene& scene, const std::string& source) {
-  return scene.SameUnit ? CompleteUnit(source) : "unit previous;";
+  return scene.SameUnit ? CompleteUnitOf(source) : "unit previous;";
 }
 
-void SetUpScene(MemoryHost& host, const Scene& scene, const std::string& source) {
+void SetUpScene(MemoryHost& host, const Scene& scene, const std::string& source,
+                const std::string& previousUnit) {
   host.AddFile("tinyed.txt", source);
   if (!scene.PreviousOutputs) return;
   host.AddFile("tinyed.hlp", PreviousHelp);
-  host.AddFile("tinyed.pas", PreviousUnitOf(scene, source));
+  host.AddFile("tinyed.pas", previousUnit);
 }
 
 // The output a file stands for: a temporary is named after its output.
 std::string OutputOf(const std::string& file) {
   if (!file.ends_with(TemporarySuffix)) return file;
   return file.substr(1, file.size() - 1 - TemporarySuffix.size());
-}
-
-// What the host reports: an opened file that cannot be read, or written.
-int FaultOf(HostOperation op) {
-  return op == HostOperation::Open || op == HostOperation::Read ? HostReadFault : HostWriteFault;
 }
 
 std::string ExpectedMessage(const Failure& failure) {
@@ -80,6 +90,8 @@ std::string ExpectedMessage(const Failure& failure) {
     case HostOperation::LocateOutput:
     case HostOperation::Remove:
     case HostOperation::CreateTemporary:
+    case HostOperation::HoldTemporary:
+    case HostOperation::CopyPermissions:
     case HostOperation::Rename:
     case HostOperation::Exchange:
       return "Cr\x82"
@@ -125,69 +137,145 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-class FailureSweepTest : public testing::TestWithParam<Scene> {};
+void Inject(MemoryHost& host, const Failure& failure, Lasting faults) {
+  if (faults == Lasting::FromThenOn) {
+    if (failure.ShortWrite) {
+      host.FillDiskAt(failure.Op, failure.CallNumber);
+    } else {
+      host.KillDeviceAt(failure.Op, failure.CallNumber);
+    }
+  } else if (failure.ShortWrite) {
+    host.ShortWriteAt(failure.Op, failure.CallNumber);
+  } else {
+    host.FailCall(failure.Op, failure.CallNumber, DeviceFault(failure.Op));
+  }
+}
 
-TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayAsTheyWere) {
-  const Scene scene = GetParam();
-  const std::string source = demo::ExampleSource();
-  ASSERT_FALSE(source.empty());
-  const std::string previousUnit = PreviousUnitOf(scene, source);
-  MemoryHost good;
-  SetUpScene(good, scene, source);
-  const std::vector<std::string> filesBefore = good.FileNames();
-  good.RecordCalls();
-  ASSERT_EQ(RunGlosa(good, {"tinyed"}), 0) << good.Output();
-  const std::string completeHelp = good.FileContents("tinyed.hlp");
-  const std::string completeUnit = good.FileContents("tinyed.pas");
-  const std::vector<Failure> failures = FailuresOf(good.CallLog());
-  ASSERT_GT(failures.size(), 20u);
+// The names a run left beside the source and the outputs.
+std::vector<std::string> LeftBeside(const MemoryHost& host) {
+  std::vector<std::string> left;
+  for (const std::string& name : host.FileNames()) {
+    if (name != "tinyed.txt" && name != "tinyed.hlp" && name != "tinyed.pas") left.push_back(name);
+  }
+  return left;
+}
 
-  for (const Failure& failure : failures) {
+class FailureSweepTest : public testing::TestWithParam<SweepCase> {
+ protected:
+  void SetUp() override {
+    Source = demo::ExampleSource();
+    ASSERT_FALSE(Source.empty());
+    PreviousUnit = PreviousUnitOf(GetParam().Files, Source);
+    MemoryHost good;
+    SetUpScene(good, GetParam().Files, Source, PreviousUnit);
+    FilesBefore = good.FileNames();
+    good.RecordCalls();
+    ASSERT_EQ(RunGlosa(good, {"tinyed"}), 0) << good.Output();
+    CompleteHelp = good.FileContents("tinyed.hlp");
+    CompleteUnit = good.FileContents("tinyed.pas");
+    Failures = FailuresOf(good.CallLog());
+    ASSERT_GT(Failures.size(), 20u);
+  }
+
+  // Under an output's name, the file that stood there or the new one.
+  void ExpectWholeOutput(const MemoryHost& host, const std::string& name,
+                         const std::string& previous, const std::string& complete) {
+    const std::string contents = host.FileContents(name);
+    if (GetParam().Files.PreviousOutputs && contents == previous) return;
+    if (!GetParam().Files.PreviousOutputs && !host.HasFile(name)) return;
+    EXPECT_EQ(contents, complete) << name;
+  }
+
+  // What one failure leaves is there as before, and nothing else.
+  void ExpectFilesAsBefore(const MemoryHost& host) {
+    EXPECT_EQ(host.FileNames(), FilesBefore);
+    if (GetParam().Files.PreviousOutputs) {
+      EXPECT_EQ(host.FileContents("tinyed.hlp"), PreviousHelp);
+      EXPECT_EQ(host.FileContents("tinyed.pas"), PreviousUnit);
+    }
+  }
+
+  // After a lasting failure: the outputs whole, old or new, and what else is
+  // left a temporary, which the next run on a mended host removes.
+  void ExpectNextRunClearsWhatWasLeft(MemoryHost& host) {
+    ExpectWholeOutput(host, "tinyed.hlp", PreviousHelp, CompleteHelp);
+    ExpectWholeOutput(host, "tinyed.pas", PreviousUnit, CompleteUnit);
+    for (const std::string& left : LeftBeside(host)) {
+      EXPECT_TRUE(left.ends_with(TemporarySuffix)) << left;
+    }
+    host.Repair();
+    EXPECT_EQ(RunGlosa(host, {"tinyed"}), 0) << host.Output();
+    EXPECT_EQ(host.FileNames(),
+              (std::vector<std::string>{"tinyed.hlp", "tinyed.pas", "tinyed.txt"}));
+    EXPECT_EQ(host.FileContents("tinyed.hlp"), CompleteHelp);
+    EXPECT_EQ(host.FileContents("tinyed.pas"), CompleteUnit);
+  }
+
+  std::string Source;
+  std::string PreviousUnit;
+  std::vector<std::string> FilesBefore;
+  std::string CompleteHelp;
+  std::string CompleteUnit;
+  std::vector<Failure> Failures;
+};
+
+TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayWhole) {
+  const Lasting faults = GetParam().Faults;
+  for (const Failure& failure : Failures) {
     SCOPED_TRACE(Describe(failure));
     MemoryHost host;
-    SetUpScene(host, scene, source);
-    if (failure.ShortWrite) {
-      host.ShortWriteAt(failure.Op, failure.CallNumber);
-    } else {
-      host.FailCall(failure.Op, failure.CallNumber, FaultOf(failure.Op));
-    }
+    SetUpScene(host, GetParam().Files, Source, PreviousUnit);
+    Inject(host, failure, faults);
     const int exitCode = RunGlosa(host, {"tinyed"});
-    const std::string& output = host.Output();
+    const std::string output = host.Output();
     EXPECT_EQ(Occurrences(output, demo::Prompt), 1u) << output;
     EXPECT_TRUE(output.ends_with(demo::Prompt)) << output;
-    EXPECT_EQ(host.FileContents("tinyed.txt"), source);
+    EXPECT_EQ(host.FileContents("tinyed.txt"), Source);
+    EXPECT_EQ(host.OpenHandles(), 0);
     if (failure.AfterCommit) {
-      // The file an output replaced stays under its temporary's name, which
-      // the next run removes.
+      // The files the outputs replaced stay under their temporaries' names,
+      // each told once, and the next run removes them.
       EXPECT_EQ(exitCode, 0);
-      EXPECT_EQ(Occurrences(output, "Attention: tinyed.txt"), 1u) << output;
+      EXPECT_EQ(host.FileContents("tinyed.hlp"), CompleteHelp);
+      EXPECT_EQ(host.FileContents("tinyed.pas"), CompleteUnit);
+      const std::vector<std::string> left = LeftBeside(host);
+      EXPECT_EQ(Occurrences(output, "Attention: "), left.size()) << output;
+      // A report about a file names no line of the source.
+      for (const std::string& file : left) {
+        EXPECT_EQ(host.FileContents(file),
+                  OutputOf(file) == "tinyed.pas" ? PreviousUnit : PreviousHelp);
+        EXPECT_EQ(
+            Occurrences(output, "\r\nAttention: tinyed.txt Fichier temporaire non supprim\x82 " +
+                                    file + "\r\n"),
+            1u)
+            << output;
+      }
       EXPECT_EQ(Occurrences(output, "Fichier temporaire non supprim\x82 " + failure.File), 1u);
-      EXPECT_EQ(host.FileContents("tinyed.hlp"), completeHelp);
-      EXPECT_EQ(host.FileContents("tinyed.pas"), completeUnit);
-      EXPECT_EQ(host.FileContents(failure.File),
-                OutputOf(failure.File) == "tinyed.pas" ? previousUnit : PreviousHelp);
       continue;
     }
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(Occurrences(output, "Erreur: tinyed.txt"), 1u) << output;
     EXPECT_EQ(Occurrences(output, ExpectedMessage(failure)), 1u) << output;
-    EXPECT_EQ(host.FileNames(), filesBefore);
-    if (scene.PreviousOutputs) {
-      EXPECT_EQ(host.FileContents("tinyed.hlp"), PreviousHelp);
-      EXPECT_EQ(host.FileContents("tinyed.pas"), previousUnit);
-    }
-    // A close that fails keeps its handle in the test host, unlike the real one.
-    if (failure.Op != HostOperation::Close) {
-      EXPECT_EQ(host.OpenHandles(), 0);
+    if (faults == Lasting::Once) {
+      ExpectFilesAsBefore(host);
+    } else {
+      ExpectNextRunClearsWhatWasLeft(host);
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FailureSweepTest,
-                         testing::Values(Scene{"OverPreviousOutputs", true, false},
-                                         Scene{"OverTheSameUnit", true, true},
-                                         Scene{"WithoutOutputs", false, false}),
-                         [](const testing::TestParamInfo<Scene>& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, FailureSweepTest,
+    testing::Values(SweepCase{{"OverPreviousOutputs", true, false}, Lasting::Once},
+                    SweepCase{{"OverTheSameUnit", true, true}, Lasting::Once},
+                    SweepCase{{"WithoutOutputs", false, false}, Lasting::Once},
+                    SweepCase{{"OverPreviousOutputs", true, false}, Lasting::FromThenOn},
+                    SweepCase{{"OverTheSameUnit", true, true}, Lasting::FromThenOn},
+                    SweepCase{{"WithoutOutputs", false, false}, Lasting::FromThenOn}),
+    [](const testing::TestParamInfo<SweepCase>& test) {
+      return std::string(test.param.Files.Name) +
+             (test.param.Faults == Lasting::Once ? "Once" : "FromThenOn");
+    });
 
 }  // namespace
 }  // namespace glosa

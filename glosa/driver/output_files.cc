@@ -85,12 +85,25 @@ std::unique_ptr<GuardedFileStream> OutputFiles::Create(const std::string& name,
   if (!FileHost.Remove(output.Temporary).Ok()) {
     Report.FatalError(messages::CreateFailed, name);
   }
-  return std::make_unique<GuardedFileStream>(FileHost, Report, name, bufferSize, [&] {
-    const HostResult created = FileHost.CreateTemporary(output.Temporary, output.Place.Path);
-    // Only a temporary this run made is ever removed as its own.
-    if (created.Ok()) output.Progress = Stage::Writing;
-    return created;
-  });
+  return std::make_unique<GuardedFileStream>(FileHost, Report, name, bufferSize,
+                                             [&] { return CreateTemporary(output); });
+}
+
+// A temporary made but not made this run's, or without the permissions it
+// must have, is closed, and goes with the run's other temporaries when the
+// failure ends the run.
+HostResult OutputFiles::CreateTemporary(Output& output) {
+  const HostResult created = FileHost.CreateTemporary(output.Temporary);
+  if (!created.Ok()) return created;
+  // Only a temporary this run made is ever removed as its own.
+  output.Progress = Stage::Writing;
+  HostResult made = FileHost.HoldTemporary(created.Value);
+  if (made.Ok() && output.Place.Kind == FileKind::Regular) {
+    made = FileHost.CopyPermissions(created.Value, output.Place.Path);
+  }
+  if (made.Ok()) return created;
+  FileHost.Close(created.Value);
+  return made;
 }
 
 void OutputFiles::PutInPlace() {
@@ -184,7 +197,7 @@ void OutputFiles::RemovePrevious(Output& output) {
   if (output.Progress != Stage::Swapped && output.Progress != Stage::Unneeded) return;
   output.Progress = Stage::Replaced;
   if (!FileHost.Remove(output.Temporary).Ok()) {
-    Report.Warning(messages::TemporaryLeft, output.Temporary);
+    Report.FileWarning(messages::TemporaryLeft, output.Temporary);
   }
 }
 

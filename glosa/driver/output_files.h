@@ -66,6 +66,9 @@ class OutputFiles {
   };
 
   Output& Find(const std::string& name);
+  // Makes the output's temporary this run's, with the permissions of the
+  // file it replaces; Value is its handle.
+  HostResult CreateTemporary(Output& output);
   void RefuseReservedNames(const std::string& sourceName);
   std::vector<Output*> Replaceable();
   // Whether the file under the output's name holds the bytes of its

@@ -105,7 +105,7 @@ TEST_F(OutputFilesTest, AnErrorInTheSourceLeavesThePreviousOutputs) {
 
 TEST_F(OutputFilesTest, WhatAKilledRunLeftIsRemovedByTheNext) {
   Host.AddFile(".DEMO.HLP.glosa-tmp", "half a help file");
-  Host.AddFile(".demo.pas.glosa-tmp", "half a unit");
+  Host.AddFile(".DEMO.PAS.glosa-tmp", "half a unit");
   EXPECT_EQ(Run(), 0);
   ExpectNewOutputs();
 }

@@ -75,8 +75,14 @@ TEST_P(CommandLineTest, DerivesTheThreeFileNames) {
   const NamesCase& c = GetParam();
   MemoryHost host;
   host.AddFile(c.SourceName, ".topic A\r\n");
+  std::vector<std::string> expected;
+  for (std::string name : {c.SourceName, c.HelpName, c.SymbolName}) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string::npos) host.AddDirectory(name.substr(0, slash));
+    expected.push_back(name);
+  }
   EXPECT_EQ(RunGlosa(host, c.Arguments), 0) << host.Output();
-  std::vector<std::string> expected{c.SourceName, c.HelpName, c.SymbolName};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(host.FileNames(), expected);
 }

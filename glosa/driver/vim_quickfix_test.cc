@@ -40,13 +40,13 @@ TEST(VimQuickfixTest, TheDefaultErrorformatFindsEachReportsFileLineAndColumn) {
   ASSERT_NE(gcc.ExitCode, 0);
   directory.Write("errors.txt", glosa.Errors + gcc.Errors);
 
-  const ChildEnd read = RunProgram(
-      {vim->string(), "-es", "-N", "-u", "NONE", "-i", "NONE", "-n", "-c", "cgetfile errors.txt",
-       "-c",
-       "call writefile(map(filter(getqflist(), 'v:val.valid'), {_, e -> printf('%s|%d|%d|%s', "
-       "bufname(e.bufnr), e.lnum, e.col, e.text)}), 'read.txt')",
-       "-c", "qa!"},
-      ChildOptions(here).WithEnvironment({"LC_ALL=C.UTF-8"}));
+  // Each valid entry of the quickfix list as file|line|column|text.
+  const std::string listEntries =
+      "call writefile(map(filter(getqflist(), 'v:val.valid'), {_, e -> printf('%s|%d|%d|%s', "
+      "bufname(e.bufnr), e.lnum, e.col, e.text)}), 'read.txt')";
+  const ChildEnd read = RunProgram({vim->string(), "-es", "-N", "-u", "NONE", "-i", "NONE", "-n",
+                                    "-c", "cgetfile errors.txt", "-c", listEntries, "-c", "qa!"},
+                                   ChildOptions(here).WithEnvironment({"LC_ALL=C.UTF-8"}));
   ASSERT_EQ(read.ExitCode, 0) << read.Output;
   const std::string entries = directory.Read("read.txt");
   EXPECT_TRUE(entries.starts_with(

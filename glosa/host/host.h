@@ -44,6 +44,8 @@ enum class HostOperation {
   Exchange,
   ReadAt,
   WriteAt,
+  HoldTemporary,
+  CopyPermissions,
 };
 
 // The outcome of one call: Error 0 and a Value (handle, byte count or
@@ -106,10 +108,17 @@ class Host {
   // they name, which need not exist. The calls below take exact names: the
   // Path found here, or a name made from it.
   virtual OutputPlace LocateOutput(std::string_view name) = 0;
-  // Creates a file that must not exist yet, for reading and writing, with the
-  // permissions of the file at model when there is one; Value is the
-  // handle. Until this host ends, Remove in another run refuses the file.
-  virtual HostResult CreateTemporary(std::string_view path, std::string_view model) = 0;
+  // Creates a file that must not exist yet, for reading and writing; Value
+  // is the handle. When this or one of the two calls that follow fails, the
+  // caller closes the handle and removes the file: a killed run may leave
+  // one, a failed run never does.
+  virtual HostResult CreateTemporary(std::string_view path) = 0;
+  // Marks the file just created as this run's: until this host ends, Remove
+  // in another run refuses it. HostSharingViolation when another run took it
+  // meanwhile for a temporary that a killed run left.
+  virtual HostResult HoldTemporary(FileHandle handle) = 0;
+  // Gives the file the permissions of the file at model, when there is one.
+  virtual HostResult CopyPermissions(FileHandle handle, std::string_view model) = 0;
   // Removes the file at path, if any; HostSharingViolation when another run
   // that is still going holds it.
   virtual HostResult Remove(std::string_view path) = 0;

@@ -1,10 +1,12 @@
 #include "glosa/host/memory_host.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
-#include "text/upper_case.h"
+#include "glosa/host/name_lookup.h"
 
 namespace glosa {
 
@@ -18,7 +20,17 @@ HostResult Success(int32_t value) {
   return HostResult{0, value};
 }
 
+std::string WithSlashes(std::string_view name) {
+  std::string path(name);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 }  // namespace
+
+int DeviceFault(HostOperation op) {
+  return DosErrorOf(op, EIO);
+}
 
 std::string_view NameOf(HostOperation op) {
   static constexpr std::string_view Names[] = {"open",
@@ -36,59 +48,83 @@ std::string_view NameOf(HostOperation op) {
                                                "rename",
                                                "exchange",
                                                "read at",
-                                               "write at"};
+                                               "write at",
+                                               "hold temporary",
+                                               "copy permissions"};
   return Names[static_cast<int>(op)];
 }
 
-std::string MemoryHost::KeyOf(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) {
-    if (c == '\\') {
-      c = '/';
-    } else {
-      c = UpperCaseLetter(c);
-    }
+void MemoryHost::AddEntry(std::string_view name, EntryKind kind, std::string_view contents) {
+  const std::string path = WithSlashes(name);
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    NodePointer& directory = Entries[path.substr(0, slash)];
+    if (!directory) directory = std::make_shared<Node>(Node{EntryKind::Directory, {}, false});
   }
-  return key;
+  Entries[path] = std::make_shared<Node>(Node{kind, std::string(contents), false});
 }
 
 void MemoryHost::AddFile(std::string_view name, std::string_view contents) {
-  auto [place, added] =
-      Files.try_emplace(KeyOf(name), Entry{std::string(name), {}, EntryKind::File});
-  place->second.Data = std::string(contents);
-  place->second.Kind = EntryKind::File;
+  AddEntry(name, EntryKind::File, contents);
 }
 
 void MemoryHost::AddDirectory(std::string_view name) {
-  Files[KeyOf(name)] = Entry{std::string(name), {}, EntryKind::Directory};
+  AddEntry(name, EntryKind::Directory, {});
 }
 
 void MemoryHost::AddDevice(std::string_view name) {
-  Files[KeyOf(name)] = Entry{std::string(name), {}, EntryKind::Device};
+  AddEntry(name, EntryKind::Device, {});
 }
 
 void MemoryHost::HoldInOtherRun(std::string_view name) {
-  Files.at(KeyOf(name)).HeldElsewhere = true;
+  At(Resolve(name))->HeldElsewhere = true;
 }
 
 bool MemoryHost::HasFile(std::string_view name) const {
-  auto place = Files.find(KeyOf(name));
-  return place != Files.end() && place->second.Kind == EntryKind::File;
+  const Node* file = At(Resolve(name));
+  return file != nullptr && file->Kind == EntryKind::File;
 }
 
 std::string MemoryHost::FileContents(std::string_view name) const {
-  auto place = Files.find(KeyOf(name));
-  if (place == Files.end() || place->second.Kind != EntryKind::File) return {};
-  return place->second.Data;
+  const Node* file = At(Resolve(name));
+  if (file == nullptr || file->Kind != EntryKind::File) return {};
+  return file->Data;
 }
 
 std::vector<std::string> MemoryHost::FileNames() const {
   std::vector<std::string> names;
-  for (const auto& [key, entry] : Files) {
-    if (entry.Kind == EntryKind::File) names.push_back(entry.Spelling);
+  for (const auto& [path, node] : Entries) {
+    if (node->Kind == EntryKind::File) names.push_back(path);
   }
-  std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string MemoryHost::Resolve(std::string_view name) const {
+  return ResolveName(
+      name, [&](const std::string& path) { return Entries.contains(path); },
+      [&](const std::string& directory, auto visit) {
+        for (auto entry = Entries.lower_bound(directory);
+             entry != Entries.end() && entry->first.starts_with(directory); ++entry) {
+          const std::string_view leaf = std::string_view(entry->first).substr(directory.size());
+          if (!leaf.empty() && leaf.find('/') == std::string_view::npos) visit(leaf);
+        }
+      });
+}
+
+MemoryHost::Node* MemoryHost::At(const std::string& path) const {
+  const auto entry = Entries.find(path);
+  return entry == Entries.end() ? nullptr : entry->second.get();
+}
+
+bool MemoryHost::IsDirectory(const std::string& directory) const {
+  if (directory.empty() || directory == "/") return true;
+  const Node* node =
+      At(directory.ends_with('/') ? directory.substr(0, directory.size() - 1) : directory);
+  return node != nullptr && node->Kind == EntryKind::Directory;
+}
+
+int MemoryHost::MissingError(const std::string& path) const {
+  return IsDirectory(SplitDirectory(path).first) ? HostFileNotFound : HostPathNotFound;
 }
 
 void MemoryHost::QueueInputLine(std::string_view line) {
@@ -107,6 +143,21 @@ void MemoryHost::ShortWriteAt(HostOperation op, int nth) {
   ShortWriteCalls[op] = Calls(op) + nth;
 }
 
+void MemoryHost::KillDeviceAt(HostOperation op, int nth) {
+  DeadDevice = LastingFault{op, Calls(op) + nth};
+}
+
+void MemoryHost::FillDiskAt(HostOperation op, int nth) {
+  FullDisk = LastingFault{op, Calls(op) + nth};
+}
+
+void MemoryHost::Repair() {
+  Faults.clear();
+  ShortWriteCalls.clear();
+  DeadDevice.reset();
+  FullDisk.reset();
+}
+
 void MemoryHost::InterruptAtConsoleCall(int nth) {
   InterruptCall = ConsoleCalls + nth;
 }
@@ -121,19 +172,54 @@ int MemoryHost::OpenHandles() const {
 }
 
 std::string MemoryHost::FileNameOf(FileHandle handle) const {
-  auto open = Handles.find(handle);
+  const auto open = Handles.find(handle);
   if (open == Handles.end()) return {};
-  auto file = Files.find(open->second.Key);
-  return file == Files.end() ? std::string() : file->second.Spelling;
+  for (const auto& [path, node] : Entries) {
+    if (node == open->second.File) return path;
+  }
+  return {};
+}
+
+MemoryHost::CallScope::CallScope(MemoryHost& host) : Owner(host) {
+  if (Owner.Guard != nullptr && Owner.GuardDepth++ == 0) Owner.Guard->Enter();
+}
+
+MemoryHost::CallScope::CallScope(MemoryHost& host, HostOperation op, std::string_view file)
+    : CallScope(host) {
+  Error = Owner.CountCall(op, file);
+}
+
+MemoryHost::CallScope::CallScope(MemoryHost& host, HostOperation op, FileHandle handle)
+    : CallScope(host) {
+  Error = Owner.CountCall(op, Owner.FileNameOf(handle));
+}
+
+MemoryHost::CallScope::~CallScope() {
+  if (Owner.Guard != nullptr && --Owner.GuardDepth == 0) Owner.Guard->Leave();
 }
 
 int MemoryHost::CountCall(HostOperation op, std::string_view file) {
   if (Recording) Log.push_back({op, std::string(file)});
   int callNumber = ++CallCounts[op];
+  if (Reached(DeadDevice, op)) return DeviceFault(op);
   for (const Fault& fault : Faults) {
     if (fault.Op == op && fault.CallNumber == callNumber) return fault.Error;
   }
   return 0;
+}
+
+bool MemoryHost::Reached(std::optional<LastingFault>& fault, HostOperation op) {
+  if (!fault) return false;
+  if (fault->Op == op && fault->CallNumber == Calls(op)) fault->Begun = true;
+  return fault->Begun;
+}
+
+size_t MemoryHost::WrittenPart(HostOperation op, uint16_t count) {
+  const bool filling = FullDisk && !FullDisk->Begun;
+  if (Reached(FullDisk, op)) return filling ? count / 2 : 0;
+  const auto shortCall = ShortWriteCalls.find(op);
+  const bool isShort = shortCall != ShortWriteCalls.end() && shortCall->second == Calls(op);
+  return isShort ? count / 2 : count;
 }
 
 void MemoryHost::CountConsoleCall() {
@@ -142,44 +228,55 @@ void MemoryHost::CountConsoleCall() {
 }
 
 MemoryHost::OpenFile* MemoryHost::Find(FileHandle handle) {
-  auto place = Handles.find(handle);
-  if (place == Handles.end() || !Files.contains(place->second.Key)) return nullptr;
-  return &place->second;
+  const auto place = Handles.find(handle);
+  return place == Handles.end() ? nullptr : &place->second;
+}
+
+HostResult MemoryHost::OpenHandle(NodePointer file, bool writable) {
+  const FileHandle handle = NextHandle++;
+  Handles[handle] = OpenFile{std::move(file), 0, writable};
+  return Success(handle);
 }
 
 std::string MemoryHost::FoundName(std::string_view name) {
-  const auto place = Files.find(KeyOf(name));
-  return place == Files.end() ? std::string(name) : place->second.Spelling;
+  const CallScope call(*this);
+  return Resolve(name);
 }
 
 bool MemoryHost::GetAttributes(std::string_view name) {
-  return Files.contains(KeyOf(name));
+  const CallScope call(*this);
+  return At(Resolve(name)) != nullptr;
 }
 
 HostResult MemoryHost::Create(std::string_view name) {
-  if (int error = CountCall(HostOperation::Create, name)) return Failure(error);
-  std::string key = KeyOf(name);
-  auto [place, added] = Files.try_emplace(key, Entry{std::string(name), {}, EntryKind::File});
-  if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
-  place->second.Data.clear();
-  FileHandle handle = NextHandle++;
-  Handles[handle] = OpenFile{key, 0, true};
-  return Success(handle);
+  const CallScope call(*this, HostOperation::Create, name);
+  if (call.Error) return Failure(call.Error);
+  const std::string path = Resolve(name);
+  if (const auto entry = Entries.find(path); entry != Entries.end()) {
+    Node& existing = *entry->second;
+    if (existing.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
+    existing.Data.clear();
+    return OpenHandle(entry->second, true);
+  }
+  if (!IsDirectory(SplitDirectory(path).first)) return Failure(HostPathNotFound);
+  NodePointer& file = Entries[path];
+  file = std::make_shared<Node>();
+  return OpenHandle(file, true);
 }
 
 HostResult MemoryHost::Open(std::string_view name) {
-  if (int error = CountCall(HostOperation::Open, name)) return Failure(error);
-  std::string key = KeyOf(name);
-  auto place = Files.find(key);
-  if (place == Files.end()) return Failure(HostFileNotFound);
-  if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
-  FileHandle handle = NextHandle++;
-  Handles[handle] = OpenFile{key, 0, false};
-  return Success(handle);
+  const CallScope call(*this, HostOperation::Open, name);
+  if (call.Error) return Failure(call.Error);
+  const std::string path = Resolve(name);
+  const auto entry = Entries.find(path);
+  if (entry == Entries.end()) return Failure(MissingError(path));
+  if (entry->second->Kind == EntryKind::Directory) return Failure(HostAccessDenied);
+  return OpenHandle(entry->second, false);
 }
 
 HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
-  if (int error = CountCall(HostOperation::Read, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Read, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   const HostResult read = ReadFrom(*file, file->Pointer, buffer, count);
@@ -188,7 +285,8 @@ HostResult MemoryHost::Read(FileHandle handle, void* buffer, uint16_t count) {
 }
 
 HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t count) {
-  if (int error = CountCall(HostOperation::Write, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Write, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   const HostResult written = WriteTo(HostOperation::Write, *file, file->Pointer, buffer, count);
@@ -197,24 +295,27 @@ HostResult MemoryHost::Write(FileHandle handle, const void* buffer, uint16_t cou
 }
 
 HostResult MemoryHost::ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) {
-  if (int error = CountCall(HostOperation::ReadAt, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::ReadAt, handle);
+  if (call.Error) return Failure(call.Error);
+  // Linux looks at the position before the handle.
+  if (position < 0) return Failure(HostReadFault);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
-  if (position < 0) return Failure(HostAccessDenied);
   return ReadFrom(*file, position, buffer, count);
 }
 
 HostResult MemoryHost::WriteAt(FileHandle handle, int32_t position, const void* buffer,
                                uint16_t count) {
-  if (int error = CountCall(HostOperation::WriteAt, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::WriteAt, handle);
+  if (call.Error) return Failure(call.Error);
+  if (position < 0) return Failure(HostWriteFault);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
-  if (position < 0) return Failure(HostAccessDenied);
   return WriteTo(HostOperation::WriteAt, *file, position, buffer, count);
 }
 
 HostResult MemoryHost::ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count) {
-  const std::string& data = Files.at(file.Key).Data;
+  const std::string& data = file.File->Data;
   size_t start = static_cast<size_t>(position);
   size_t available = start < data.size() ? data.size() - start : 0;
   size_t taken = std::min<size_t>(count, available);
@@ -226,12 +327,9 @@ HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int32_t positio
                                const void* buffer, uint16_t count) {
   if (!file.Writable) return Failure(HostAccessDenied);
   // A full disk takes part of the bytes and reports how many.
-  const auto shortCall = ShortWriteCalls.find(op);
-  const bool isShort = shortCall != ShortWriteCalls.end() && shortCall->second == Calls(op);
-  size_t written = isShort ? count / 2 : count;
-  Entry& entry = Files.at(file.Key);
-  if (entry.Kind == EntryKind::Device) return Success(static_cast<int32_t>(written));
-  std::string& data = entry.Data;
+  const size_t written = WrittenPart(op, count);
+  if (file.File->Kind == EntryKind::Device) return Success(static_cast<int32_t>(written));
+  std::string& data = file.File->Data;
   size_t start = static_cast<size_t>(position);
   if (data.size() < start + written) data.resize(start + written, '\0');
   data.replace(start, written, static_cast<const char*>(buffer), written);
@@ -239,140 +337,156 @@ HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int32_t positio
 }
 
 HostResult MemoryHost::Seek(FileHandle handle, int32_t position) {
-  if (int error = CountCall(HostOperation::Seek, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Seek, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
-  if (position < 0) return Failure(HostAccessDenied);
+  if (position < 0) return Failure(HostSeekError);
   file->Pointer = position;
   return Success(position);
 }
 
 HostResult MemoryHost::Size(FileHandle handle) {
-  if (int error = CountCall(HostOperation::Size, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Size, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
-  return Success(static_cast<int32_t>(Files.at(file->Key).Data.size()));
+  return Success(static_cast<int32_t>(file->File->Data.size()));
 }
 
 HostResult MemoryHost::Truncate(FileHandle handle, int32_t size) {
-  if (int error = CountCall(HostOperation::Truncate, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Truncate, handle);
+  if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
   if (!file->Writable || size < 0) return Failure(HostAccessDenied);
-  Files.at(file->Key).Data.resize(static_cast<size_t>(size), '\0');
+  file->File->Data.resize(static_cast<size_t>(size), '\0');
   return Success(size);
 }
 
+// Linux closes the handle even when the close reports a failure.
 HostResult MemoryHost::Close(FileHandle handle) {
-  if (int error = CountCall(HostOperation::Close, FileNameOf(handle))) return Failure(error);
+  const CallScope call(*this, HostOperation::Close, handle);
   if (Handles.erase(handle) == 0) return Failure(HostInvalidHandle);
-  return Success(0);
+  return call.Error != 0 ? Failure(call.Error) : Success(0);
 }
 
 HostResult MemoryHost::Delete(std::string_view name) {
-  if (int error = CountCall(HostOperation::Delete, name)) return Failure(error);
-  auto place = Files.find(KeyOf(name));
-  if (place == Files.end()) return Failure(HostFileNotFound);
-  if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
-  Files.erase(place);
+  const CallScope call(*this, HostOperation::Delete, name);
+  if (call.Error) return Failure(call.Error);
+  const std::string path = Resolve(name);
+  const auto entry = Entries.find(path);
+  if (entry == Entries.end()) return Failure(MissingError(path));
+  if (entry->second->Kind != EntryKind::File) return Failure(HostAccessDenied);
+  Entries.erase(entry);
   return Success(0);
 }
 
 bool MemoryHost::SameFile(std::string_view first, std::string_view second) {
-  return KeyOf(first) == KeyOf(second);
+  const CallScope call(*this);
+  const std::string firstPath = Resolve(first);
+  const std::string secondPath = Resolve(second);
+  const Node* firstFile = At(firstPath);
+  const Node* secondFile = At(secondPath);
+  if (firstFile != nullptr || secondFile != nullptr) return firstFile == secondFile;
+  const std::string firstDirectory = SplitDirectory(firstPath).first;
+  return SameFileOnceMade(
+      firstPath, secondPath,
+      IsDirectory(firstDirectory) && firstDirectory == SplitDirectory(secondPath).first);
 }
 
 OutputPlace MemoryHost::LocateOutput(std::string_view name) {
-  if (int error = CountCall(HostOperation::LocateOutput, name))
-    return {error, FileKind::Absent, {}};
-  auto place = Files.find(KeyOf(name));
-  if (place == Files.end()) return {0, FileKind::Absent, std::string(name)};
-  const FileKind kind = place->second.Kind == EntryKind::File ? FileKind::Regular : FileKind::Other;
-  return {0, kind, place->second.Spelling};
+  const CallScope call(*this, HostOperation::LocateOutput, name);
+  if (call.Error) return {call.Error, FileKind::Absent, {}};
+  const std::string path = Resolve(name);
+  const Node* node = At(path);
+  if (node == nullptr) return {0, FileKind::Absent, path};
+  return {0, node->Kind == EntryKind::File ? FileKind::Regular : FileKind::Other, path};
 }
 
-HostResult MemoryHost::CreateTemporary(std::string_view path, std::string_view) {
-  if (int error = CountCall(HostOperation::CreateTemporary, path)) return Failure(error);
-  const std::string key = KeyOf(path);
-  if (Files.contains(key)) return Failure(HostFileExists);
-  Files[key] = Entry{std::string(path), {}, EntryKind::File};
-  FileHandle handle = NextHandle++;
-  Handles[handle] = OpenFile{key, 0, true};
-  return Success(handle);
+HostResult MemoryHost::CreateTemporary(std::string_view path) {
+  const CallScope call(*this, HostOperation::CreateTemporary, path);
+  if (call.Error) return Failure(call.Error);
+  const std::string file(path);
+  if (Entries.contains(file)) return Failure(HostFileExists);
+  if (!IsDirectory(SplitDirectory(file).first)) return Failure(HostPathNotFound);
+  NodePointer& created = Entries[file];
+  created = std::make_shared<Node>();
+  return OpenHandle(created, true);
+}
+
+HostResult MemoryHost::HoldTemporary(FileHandle handle) {
+  const CallScope call(*this, HostOperation::HoldTemporary, handle);
+  if (call.Error) return Failure(call.Error);
+  return Find(handle) == nullptr ? Failure(HostInvalidHandle) : Success(0);
+}
+
+HostResult MemoryHost::CopyPermissions(FileHandle handle, std::string_view) {
+  const CallScope call(*this, HostOperation::CopyPermissions, handle);
+  if (call.Error) return Failure(call.Error);
+  return Find(handle) == nullptr ? Failure(HostInvalidHandle) : Success(0);
 }
 
 HostResult MemoryHost::Remove(std::string_view path) {
-  if (int error = CountCall(HostOperation::Remove, path)) return Failure(error);
-  auto place = Files.find(KeyOf(path));
-  if (place == Files.end()) return Success(0);
-  if (place->second.HeldElsewhere) return Failure(HostSharingViolation);
-  if (place->second.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
-  Files.erase(place);
+  const CallScope call(*this, HostOperation::Remove, path);
+  if (call.Error) return Failure(call.Error);
+  const auto entry = Entries.find(std::string(path));
+  if (entry == Entries.end()) return Success(0);
+  if (entry->second->HeldElsewhere) return Failure(HostSharingViolation);
+  if (entry->second->Kind != EntryKind::File) return Failure(HostAccessDenied);
+  Entries.erase(entry);
   return Success(0);
 }
 
 HostResult MemoryHost::Rename(std::string_view from, std::string_view to) {
-  if (int error = CountCall(HostOperation::Rename, from)) return Failure(error);
-  const std::string fromKey = KeyOf(from);
-  const std::string toKey = KeyOf(to);
-  auto source = Files.find(fromKey);
-  if (source == Files.end()) return Failure(HostFileNotFound);
-  auto target = Files.find(toKey);
-  if (target != Files.end() && target->second.Kind == EntryKind::Directory) {
+  const CallScope call(*this, HostOperation::Rename, from);
+  if (call.Error) return Failure(call.Error);
+  const std::string source(from);
+  const std::string target(to);
+  const auto moved = Entries.find(source);
+  if (moved == Entries.end()) return Failure(MissingError(target));
+  if (!IsDirectory(SplitDirectory(target).first)) return Failure(HostPathNotFound);
+  if (const Node* replaced = At(target); replaced && replaced->Kind == EntryKind::Directory) {
     return Failure(HostAccessDenied);
   }
-  if (fromKey == toKey) return Success(0);
-  // The name that stays is the one the target had, as on a file system that
-  // ignores the case of letters.
-  Entry moved = std::move(source->second);
-  moved.Spelling = target != Files.end() ? target->second.Spelling : std::string(to);
-  Files.erase(source);
-  Files[toKey] = std::move(moved);
-  MoveHandles(fromKey, toKey);
+  if (source == target) return Success(0);
+  NodePointer file = std::move(moved->second);
+  Entries.erase(moved);
+  Entries[target] = std::move(file);
   return Success(0);
 }
 
 HostResult MemoryHost::Exchange(std::string_view first, std::string_view second) {
-  if (int error = CountCall(HostOperation::Exchange, first)) return Failure(error);
-  const std::string firstKey = KeyOf(first);
-  const std::string secondKey = KeyOf(second);
-  auto one = Files.find(firstKey);
-  auto other = Files.find(secondKey);
-  if (one == Files.end() || other == Files.end()) return Failure(HostFileNotFound);
-  std::swap(one->second, other->second);
-  std::swap(one->second.Spelling, other->second.Spelling);
-  for (auto& [handle, file] : Handles) {
-    if (file.Key == firstKey) {
-      file.Key = secondKey;
-    } else if (file.Key == secondKey) {
-      file.Key = firstKey;
-    }
-  }
+  const CallScope call(*this, HostOperation::Exchange, first);
+  if (call.Error) return Failure(call.Error);
+  const std::string other(second);
+  const auto one = Entries.find(std::string(first));
+  const auto another = Entries.find(other);
+  if (one == Entries.end() || another == Entries.end()) return Failure(MissingError(other));
+  std::swap(one->second, another->second);
   return Success(0);
 }
 
-void MemoryHost::MoveHandles(const std::string& fromKey, const std::string& toKey) {
-  for (auto& [handle, file] : Handles) {
-    if (file.Key == fromKey) file.Key = toKey;
-  }
-}
-
 void MemoryHost::WriteOutput(std::string_view bytes) {
+  const CallScope call(*this);
   CountConsoleCall();
   Console.append(bytes);
 }
 
 void MemoryHost::WriteUtf8Output(std::string_view bytes) {
+  const CallScope call(*this);
   CountConsoleCall();
   Console.append(bytes);
 }
 
 void MemoryHost::WriteErrors(std::string_view bytes) {
+  const CallScope call(*this);
   CountConsoleCall();
   ErrorText.append(bytes);
 }
 
 std::optional<std::string> MemoryHost::ReadInputLine() {
+  const CallScope call(*this);
   CountConsoleCall();
   if (Input.empty()) return std::nullopt;
   std::string line = std::move(Input.front());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,21 +17,31 @@ namespace glosa {
 // The call's name, for describing a test case.
 std::string_view NameOf(HostOperation op);
 
+// What a call gives on a device that has died: the real host's report of
+// an input/output error.
+int DeviceFault(HostOperation op);
+
 // A host for tests: files kept in memory, a captured console, and any call
-// made to fail on demand. Names match as on the real host: '\' and '/' are
-// one separator and letters a to z match without regard to case.
+// made to fail on demand. It finds names as the real host does (each
+// component spelled exactly, else as its first match but for the case of a
+// to z; '\' and '/' one separator), takes the exact names of the calls that
+// want them as they are, keeps a file open while it has a handle, whatever
+// becomes of its name, and refuses what Linux refuses with the same errors.
 class MemoryHost : public Host {
  public:
+  // Each puts an entry under exactly that name ('\' read as '/'), making the
+  // directories on its way.
   void AddFile(std::string_view name, std::string_view contents);
   void AddDirectory(std::string_view name);
   // A device such as /dev/null: it opens, takes every write and keeps nothing.
   void AddDevice(std::string_view name);
   // Another run that is still going holds the file: Remove refuses it.
   void HoldInOtherRun(std::string_view name);
+  // The calls below find names as Open does.
   bool HasFile(std::string_view name) const;
   // The stored contents; empty when there is no such file.
   std::string FileContents(std::string_view name) const;
-  // The stored spellings of every file (not directories), sorted.
+  // The paths of every file (not directories, not devices), sorted.
   std::vector<std::string> FileNames() const;
 
   // Lines for ReadInputLine; when none is queued, input is at its end.
@@ -45,13 +56,21 @@ class MemoryHost : public Host {
   void ShortWriteAt(int nth);
   // The same for the nth call of op, Write or WriteAt.
   void ShortWriteAt(HostOperation op, int nth);
+  // Faults that persist, from the nth call of op on: the device dies, and
+  // every file call fails with DeviceFault; or the disk fills, and that
+  // write (Write or WriteAt) takes part of its bytes and every later one
+  // none.
+  void KillDeviceAt(HostOperation op, int nth);
+  void FillDiskAt(HostOperation op, int nth);
+  // Every fault ends: the device works again and the disk has room.
+  void Repair();
   // Ctrl-C is noticed at the nth console call (a write to standard output or
   // error, or ReadInputLine).
   void InterruptAtConsoleCall(int nth);
   // Calls of op so far, failed ones included.
   int Calls(HostOperation op) const;
   // Every file call from RecordCalls on, in order, with the name of its file
-  // (as stored, for a call on a handle).
+  // (its path, for a call on a handle).
   struct Call {
     HostOperation Op;
     std::string File;
@@ -59,6 +78,18 @@ class MemoryHost : public Host {
   void RecordCalls() { Recording = true; }
   const std::vector<Call>& CallLog() const { return Log; }
   int OpenHandles() const;
+
+  // Entered at the start of every call of the host and left at its end,
+  // for a test that tells the host's own work from the program's.
+  class CallGuard {
+   public:
+    virtual void Enter() = 0;
+    virtual void Leave() = 0;
+
+   protected:
+    ~CallGuard() = default;
+  };
+  void GuardCalls(CallGuard& guard) { Guard = &guard; }
 
   std::string FoundName(std::string_view name) override;
   bool GetAttributes(std::string_view name) override;
@@ -76,7 +107,10 @@ class MemoryHost : public Host {
   HostResult Delete(std::string_view name) override;
   bool SameFile(std::string_view first, std::string_view second) override;
   OutputPlace LocateOutput(std::string_view name) override;
-  HostResult CreateTemporary(std::string_view path, std::string_view model) override;
+  HostResult CreateTemporary(std::string_view path) override;
+  HostResult HoldTemporary(FileHandle handle) override;
+  // There are no permissions here: only the call is made.
+  HostResult CopyPermissions(FileHandle handle, std::string_view model) override;
   HostResult Remove(std::string_view path) override;
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;
@@ -89,14 +123,15 @@ class MemoryHost : public Host {
 
  private:
   enum class EntryKind { File, Directory, Device };
-  struct Entry {
-    std::string Spelling;
-    std::string Data;
+  // What a name leads to, which lives on while a handle holds it.
+  struct Node {
     EntryKind Kind = EntryKind::File;
+    std::string Data;
     bool HeldElsewhere = false;
   };
+  using NodePointer = std::shared_ptr<Node>;
   struct OpenFile {
-    std::string Key;
+    NodePointer File;
     int32_t Pointer = 0;
     bool Writable = false;
   };
@@ -105,22 +140,54 @@ class MemoryHost : public Host {
     int CallNumber;
     int Error;
   };
+  // A fault that begins at a call and lasts.
+  struct LastingFault {
+    HostOperation Op;
+    int CallNumber;
+    bool Begun = false;
+  };
+  // One call of the host, inside the guard; a file call is counted, and
+  // Error is what it must fail with, or 0.
+  class CallScope {
+   public:
+    explicit CallScope(MemoryHost& host);
+    CallScope(MemoryHost& host, HostOperation op, std::string_view file);
+    CallScope(MemoryHost& host, HostOperation op, FileHandle handle);
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
 
-  static std::string KeyOf(std::string_view name);
+    int Error = 0;
+
+   private:
+    MemoryHost& Owner;
+  };
+  // True from the call at which the fault begins.
+  bool Reached(std::optional<LastingFault>& fault, HostOperation op);
+
+  void AddEntry(std::string_view name, EntryKind kind, std::string_view contents);
+  // The path the name reaches, as the real host resolves it.
+  std::string Resolve(std::string_view name) const;
+  Node* At(const std::string& path) const;
+  bool IsDirectory(const std::string& directory) const;
+  // What Linux says of a name that leads to nothing: no such file, or no
+  // such directory on the way.
+  int MissingError(const std::string& path) const;
   // The error to fail this call with, or 0; counts the call.
   int CountCall(HostOperation op, std::string_view file);
+  // Of the bytes a write asks for, those that the disk takes.
+  size_t WrittenPart(HostOperation op, uint16_t count);
   std::string FileNameOf(FileHandle handle) const;
   void CountConsoleCall();
   OpenFile* Find(FileHandle handle);
+  HostResult OpenHandle(NodePointer file, bool writable);
   // Copies from the file at position, and writes to it, as Read and Write
   // do at the file pointer; Value is the count.
   HostResult ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count);
   HostResult WriteTo(HostOperation op, OpenFile& file, int32_t position, const void* buffer,
                      uint16_t count);
-  // Open handles follow their file to its new name.
-  void MoveHandles(const std::string& fromKey, const std::string& toKey);
 
-  std::map<std::string, Entry> Files;
+  std::map<std::string, NodePointer> Entries;
   std::map<FileHandle, OpenFile> Handles;
   FileHandle NextHandle = 5;
   std::map<HostOperation, int> CallCounts;
@@ -128,6 +195,10 @@ class MemoryHost : public Host {
   std::vector<Call> Log;
   std::vector<Fault> Faults;
   std::map<HostOperation, int> ShortWriteCalls;
+  std::optional<LastingFault> DeadDevice;
+  std::optional<LastingFault> FullDisk;
+  CallGuard* Guard = nullptr;
+  int GuardDepth = 0;
   std::optional<int> InterruptCall;
   int ConsoleCalls = 0;
   std::string Console;

@@ -6,7 +6,6 @@
 
 #include "glosa/host/halt.h"
 #include "testing/expect_run_ends.h"
-#include "testing/positioned_calls.h"
 
 namespace glosa {
 namespace {
@@ -15,189 +14,46 @@ HostResult WriteText(MemoryHost& host, FileHandle handle, std::string_view text)
   return host.Write(handle, text.data(), static_cast<uint16_t>(text.size()));
 }
 
-std::string ReadText(MemoryHost& host, FileHandle handle, uint16_t count) {
-  std::string buffer(count, '?');
-  HostResult result = host.Read(handle, buffer.data(), count);
-  EXPECT_TRUE(result.Ok());
-  buffer.resize(static_cast<size_t>(result.Value));
-  return buffer;
-}
+// What the host does is held to the real host by the contract suite; here
+// is what only this one has: its set-up, its faults and its console.
 
-TEST(MemoryHostNames, MatchAcrossCaseAndSeparators) {
+TEST(MemoryHostSetUp, EntriesGoUnderTheirExactNamesWithTheDirectoriesOnTheirWay) {
   MemoryHost host;
-  host.AddFile("Sub\\Demo.txt", "text");
-  EXPECT_TRUE(host.HasFile("SUB/DEMO.TXT"));
-  EXPECT_TRUE(host.GetAttributes("sub/demo.TXT"));
-  EXPECT_EQ(host.FileContents("sub\\DEMO.txt"), "text");
-  EXPECT_TRUE(host.SameFile("sub/demo.txt", "SUB\\DEMO.TXT"));
-  EXPECT_FALSE(host.SameFile("demo.txt", "sub/demo.txt"));
-  // Only a to z fold: code page 850 letters keep their case.
-  EXPECT_FALSE(host.SameFile("\x82.TXT", "\x90.TXT"));
-}
-
-TEST(MemoryHostNames, CreateOverAMatchKeepsTheFirstSpelling) {
-  MemoryHost host;
-  host.AddFile("Demo.Hlp", "old contents");
-  HostResult created = host.Create("DEMO.HLP");
-  ASSERT_TRUE(created.Ok());
-  EXPECT_EQ(host.FileContents("demo.hlp"), "");
-  EXPECT_TRUE(WriteText(host, created.Value, "new").Ok());
-  EXPECT_TRUE(host.Close(created.Value).Ok());
-  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"Demo.Hlp"});
-  EXPECT_EQ(host.FileContents("DEMO.HLP"), "new");
-}
-
-TEST(MemoryHostNames, DirectoriesExistButDoNotOpen) {
-  MemoryHost host;
-  host.AddDirectory("HELP");
-  EXPECT_TRUE(host.GetAttributes("help"));
-  EXPECT_FALSE(host.HasFile("HELP"));
-  EXPECT_EQ(host.Open("HELP").Error, HostAccessDenied);
-  EXPECT_EQ(host.Create("Help").Error, HostAccessDenied);
-  EXPECT_EQ(host.Delete("HELP").Error, HostAccessDenied);
-  EXPECT_TRUE(host.FileNames().empty());
-  EXPECT_EQ(host.OpenHandles(), 0);
-}
-
-TEST(MemoryHostFiles, MissingNamesAndHandlesAreReported) {
-  MemoryHost host;
-  char byte = 0;
-  EXPECT_FALSE(host.GetAttributes("NONE.TXT"));
-  EXPECT_EQ(host.Open("NONE.TXT").Error, HostFileNotFound);
-  EXPECT_EQ(host.Delete("NONE.TXT").Error, HostFileNotFound);
-  EXPECT_EQ(host.Read(42, &byte, 1).Error, HostInvalidHandle);
-  EXPECT_EQ(host.Write(42, &byte, 1).Error, HostInvalidHandle);
-  EXPECT_EQ(host.Seek(42, 0).Error, HostInvalidHandle);
-  EXPECT_EQ(host.Size(42).Error, HostInvalidHandle);
-  EXPECT_EQ(host.Truncate(42, 0).Error, HostInvalidHandle);
-  EXPECT_EQ(host.Close(42).Error, HostInvalidHandle);
-}
-
-TEST(MemoryHostFiles, ReadFollowsThePointerToTheEnd) {
-  MemoryHost host;
-  host.AddFile("A.TXT", "abcdef");
-  HostResult opened = host.Open("a.txt");
-  ASSERT_TRUE(opened.Ok());
-  FileHandle handle = opened.Value;
-  EXPECT_EQ(ReadText(host, handle, 4), "abcd");
-  EXPECT_EQ(ReadText(host, handle, 4), "ef");
-  EXPECT_EQ(ReadText(host, handle, 4), "");
-  EXPECT_EQ(host.Seek(handle, 1).Value, 1);
-  EXPECT_EQ(ReadText(host, handle, 2), "bc");
-  EXPECT_EQ(host.Seek(handle, 100).Value, 100);
-  EXPECT_EQ(ReadText(host, handle, 2), "");
-  EXPECT_EQ(host.Size(handle).Value, 6);
+  host.AddFile("Sub\\Deep\\Demo.txt", "text");
+  host.AddFile("sub/DEMO.TXT", "other");
+  host.AddDevice("/dev/null");
+  EXPECT_EQ(host.FileNames(), (std::vector<std::string>{"Sub/Deep/Demo.txt", "sub/DEMO.TXT"}));
+  EXPECT_TRUE(host.GetAttributes("SUB/deep"));
+  EXPECT_EQ(host.FileContents("SUB\\DEEP\\demo.TXT"), "text");
+  EXPECT_TRUE(host.HasFile("sub/demo.txt"));
+  EXPECT_FALSE(host.HasFile("/dev/null"));
+  EXPECT_FALSE(host.HasFile("sub"));
+  EXPECT_EQ(host.FileContents("none"), "");
+  const HostResult created = host.Create("Sub/Deep/New.hlp");
+  EXPECT_TRUE(created.Ok());
   EXPECT_EQ(host.OpenHandles(), 1);
-  EXPECT_TRUE(host.Close(handle).Ok());
+  EXPECT_TRUE(host.Close(created.Value).Ok());
   EXPECT_EQ(host.OpenHandles(), 0);
-  EXPECT_EQ(host.Close(handle).Error, HostInvalidHandle);
 }
 
-TEST(MemoryHostFiles, AReadHandleTakesNoWrites) {
+TEST(MemoryHostFaults, EveryFileCallIsRecordedWithItsFile) {
   MemoryHost host;
   host.AddFile("A.TXT", "abc");
-  FileHandle handle = host.Open("A.TXT").Value;
-  EXPECT_EQ(WriteText(host, handle, "x").Error, HostAccessDenied);
-  EXPECT_EQ(host.Truncate(handle, 0).Error, HostAccessDenied);
-  EXPECT_EQ(host.FileContents("A.TXT"), "abc");
-}
-
-TEST(MemoryHostFiles, WriteOverwritesExtendsAndFillsGapsWithZeros) {
-  MemoryHost host;
-  FileHandle handle = host.Create("B.HLP").Value;
-  EXPECT_EQ(WriteText(host, handle, "abcdef").Value, 6);
-  EXPECT_EQ(host.Seek(handle, 2).Value, 2);
-  EXPECT_EQ(WriteText(host, handle, "XY").Value, 2);
-  EXPECT_EQ(host.Size(handle).Value, 6);
-  EXPECT_EQ(ReadText(host, handle, 10), "ef");
-  EXPECT_EQ(host.Seek(handle, 8).Value, 8);
-  EXPECT_EQ(WriteText(host, handle, "Z").Value, 1);
-  EXPECT_EQ(host.FileContents("B.HLP"), std::string("abXYef\0\0Z", 9));
-  EXPECT_TRUE(host.Truncate(handle, 3).Ok());
-  EXPECT_EQ(host.FileContents("B.HLP"), "abX");
-  // The pointer stays where it was: the next write leaves a gap again.
-  EXPECT_EQ(WriteText(host, handle, "!").Value, 1);
-  EXPECT_EQ(host.FileContents("B.HLP"), std::string("abX\0\0\0\0\0\0!", 10));
-  EXPECT_TRUE(host.Delete("b.hlp").Ok());
-  EXPECT_FALSE(host.GetAttributes("B.HLP"));
-  EXPECT_TRUE(host.Close(handle).Ok());
-}
-
-TEST(MemoryHostFiles, PositionedCallsLeaveThePointerWhereItWas) {
-  MemoryHost host;
-  FileHandle handle = host.Create("B.HLP").Value;
-  testing_support::ExpectPositionedCalls(host, handle);
-  EXPECT_EQ(host.FileContents("B.HLP"), testing_support::PositionedCallsFile);
-  char read[1] = {};
-  EXPECT_EQ(host.WriteAt(handle, -1, "x", 1).Error, HostAccessDenied);
-  EXPECT_EQ(host.ReadAt(handle, -1, read, 1).Error, HostAccessDenied);
-  EXPECT_EQ(host.WriteAt(99, 0, "x", 1).Error, HostInvalidHandle);
-
-  host.AddFile("A.TXT", "abc");
-  EXPECT_EQ(host.WriteAt(host.Open("A.TXT").Value, 0, "x", 1).Error, HostAccessDenied);
-}
-
-TEST(MemoryHostOutputs, LocateTellsFilesFromDevicesAndAbsentNames) {
-  MemoryHost host;
-  host.AddFile("Out\\Demo.Hlp", "old");
-  host.AddDevice("NUL");
-  host.AddDirectory("DIR");
-  struct Case {
-    const char* Name;
-    FileKind Kind;
-    const char* Path;
-  } cases[] = {
-      {"out/demo.hlp", FileKind::Regular, "Out\\Demo.Hlp"},
-      {"nul", FileKind::Other, "NUL"},
-      {"dir", FileKind::Other, "DIR"},
-      {"New.pas", FileKind::Absent, "New.pas"},
-  };
-  for (const Case& c : cases) {
-    const OutputPlace place = host.LocateOutput(c.Name);
-    EXPECT_EQ(place.Error, 0) << c.Name;
-    EXPECT_EQ(place.Kind, c.Kind) << c.Name;
-    EXPECT_EQ(place.Path, c.Path) << c.Name;
-  }
-  FileHandle device = host.Create("NUL").Value;
-  EXPECT_EQ(WriteText(host, device, "gone").Value, 4);
-  EXPECT_EQ(host.Size(device).Value, 0);
-  EXPECT_TRUE(host.Close(device).Ok());
-  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"Out\\Demo.Hlp"});
-}
-
-TEST(MemoryHostOutputs, TemporariesAreNewAndRemovedUnlessAnotherRunHoldsThem) {
-  MemoryHost host;
-  host.AddFile("T.TMP", "stale");
-  EXPECT_EQ(host.CreateTemporary("t.tmp", "T").Error, HostFileExists);
-  EXPECT_TRUE(host.Remove("t.tmp").Ok());
-  EXPECT_TRUE(host.Remove("t.tmp").Ok()) << "nothing to remove";
-  FileHandle handle = host.CreateTemporary("T.TMP", "T").Value;
-  EXPECT_TRUE(WriteText(host, handle, "new").Ok());
-  EXPECT_TRUE(host.Close(handle).Ok());
-  EXPECT_EQ(host.FileContents("T.TMP"), "new");
-  host.HoldInOtherRun("T.TMP");
-  EXPECT_EQ(host.Remove("T.TMP").Error, HostSharingViolation);
-  EXPECT_TRUE(host.HasFile("T.TMP"));
-}
-
-TEST(MemoryHostOutputs, RenameKeepsTheTargetsSpellingAndExchangeSwapsContents) {
-  MemoryHost host;
-  host.AddFile("Demo.Hlp", "old");
-  host.AddFile(".tmp", "new");
-  FileHandle handle = host.Open(".TMP").Value;
-  EXPECT_TRUE(host.Exchange(".tmp", "DEMO.HLP").Ok());
-  EXPECT_EQ(host.FileContents("Demo.Hlp"), "new");
-  EXPECT_EQ(host.FileContents(".tmp"), "old");
-  // An open handle follows its file, as on Linux.
-  EXPECT_EQ(ReadText(host, handle, 10), "new");
-  EXPECT_TRUE(host.Rename(".tmp", "demo.hlp").Ok());
-  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"Demo.Hlp"});
-  EXPECT_EQ(host.FileContents("Demo.Hlp"), "old");
-  EXPECT_TRUE(host.Rename("Demo.Hlp", "Other.hlp").Ok());
-  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"Other.hlp"});
-  EXPECT_EQ(host.Rename("none", "x").Error, HostFileNotFound);
-  EXPECT_EQ(host.Exchange("Other.hlp", "none").Error, HostFileNotFound);
-  EXPECT_TRUE(host.Close(handle).Ok());
+  host.RecordCalls();
+  const FileHandle handle = host.Open("a.txt").Value;
+  char byte = 0;
+  host.Read(handle, &byte, 1);
+  host.Close(handle);
+  host.Remove("none");
+  const std::vector<MemoryHost::Call>& calls = host.CallLog();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0].Op, HostOperation::Open);
+  EXPECT_EQ(calls[0].File, "a.txt");
+  EXPECT_EQ(calls[1].Op, HostOperation::Read);
+  EXPECT_EQ(calls[1].File, "A.TXT") << "a handle's file by its name";
+  EXPECT_EQ(calls[2].Op, HostOperation::Close);
+  EXPECT_EQ(calls[3].Op, HostOperation::Remove);
+  EXPECT_EQ(host.Calls(HostOperation::Open), 1);
 }
 
 TEST(MemoryHostFaults, FailCallCountsFromNowAndHasNoEffect) {
@@ -213,10 +69,10 @@ TEST(MemoryHostFaults, FailCallCountsFromNowAndHasNoEffect) {
   EXPECT_EQ(host.Calls(HostOperation::Create), 1);
   EXPECT_EQ(host.Calls(HostOperation::Read), 0);
 
-  host.FailCall(HostOperation::Close, 1, HostInvalidHandle);
-  EXPECT_EQ(host.Close(handle).Error, HostInvalidHandle);
-  EXPECT_EQ(host.OpenHandles(), 1);
-  EXPECT_TRUE(host.Close(handle).Ok());
+  // As on Linux, a close that fails closes all the same.
+  host.FailCall(HostOperation::Close, 1, HostWriteFault);
+  EXPECT_EQ(host.Close(handle).Error, HostWriteFault);
+  EXPECT_EQ(host.OpenHandles(), 0);
 
   host.FailCall(HostOperation::Create, 1, HostAccessDenied);
   EXPECT_EQ(host.Create("C.HLP").Error, HostAccessDenied);
@@ -248,6 +104,71 @@ TEST(MemoryHostFaults, ShortWriteTakesHalfTheBytes) {
   EXPECT_EQ(host.ReadAt(handle, 0, &byte, 1).Error, HostReadFault);
   EXPECT_EQ(host.Calls(HostOperation::Write), 3);
   EXPECT_EQ(host.Calls(HostOperation::WriteAt), 2);
+}
+
+TEST(MemoryHostFaults, ADeadDeviceFailsEveryFileCallUntilRepaired) {
+  MemoryHost host;
+  host.AddFile("A.TXT", "abc");
+  const FileHandle handle = host.Create("B.HLP").Value;
+  host.KillDeviceAt(HostOperation::Write, 2);
+  EXPECT_TRUE(WriteText(host, handle, "1").Ok());
+  EXPECT_EQ(WriteText(host, handle, "2").Error, HostWriteFault);
+  EXPECT_EQ(host.Open("A.TXT").Error, HostReadFault);
+  EXPECT_EQ(host.Remove("A.TXT").Error, HostWriteFault);
+  EXPECT_EQ(host.LocateOutput("A.TXT").Error, HostReadFault);
+  EXPECT_EQ(host.Close(handle).Error, HostWriteFault);
+  EXPECT_EQ(host.OpenHandles(), 0);
+  EXPECT_EQ(DeviceFault(HostOperation::Read), HostReadFault);
+  EXPECT_EQ(DeviceFault(HostOperation::Rename), HostWriteFault);
+  host.Repair();
+  EXPECT_TRUE(host.Remove("A.TXT").Ok());
+  EXPECT_EQ(host.FileNames(), std::vector<std::string>{"B.HLP"});
+  EXPECT_EQ(host.FileContents("B.HLP"), "1");
+}
+
+TEST(MemoryHostFaults, AFullDiskTakesPartOfOneWriteAndNothingAfter) {
+  MemoryHost host;
+  const FileHandle handle = host.Create("D.HLP").Value;
+  host.FillDiskAt(HostOperation::WriteAt, 1);
+  EXPECT_EQ(WriteText(host, handle, "abcd").Value, 4);
+  EXPECT_EQ(host.WriteAt(handle, 4, "efgh", 4).Value, 2);
+  EXPECT_EQ(WriteText(host, handle, "ijkl").Value, 0);
+  EXPECT_EQ(host.WriteAt(handle, 0, "ABCD", 4).Value, 0);
+  EXPECT_EQ(host.FileContents("D.HLP"), "abcdef");
+  EXPECT_TRUE(host.Rename("D.HLP", "E.HLP").Ok()) << "only writes fail";
+  host.Repair();
+  EXPECT_EQ(WriteText(host, handle, "ij").Value, 2);
+  EXPECT_TRUE(host.Close(handle).Ok());
+}
+
+// Counts what it is told, as a test of the program's heap would step out
+// of it.
+class CountingGuard : public MemoryHost::CallGuard {
+ public:
+  void Enter() override {
+    ++Entered;
+    ++Inside;
+  }
+  void Leave() override { --Inside; }
+
+  int Entered = 0;
+  int Inside = 0;
+};
+
+TEST(MemoryHostGuard, SurroundsEveryCallEvenOneThatEndsTheRun) {
+  MemoryHost host;
+  CountingGuard guard;
+  host.GuardCalls(guard);
+  host.AddFile("A.TXT", "abc");
+  EXPECT_TRUE(host.GetAttributes("a.txt"));
+  const FileHandle handle = host.Open("A.TXT").Value;
+  EXPECT_TRUE(host.Close(handle).Ok());
+  host.WriteOutput("text");
+  host.InterruptAtConsoleCall(1);
+  testing_support::ExpectRunEnds(InterruptExitCode, testing_support::EndReport::Given,
+                                 [&] { host.ReadInputLine(); });
+  EXPECT_EQ(guard.Entered, 5);
+  EXPECT_EQ(guard.Inside, 0);
 }
 
 TEST(MemoryHostConsole, CapturesOutputAndQueuedInput) {

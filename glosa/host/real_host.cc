@@ -17,9 +17,9 @@
 
 #include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
+#include "glosa/host/name_lookup.h"
 #include "glosa/host/utf8_locale.h"
 #include "text/code_page_850.h"
-#include "text/upper_case.h"
 
 namespace glosa {
 
@@ -78,35 +78,18 @@ HostResult WriteWhatFits(HostOperation call, FileHandle handle, uint16_t count,
   return Success(written);
 }
 
-// Equal but for the case of a to z; the letters of the code page keep theirs.
-bool SameLetters(std::string_view first, std::string_view second) {
-  return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-                    [](char a, char b) { return UpperCaseLetter(a) == UpperCaseLetter(b); });
-}
-
 bool Exists(const std::string& path) {
   struct stat status;
   return lstat(path.c_str(), &status) == 0;
 }
 
-// An entry of the directory that matches the component but for the case of
-// a to z; the component itself when there is none.
-std::string MatchInDirectory(const std::string& directory, const std::string& component) {
+// Calls visit with the name of each entry of the directory.
+template <typename Visit>
+void ForEachEntry(const std::string& directory, Visit visit) {
   DIR* entries = opendir(directory.empty() ? "." : directory.c_str());
-  if (entries == nullptr) return component;
-  std::string match = component;
-  bool found = false;
-  while (const dirent* entry = readdir(entries)) {
-    std::string_view spelling = entry->d_name;
-    // Of several matches, the first in byte order, so that the choice never
-    // depends on the order of the directory.
-    if (SameLetters(spelling, component) && (!found || spelling < match)) {
-      match = spelling;
-      found = true;
-    }
-  }
+  if (entries == nullptr) return;
+  while (const dirent* entry = readdir(entries)) visit(std::string_view(entry->d_name));
   closedir(entries);
-  return match;
 }
 
 // A closed or failing standard output loses the text, as on DOS.
@@ -124,22 +107,26 @@ void WriteAll(int fd, std::string_view bytes) {
 
 struct FileIdentity {
   bool Exists = false;
+  // False when the system could not tell whether there is a file.
+  bool Known = true;
   dev_t Device = 0;
   ino_t Inode = 0;
   bool operator==(const FileIdentity&) const = default;
 };
 
-FileIdentity IdentityOf(const std::string& path) {
-  struct stat status;
-  if (stat(path.empty() ? "." : path.c_str(), &status) != 0) return {};
-  return FileIdentity{true, status.st_dev, status.st_ino};
+// The errors that say a name reaches no file; any other (a fault of the
+// disk) leaves it unknown.
+bool ReachesNoFile(int error) {
+  return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP ||
+         error == EACCES;
 }
 
-// The directory part, its last '/' included, and the name that follows.
-std::pair<std::string, std::string> SplitDirectory(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {"", path};
-  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat status;
+  if (stat(path.empty() ? "." : path.c_str(), &status) != 0) {
+    return {false, ReachesNoFile(errno), 0, 0};
+  }
+  return FileIdentity{true, true, status.st_dev, status.st_ino};
 }
 
 bool IsDirectory(const std::string& path) {
@@ -158,14 +145,6 @@ std::optional<std::string> LinkTarget(const std::string& path) {
   return target;
 }
 
-// A file that replaces another keeps its permissions.
-void CopyPermissions(int fd, const std::string& model) {
-  struct stat status;
-  if (stat(model.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-    fchmod(fd, status.st_mode & 0777);
-  }
-}
-
 // Linux finds no entry where a directory of the path is missing too; DOS
 // tells the two apart.
 HostResult NameFailure(HostOperation call, const std::string& path) {
@@ -179,22 +158,9 @@ HostResult NameFailure(HostOperation call, const std::string& path) {
 }  // namespace
 
 std::string ResolveHostPath(std::string_view name) {
-  std::string path;
-  bool resolving = true;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find_first_of("\\/", start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string component(name.substr(start, end - start));
-    if (resolving && !component.empty()) {
-      if (!Exists(path + component)) component = MatchInDirectory(path, component);
-      resolving = Exists(path + component);
-    }
-    path += component;
-    if (end < name.size()) path += '/';
-    start = end + 1;
-  }
-  return path;
+  return ResolveName(name, Exists, [](const std::string& directory, auto visit) {
+    ForEachEntry(directory, visit);
+  });
 }
 
 RealHost::RealHost()
@@ -337,35 +303,49 @@ OutputPlace RealHost::LocateOutput(std::string_view name) {
   }
 }
 
-HostResult RealHost::CreateTemporary(std::string_view path, std::string_view model) {
+HostResult RealHost::CreateTemporary(std::string_view path) {
   const std::string file(path);
-  const std::string modelFile(model);
-  // Room for the hold first: once the file exists, nothing may throw.
-  Holds.reserve(Holds.size() + 1);
-  Held.reserve(Held.size() + 1);
   int fd = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return NameFailure(HostOperation::CreateTemporary, file);
+  return Success(fd);
+}
+
+HostResult RealHost::HoldTemporary(FileHandle handle) {
+  // Room for the hold first: once it is taken, nothing may throw.
+  Holds.reserve(Holds.size() + 1);
+  Held.reserve(Held.size() + 1);
   // The lock says "in use" to other runs. Taken after the creation, so a
   // run that removed the file as stale in between holds the lock, or has
   // left the file without a name.
-  struct stat status;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &status) != 0 || status.st_nlink == 0) {
-    close(fd);
-    return Failure(HostSharingViolation);
+  if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return Failure(HostSharingViolation);
+    return ErrnoFailure(HostOperation::HoldTemporary);
   }
+  struct stat status;
+  if (fstat(handle, &status) != 0) return ErrnoFailure(HostOperation::HoldTemporary);
+  if (status.st_nlink == 0) return Failure(HostSharingViolation);
   // The lock lives as long as one descriptor of the file stays open: the
   // kept copy outlasts the close of the written file until this host ends.
-  int hold = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (hold < 0) {
-    HostResult failure = ErrnoFailure(HostOperation::CreateTemporary);
-    unlink(file.c_str());
-    close(fd);
-    return failure;
-  }
+  int hold = fcntl(handle, F_DUPFD_CLOEXEC, 0);
+  if (hold < 0) return ErrnoFailure(HostOperation::HoldTemporary);
   Holds.push_back(hold);
   Held.push_back(HeldFile{status.st_dev, status.st_ino});
-  CopyPermissions(fd, modelFile);
-  return Success(fd);
+  return Success(0);
+}
+
+// A file that replaces another keeps its permissions; a failure to give
+// them would leave the output open to more than its owner meant.
+HostResult RealHost::CopyPermissions(FileHandle handle, std::string_view model) {
+  const std::string modelFile(model);
+  struct stat status;
+  if (stat(modelFile.c_str(), &status) != 0) {
+    if (errno == ENOENT) return Success(0);
+    return ErrnoFailure(HostOperation::CopyPermissions);
+  }
+  if (S_ISREG(status.st_mode) && fchmod(handle, status.st_mode & 0777) != 0) {
+    return ErrnoFailure(HostOperation::CopyPermissions);
+  }
+  return Success(0);
 }
 
 HostResult RealHost::Remove(std::string_view path) {
@@ -414,18 +394,17 @@ bool RealHost::HeldHere(int fd) const {
 bool RealHost::SameFile(std::string_view first, std::string_view second) {
   std::string firstPath = ResolveHostPath(first);
   std::string secondPath = ResolveHostPath(second);
+  if (firstPath == secondPath) return true;
   FileIdentity firstFile = IdentityOf(firstPath);
   FileIdentity secondFile = IdentityOf(secondPath);
+  // A file the system cannot look at may be the other one: taken for it,
+  // so that the run refuses rather than write over it.
+  if (!firstFile.Known || !secondFile.Known) return true;
   if (firstFile.Exists || secondFile.Exists) return firstFile == secondFile;
-  // Neither exists yet. Once the first is created the other name finds it
-  // when both lie in one directory and differ only in the case of letters.
-  auto [firstDirectory, firstLeaf] = SplitDirectory(firstPath);
-  auto [secondDirectory, secondLeaf] = SplitDirectory(secondPath);
-  FileIdentity firstParent = IdentityOf(firstDirectory);
-  if (firstParent.Exists && firstParent == IdentityOf(secondDirectory)) {
-    return SameLetters(firstLeaf, secondLeaf);
-  }
-  return SameLetters(firstPath, secondPath);
+  FileIdentity firstParent = IdentityOf(SplitDirectory(firstPath).first);
+  return SameFileOnceMade(
+      firstPath, secondPath,
+      firstParent.Exists && firstParent == IdentityOf(SplitDirectory(secondPath).first));
 }
 
 void RealHost::WriteOutput(std::string_view bytes) {

@@ -50,7 +50,9 @@ class RealHost : public Host {
   HostResult Delete(std::string_view name) override;
   bool SameFile(std::string_view first, std::string_view second) override;
   OutputPlace LocateOutput(std::string_view name) override;
-  HostResult CreateTemporary(std::string_view path, std::string_view model) override;
+  HostResult CreateTemporary(std::string_view path) override;
+  HostResult HoldTemporary(FileHandle handle) override;
+  HostResult CopyPermissions(FileHandle handle, std::string_view model) override;
   HostResult Remove(std::string_view path) override;
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;

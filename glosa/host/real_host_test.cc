@@ -17,7 +17,6 @@
 
 #include "glosa/host/halt.h"
 #include "testing/child_process.h"
-#include "testing/positioned_calls.h"
 #include "testing/temporary_directory.h"
 #include "testing/terminal_child.h"
 
@@ -41,7 +40,9 @@ struct ErrorCase {
   int Error;
 };
 
-// A fresh directory for each test, removed afterwards.
+// What only the real host can meet (what every host does is in the contract
+// suite): links, permissions, pipes, other file systems, other processes and
+// signals. A fresh directory for each test, removed afterwards.
 class RealHostFiles : public testing::Test {
  protected:
   std::string At(std::string_view name) const { return Directory.At(std::string(name)); }
@@ -49,8 +50,6 @@ class RealHostFiles : public testing::Test {
   void MakeFile(std::string_view name, std::string_view contents) const {
     Directory.Write(std::string(name), std::string(contents));
   }
-
-  std::string Contents(std::string_view name) const { return Directory.Read(std::string(name)); }
 
   std::vector<std::string> Entries() const {
     return testing_support::FileNamesIn(Directory.Path());
@@ -60,150 +59,27 @@ class RealHostFiles : public testing::Test {
     return FileHost.Write(handle, text.data(), static_cast<uint16_t>(text.size()));
   }
 
-  std::string ReadText(FileHandle handle, uint16_t count) {
-    std::string buffer(count, '?');
-    HostResult result = FileHost.Read(handle, buffer.data(), count);
-    EXPECT_TRUE(result.Ok());
-    buffer.resize(static_cast<size_t>(result.Value));
-    return buffer;
-  }
-
   testing_support::TemporaryDirectory Directory;
   RealHost FileHost;
 };
 
-TEST_F(RealHostFiles, ResolvesEachComponentWithoutRegardToCase) {
-  std::filesystem::create_directory(At("Docs"));
-  MakeFile("Docs/demo.txt", "demo");
-  MakeFile("Docs/BOTH.txt", "upper");
-  MakeFile("Docs/both.txt", "lower");
-  MakeFile("\x82t\x82.txt", "");
-  struct Case {
-    std::string Name;
-    std::string Path;
-  } cases[] = {
-      {"Docs/demo.txt", "Docs/demo.txt"},
-      {"DOCS\\DEMO.TXT", "Docs/demo.txt"},
-      {"docs/Demo.Txt", "Docs/demo.txt"},
-      {"docs/both.TXT", "Docs/BOTH.txt"},  // several matches: the first in byte order
-      {"docs/both.txt", "Docs/both.txt"},  // an exact spelling wins
-      {"DOCS/New.txt", "Docs/New.txt"},
-      {"NONE/docs/DEMO.TXT", "NONE/docs/DEMO.TXT"},  // nothing after a missing part
-      {"\x90T\x90.TXT", "\x90T\x90.TXT"},            // code page letters keep their case
-      {"\x82T\x82.TXT", "\x82t\x82.txt"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ResolveHostPath(At(c.Name)), At(c.Path)) << c.Name;
-  EXPECT_EQ(ResolveHostPath("A:ABSENT\\x.hlp"), "A:ABSENT/x.hlp");
-  EXPECT_EQ(FileHost.FoundName(At("docs/Demo.Txt")), At("Docs/demo.txt"));
-
-  HostResult opened = FileHost.Open(At("DOCS\\DEMO.TXT"));
-  ASSERT_TRUE(opened.Ok());
-  EXPECT_EQ(ReadText(opened.Value, 10), "demo");
-  EXPECT_TRUE(FileHost.Close(opened.Value).Ok());
-  EXPECT_TRUE(FileHost.GetAttributes(At("docs/DEMO.txt")));
-  EXPECT_FALSE(FileHost.GetAttributes(At("docs/none.txt")));
-}
-
-TEST_F(RealHostFiles, ADirectoryExistsButDoesNotOpen) {
-  std::filesystem::create_directory(At("Help"));
-  EXPECT_TRUE(FileHost.GetAttributes(At("HELP")));
-  EXPECT_EQ(FileHost.Open(At("HELP")).Error, HostAccessDenied);
-  EXPECT_EQ(FileHost.Create(At("help")).Error, HostAccessDenied);
-  EXPECT_EQ(FileHost.Delete(At("help")).Error, HostAccessDenied);
-}
-
-TEST_F(RealHostFiles, CreateReplacesACaseInsensitiveMatch) {
-  MakeFile("Demo.Hlp", "old contents");
-  HostResult created = FileHost.Create(At("DEMO.HLP"));
-  ASSERT_TRUE(created.Ok());
-  EXPECT_EQ(WriteText(created.Value, "new").Value, 3);
-  EXPECT_TRUE(FileHost.Close(created.Value).Ok());
-  HostResult plain = FileHost.Create(At("A:New.Pas"));
-  ASSERT_TRUE(plain.Ok());
-  EXPECT_TRUE(FileHost.Close(plain.Value).Ok());
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"A:New.Pas", "Demo.Hlp"}));
-  EXPECT_EQ(Contents("Demo.Hlp"), "new");
-  EXPECT_TRUE(FileHost.Delete(At("a:new.pas")).Ok());
-  EXPECT_EQ(Entries(), std::vector<std::string>{"Demo.Hlp"});
-}
-
+// Beyond the contract: what only a real disk has, hard links and "..".
 TEST_F(RealHostFiles, SameFileFollowsTheFileNotTheSpelling) {
   std::filesystem::create_directory(At("Sub"));
   MakeFile("Demo.txt", "demo");
-  MakeFile("Other.txt", "other");
   std::filesystem::create_hard_link(At("Demo.txt"), At("Sub/Link.txt"));
   struct Case {
     std::string First;
     std::string Second;
     bool Same;
   } cases[] = {
-      {"Demo.txt", "DEMO.TXT", true},
       {"demo.txt", "SUB\\LINK.TXT", true},
-      {"Demo.txt", "Other.txt", false},
-      {"Demo.txt", "Demo.hlp", false},
-      {"Out.hlp", "OUT.HLP", true},
+      {"sub/../Demo.txt", "Sub/Link.txt", true},
       {"sub/../Out.hlp", "out.HLP", true},
-      {"Out.hlp", "Sub/Out.hlp", false},
-      {"Out.hlp", "Out.pas", false},
-      {"None/Out.hlp", "NONE\\OUT.HLP", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FileHost.SameFile(At(c.First), At(c.Second)), c.Same) << c.First << " " << c.Second;
   }
-}
-
-TEST_F(RealHostFiles, FailuresCarryTheDosNumbers) {
-  MakeFile("File.txt", "");
-  HostResult readOnly = FileHost.Open(At("file.txt"));
-  ASSERT_TRUE(readOnly.Ok());
-  char byte = 'x';
-  const ErrorCase cases[] = {
-      {"open, missing file", FileHost.Open(At("none.txt")), HostFileNotFound},
-      {"open, missing directory", FileHost.Open(At("none/x.txt")), HostPathNotFound},
-      {"open through a file", FileHost.Open(At("file.txt/x.txt")), HostPathNotFound},
-      {"create, missing directory", FileHost.Create(At("none/x.hlp")), HostPathNotFound},
-      {"delete, missing file", FileHost.Delete(At("none.txt")), HostFileNotFound},
-      {"write to a file opened for reading", FileHost.Write(readOnly.Value, &byte, 1),
-       HostAccessDenied},
-      {"truncate a file opened for reading", FileHost.Truncate(readOnly.Value, 0),
-       HostAccessDenied},
-      {"seek before the start", FileHost.Seek(readOnly.Value, -1), HostSeekError},
-      {"read, bad handle", FileHost.Read(-1, &byte, 1), HostInvalidHandle},
-      {"close, bad handle", FileHost.Close(-1), HostInvalidHandle},
-  };
-  for (const ErrorCase& c : cases) EXPECT_EQ(c.Result.Error, c.Error) << c.What;
-  EXPECT_TRUE(FileHost.Close(readOnly.Value).Ok());
-}
-
-TEST_F(RealHostFiles, ReadWriteSeekSizeAndTruncateRoundTrip) {
-  HostResult created = FileHost.Create(At("B.HLP"));
-  ASSERT_TRUE(created.Ok());
-  FileHandle handle = created.Value;
-  EXPECT_EQ(WriteText(handle, "abcdef").Value, 6);
-  EXPECT_EQ(FileHost.Seek(handle, 2).Value, 2);
-  EXPECT_EQ(WriteText(handle, "XY").Value, 2);
-  EXPECT_EQ(FileHost.Size(handle).Value, 6);
-  EXPECT_EQ(ReadText(handle, 10), "ef");
-  EXPECT_EQ(FileHost.Seek(handle, 8).Value, 8);
-  EXPECT_EQ(WriteText(handle, "Z").Value, 1);
-  EXPECT_EQ(Contents("B.HLP"), std::string("abXYef\0\0Z", 9));
-  EXPECT_TRUE(FileHost.Truncate(handle, 3).Ok());
-  EXPECT_EQ(FileHost.Size(handle).Value, 3);
-  EXPECT_TRUE(FileHost.Close(handle).Ok());
-
-  HostResult opened = FileHost.Open(At("b.hlp"));
-  ASSERT_TRUE(opened.Ok());
-  EXPECT_EQ(ReadText(opened.Value, 10), "abX");
-  EXPECT_EQ(ReadText(opened.Value, 10), "");
-  EXPECT_TRUE(FileHost.Close(opened.Value).Ok());
-}
-
-TEST_F(RealHostFiles, PositionedCallsLeaveThePointerWhereItWas) {
-  HostResult created = FileHost.Create(At("P.HLP"));
-  ASSERT_TRUE(created.Ok());
-  testing_support::ExpectPositionedCalls(FileHost, created.Value);
-  EXPECT_TRUE(FileHost.Close(created.Value).Ok());
-  EXPECT_EQ(Contents("P.HLP"), testing_support::PositionedCallsFile);
 }
 
 TEST_F(RealHostFiles, FaultsOfAnOpenFileAreNeverAMissingName) {
@@ -214,10 +90,7 @@ TEST_F(RealHostFiles, FaultsOfAnOpenFileAreNeverAMissingName) {
   char byte = 'x';
   const ErrorCase cases[] = {
       {"seek on a pipe", FileHost.Seek(pipe.Value, 0), HostSeekError},
-      {"size, bad handle", FileHost.Size(-1), HostInvalidHandle},
-      {"write, bad handle", FileHost.Write(-1, &byte, 1), HostInvalidHandle},
       {"read at, on a pipe", FileHost.ReadAt(pipe.Value, 0, &byte, 1), HostReadFault},
-      {"write at, bad handle", FileHost.WriteAt(-1, 0, &byte, 1), HostInvalidHandle},
   };
   for (const ErrorCase& c : cases) EXPECT_EQ(c.Result.Error, c.Error) << c.What;
   EXPECT_TRUE(FileHost.Close(pipe.Value).Ok());
@@ -238,15 +111,11 @@ TEST_F(RealHostFiles, LocateOutputFindsTheFileBehindTheName) {
     FileKind Kind;
     std::string Path;
   } cases[] = {
-      {"REAL\\HELP.HLP", 0, FileKind::Regular, At("Real/Help.hlp")},
       {"Link.hlp", 0, FileKind::Regular, At("Real/Help.hlp")},
       {"chain.hlp", 0, FileKind::Regular, At("Real/Help.hlp")},
       {"dangling.hlp", 0, FileKind::Absent, At("Real/none.hlp")},
-      {"new.hlp", 0, FileKind::Absent, At("new.hlp")},
-      {"none/new.hlp", 0, FileKind::Absent, At("none/new.hlp")},
       {"null.hlp", 0, FileKind::Other, "/dev/null"},
       {"fifo.hlp", 0, FileKind::Other, At("fifo.hlp")},
-      {"real", 0, FileKind::Other, At("Real")},
       {"loop.hlp", HostPathNotFound, FileKind::Absent, At("loop.hlp")},
   };
   for (const Case& c : cases) {
@@ -260,55 +129,52 @@ TEST_F(RealHostFiles, LocateOutputFindsTheFileBehindTheName) {
 TEST_F(RealHostFiles, TemporariesAreNewFilesWithThePermissionsOfTheirModel) {
   MakeFile("Demo.hlp", "old");
   std::filesystem::permissions(At("Demo.hlp"), std::filesystem::perms(0640));
-  HostResult created = FileHost.CreateTemporary(At(".Demo.hlp.tmp"), At("Demo.hlp"));
+  HostResult created = FileHost.CreateTemporary(At(".Demo.hlp.tmp"));
   ASSERT_TRUE(created.Ok());
+  EXPECT_TRUE(FileHost.CopyPermissions(created.Value, At("Demo.hlp")).Ok());
   EXPECT_EQ(WriteText(created.Value, "new").Value, 3);
   EXPECT_TRUE(FileHost.Close(created.Value).Ok());
   EXPECT_EQ(std::filesystem::status(At(".Demo.hlp.tmp")).permissions(),
             std::filesystem::perms(0640));
-  EXPECT_EQ(FileHost.CreateTemporary(At(".Demo.hlp.tmp"), At("Demo.hlp")).Error, HostFileExists);
-  EXPECT_EQ(FileHost.CreateTemporary(At("none/.x.tmp"), At("none/x")).Error, HostPathNotFound);
 }
 
-TEST_F(RealHostFiles, RemoveSparesATemporaryOfARunStillGoing) {
-  std::optional<RealHost> otherRun(std::in_place);
-  HostResult created = otherRun->CreateTemporary(At(".A.HLP.tmp"), At("A.HLP"));
+// Between the creation and the hold another run may take the new file for
+// one that a killed run left: it is then that run's to remove, not this one's.
+TEST_F(RealHostFiles, ATemporaryTakenBeforeItIsHeldIsNotHeld) {
+  const HostResult created = FileHost.CreateTemporary(At(".A.HLP.tmp"));
   ASSERT_TRUE(created.Ok());
+  RealHost otherRun;
+  EXPECT_TRUE(otherRun.Remove(At(".A.HLP.tmp")).Ok());
+  EXPECT_EQ(FileHost.HoldTemporary(created.Value).Error, HostSharingViolation);
+  EXPECT_TRUE(FileHost.Close(created.Value).Ok());
+  EXPECT_TRUE(Entries().empty());
+}
+
+// Another run's hold ends with it; a link is removed, never what it names.
+TEST_F(RealHostFiles, RemoveTakesATemporaryOnceItsRunHasEnded) {
+  std::optional<RealHost> otherRun(std::in_place);
+  HostResult created = otherRun->CreateTemporary(At(".A.HLP.tmp"));
+  ASSERT_TRUE(created.Ok());
+  EXPECT_TRUE(otherRun->HoldTemporary(created.Value).Ok());
   EXPECT_TRUE(otherRun->Close(created.Value).Ok());
   EXPECT_EQ(FileHost.Remove(At(".A.HLP.tmp")).Error, HostSharingViolation);
-  EXPECT_TRUE(otherRun->Remove(At(".A.HLP.tmp")).Ok()) << "its own";
-  created = otherRun->CreateTemporary(At(".A.HLP.tmp"), At("A.HLP"));
-  ASSERT_TRUE(created.Ok());
-  EXPECT_TRUE(otherRun->Close(created.Value).Ok());
-  // Once that run has ended its temporary is stale.
   otherRun.reset();
   EXPECT_TRUE(FileHost.Remove(At(".A.HLP.tmp")).Ok());
   EXPECT_TRUE(Entries().empty());
-  EXPECT_TRUE(FileHost.Remove(At(".A.HLP.tmp")).Ok()) << "nothing to remove";
-  // A link under a temporary's name goes, and what it names stays.
   MakeFile("kept", "kept");
   std::filesystem::create_symlink(At("kept"), At(".B.tmp"));
   EXPECT_TRUE(FileHost.Remove(At(".B.tmp")).Ok());
   EXPECT_EQ(Entries(), std::vector<std::string>{"kept"});
 }
 
-TEST_F(RealHostFiles, RenameReplacesAndExchangeSwaps) {
-  MakeFile("a", "first");
+TEST_F(RealHostFiles, RenameAcrossFileSystemsIsRefused) {
   MakeFile("b", "second");
-  EXPECT_TRUE(FileHost.Exchange(At("a"), At("b")).Ok());
-  EXPECT_EQ(Contents("a"), "second");
-  EXPECT_EQ(Contents("b"), "first");
-  EXPECT_TRUE(FileHost.Rename(At("a"), At("b")).Ok());
-  EXPECT_EQ(Entries(), std::vector<std::string>{"b"});
-  EXPECT_EQ(Contents("b"), "second");
-  EXPECT_EQ(FileHost.Exchange(At("b"), At("none")).Error, HostFileNotFound);
-  EXPECT_EQ(FileHost.Rename(At("none"), At("b")).Error, HostFileNotFound);
-  EXPECT_EQ(FileHost.Rename(At("b"), At("none/b")).Error, HostPathNotFound);
   std::error_code ignored;
-  if (std::filesystem::is_directory("/dev/shm", ignored) &&
-      IdentityDevice("/dev/shm") != IdentityDevice(At(""))) {
-    EXPECT_EQ(FileHost.Rename(At("b"), "/dev/shm/glosa-host-b").Error, HostNotSameDevice);
+  if (!std::filesystem::is_directory("/dev/shm", ignored) ||
+      IdentityDevice("/dev/shm") == IdentityDevice(At(""))) {
+    GTEST_SKIP() << "no other file system at hand";
   }
+  EXPECT_EQ(FileHost.Rename(At("b"), "/dev/shm/glosa-host-b").Error, HostNotSameDevice);
 }
 
 // A full disk is a short count, not an error.

@@ -9,9 +9,10 @@
 
 namespace glosa {
 
-// How a unit or a header declares one constant: Start, which ends with the
-// constant's prefix; the name cut or padded to the unit's width; Between;
-// the number; End and the line's end.
+// How a unit or a header declares one constant:
+//   constantline -> Start ConstantPrefix name Between number End LineEnd
+// with the name cut or padded with blanks to the unit's width: a header has
+// the unit's identifiers.
 struct ConstantForm {
   std::string_view Start;
   std::string_view Between;
@@ -19,10 +20,10 @@ struct ConstantForm {
   std::string_view LineEnd;
 };
 
-inline constexpr ConstantForm PascalConstant{ConstantStart, ConstantEquals, ConstantEnd,
-                                             UnitLineEnd};
-// A C header has the unit's identifiers and numbers.
-inline constexpr ConstantForm CDefinition{"#define hc", " ", "", "\n"};
+inline constexpr ConstantForm PascalConstant{
+    ConstantStart.substr(0, ConstantStart.size() - ConstantPrefix.size()), ConstantEquals,
+    ConstantEnd, UnitLineEnd};
+inline constexpr ConstantForm CDefinition{"#define ", " ", "", "\n"};
 
 // Built in place, as there is one for every name.
 void WriteConstantLine(Stream& stream, const ConstantForm& form, std::string_view name,

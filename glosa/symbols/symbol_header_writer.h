@@ -14,10 +14,11 @@ namespace glosa {
 // '_': plume.h gives GLOSA_PLUME_H.
 std::string IncludeGuard(std::string_view fileName);
 
-// Writes the unit's constants as a C header, for C programs: one #define
-// for every defined name, with the unit's identifier and number, in the
-// unit's order, inside an include guard, after a comment that names the
-// source. Lines end with LF.
+// Writes the unit's constants as a C header, for C programs, each line
+// ended by LF:
+//   header -> comment '#ifndef ' guard '#define ' guard '' { define } '' '#endif'
+//   define -> the constant line of each defined name, in the unit's order
+// where the comment names the source.
 void WriteSymbolHeader(Stream& stream, std::string_view fileName, std::string_view sourceName,
                        const ContextTable& table);
 

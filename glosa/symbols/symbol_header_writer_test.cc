@@ -21,6 +21,7 @@ TEST(SymbolHeaderWriterTest, DeclaresTheUnitsConstantsInsideAnIncludeGuard) {
   table.DefineContext("AVeryLongTopicNameIndeed", 8189, help);
   table.LookUpContext("Never");
 
+  host.AddDirectory("out");
   BufferedFileStream header(host, "out/demo-ctx.h", CreateMode, 1024);
   WriteSymbolHeader(header, "out/demo-ctx.h", "doc/*/x.txt", table);
   header.Close();

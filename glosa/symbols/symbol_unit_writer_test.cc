@@ -38,6 +38,8 @@ class SymbolUnitWriterTest : public ::testing::Test {
   SymbolUnitWriterTest() { diagnostics.FollowLineCount(line); }
 
   std::string WriteUnit(std::string_view fileName = "DEMO.PAS") {
+    const std::size_t separator = fileName.find_last_of("\\/");
+    if (separator != std::string_view::npos) host.AddDirectory(fileName.substr(0, separator));
     BufferedFileStream unit(host, fileName, CreateMode, 1024);
     WriteSymbolUnit(unit, fileName, table, [&](const ContextSymbol& entry) {
       unresolved.push_back({entry.Name.Str(), entry.FirstReference.Line, unit.GetPosition()});
