@@ -30,8 +30,9 @@ LAYERS = {
     "glosa/symbols": ["glosa/diagnostics", "glosa/helpfile", "language"],
     "glosa/source": ["glosa/symbols", "glosa/helpfile"],
     "glosa/driver": ["glosa/source"],
-    # The benchmark and its generator of sources, which tests of whole runs use.
-    "bench": ["glosa/driver"],
+    # The benchmarks, the compiler's and the language server's, and the
+    # generator of sources, which tests of whole runs use.
+    "bench": ["glosa/driver", "lsp/protocol"],
     # The fuzz targets run the programs in process, over the in-memory host.
     "fuzz": ["glosa/driver", "glosaview/*"],
     "glosaview/reader": ["glosa/helpfile", "language"],

@@ -3,10 +3,10 @@
 #include "common/utf8.h"
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/host/halt.h"
+#include "glosa/host/memory_host.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/paragraph_collector.h"
 #include "glosa/source/parsed_ref.h"
-#include "lsp/analysis/closed_host.h"
 #include "text/code_page_850.h"
 
 namespace lsp {
@@ -37,7 +37,7 @@ std::string Cp850Characters(std::string_view utf8) {
 }
 
 LineReferences ScanLineReferences(std::string_view text) {
-  ClosedHost host;
+  glosa::MemoryHost host;
   const std::string name;
   glosa::Diagnostics report(host, name);
   ScanListener listener;

@@ -9,6 +9,7 @@
 #include "glosa/diagnostics/messages.h"
 #include "glosa/helpfile/help_container.h"
 #include "glosa/helpfile/help_format.h"
+#include "glosa/host/memory_host.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/topic_compiler.h"
 #include "glosa/source/topic_observer.h"
@@ -18,7 +19,6 @@
 #include "language/file_name.h"
 #include "language/header_tokens.h"
 #include "language/source_encoding.h"
-#include "lsp/analysis/closed_host.h"
 #include "lsp/analysis/text_stream.h"
 #include "text/code_page_850.h"
 #include "text/upper_case.h"
@@ -59,30 +59,30 @@ std::string FirstShownLine(std::string_view text) {
   return glosa::Cp850ToUtf8(shown);
 }
 
-// A line's characters and where each begins among its bytes, for the
-// references of one line at a time.
+// The characters of one line at a time, found from the last one asked
+// for: the references of a line come in order, so each line is walked
+// once.
 class LineCharacters {
  public:
   void Take(std::string_view line) {
     Line = line;
-    Ascii = std::all_of(line.begin(), line.end(),
-                        [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-    if (Ascii) return;
-    Starts.clear();
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (!IsContinuationByte(line[i])) Starts.push_back(static_cast<uint32_t>(i));
-    }
+    Character = 0;
+    Byte = 0;
   }
   // The character at index, or 0 past the end.
-  char At(uint32_t index) const {
-    if (Ascii) return index < Line.size() ? Line[index] : '\0';
-    return index < Starts.size() ? Line[Starts[index]] : '\0';
+  char At(uint32_t index) {
+    if (index < Character) Take(Line);
+    for (; Character < index && Byte < Line.size(); ++Character) {
+      ++Byte;
+      while (Byte < Line.size() && IsContinuationByte(Line[Byte])) ++Byte;
+    }
+    return Byte < Line.size() ? Line[Byte] : '\0';
   }
 
  private:
   std::string_view Line;
-  bool Ascii = true;
-  std::vector<uint32_t> Starts;
+  uint32_t Character = 0;
+  std::size_t Byte = 0;
 };
 
 // A report as the compiler gave it, placed once all the names and
@@ -317,7 +317,9 @@ class Compilation final : public glosa::TopicObserver, public glosa::ReportListe
   const TextDocument& Document;
   const AnalysisOptions& Options;
   const std::atomic<bool>* Cancel;
-  ClosedHost Host;
+  // Neither files nor a console: the text is in memory and the reports go
+  // to the listener.
+  glosa::MemoryHost Host;
   const std::string SourceName;
   glosa::Diagnostics Report{Host, SourceName};
   glosa::LineReader Lines{Report};

@@ -4,11 +4,11 @@
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/helpfile/compiled_topic.h"
 #include "glosa/host/halt.h"
+#include "glosa/host/memory_host.h"
 #include "glosa/source/line_reader.h"
 #include "glosa/source/paragraph_collector.h"
 #include "glosa/source/parsed_ref.h"
 #include "glosaview/browser/topic_layout.h"
-#include "lsp/analysis/closed_host.h"
 #include "lsp/analysis/text_stream.h"
 
 namespace lsp {
@@ -31,7 +31,7 @@ glosaview::Topic ViewedTopic(const glosa::CompiledTopic& compiled, const glosa::
 
 // The paragraphs of the text after a header, as the compiler collects them.
 glosaview::Topic CollectTopic(std::string_view text) {
-  ClosedHost host;
+  glosa::MemoryHost host;
   const std::string name;
   glosa::Diagnostics report(host, name);
   report.ChooseLayout(glosa::MessageLayout::Gnu);

@@ -1,37 +1,91 @@
 #include "lsp/protocol/json_rpc.h"
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace lsp {
 
 namespace {
 
-// Parsing builds and destroys its values without recursion, but any use of
-// a value may recurse: deeper content than a client ever sends is refused
-// before it is parsed.
+// Builds the value as the library's own parser does, but moves each string
+// out of the parser where that one copies it: a document's text, the bulk
+// of the largest messages, is then held once and not twice.
 constexpr std::size_t MaxDepth = 256;
 
-bool NestsTooDeep(std::string_view content) {
-  std::size_t depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > MaxDepth) return true;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
+class MovingBuilder final : public nlohmann::json_sax<Json> {
+ public:
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
+  bool start_object(std::size_t) override { return Open(Json::object()); }
+  bool key(string_t& name) override {
+    Pending = &(*Stack.back())[std::move(name)];
+    return true;
   }
-  return false;
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Json::array()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+  Json Root = Json(Json::value_t::discarded);
+
+ private:
+  // Where the next value goes: the root, the array being read, or the
+  // object's member whose key came last. A container on the stack never
+  // moves while its own values are read.
+  Json* Place(Json value) {
+    if (Stack.empty()) {
+      Root = std::move(value);
+      return &Root;
+    }
+    Json& container = *Stack.back();
+    if (container.is_array()) {
+      container.push_back(std::move(value));
+      return &container.back();
+    }
+    *Pending = std::move(value);
+    return Pending;
+  }
+  bool Add(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+  // Deeper content than a client ever sends is refused: parsing and
+  // destroying a value need no recursion, but using one may.
+  bool Open(Json container) {
+    if (Stack.size() >= MaxDepth) return false;
+    Stack.push_back(Place(std::move(container)));
+    return true;
+  }
+  bool Close() {
+    Stack.pop_back();
+    return true;
+  }
+
+  std::vector<Json*> Stack;
+  Json* Pending = nullptr;
+};
+
+Json Parsed(std::string_view content) {
+  MovingBuilder builder;
+  if (!Json::sax_parse(content, &builder)) return Json(Json::value_t::discarded);
+  return std::move(builder.Root);
 }
+
+Json Parsed(ContentBytes first, ContentBytes last) {
+  MovingBuilder builder;
+  if (!Json::sax_parse(first, last, &builder)) return Json(Json::value_t::discarded);
+  return std::move(builder.Root);
+}
+
+std::variant<Incoming, std::pair<Json, ResponseError>> Validated(Json message);
 
 bool IsId(const Json& id) {
   return id.is_string() || id.is_number_integer() || id.is_number_unsigned();
@@ -45,12 +99,23 @@ std::string Dumped(const Json& value) {
 }  // namespace
 
 std::variant<Incoming, std::pair<Json, ResponseError>> ReadIncoming(std::string_view content) {
+  return Validated(Parsed(content));
+}
+
+std::variant<Incoming, std::pair<Json, ResponseError>> ReadIncoming(ContentBytes first,
+                                                                    ContentBytes last) {
+  return Validated(Parsed(first, last));
+}
+
+namespace {
+
+std::variant<Incoming, std::pair<Json, ResponseError>> Validated(Json message) {
   const auto refuse = [](Json id, int code, std::string text) {
     return std::pair<Json, ResponseError>(std::move(id), ResponseError{code, std::move(text)});
   };
-  if (NestsTooDeep(content)) return refuse(nullptr, error_code::ParseError, "nested too deeply");
-  Json message = Json::parse(content, nullptr, false);
-  if (message.is_discarded()) return refuse(nullptr, error_code::ParseError, "not JSON");
+  if (message.is_discarded()) {
+    return refuse(nullptr, error_code::ParseError, "not JSON, or nested too deeply");
+  }
   if (!message.is_object()) {
     return refuse(nullptr, error_code::InvalidRequest, "a message is a JSON object");
   }
@@ -89,6 +154,8 @@ std::variant<Incoming, std::pair<Json, ResponseError>> ReadIncoming(std::string_
   }
   return incoming;
 }
+
+}  // namespace
 
 std::string ResultMessage(const Json& id, const Json& result) {
   return "{\"jsonrpc\":\"2.0\",\"id\":" + Dumped(id) + ",\"result\":" + Dumped(result) + "}";

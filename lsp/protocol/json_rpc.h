@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "lsp/protocol/message_reader.h"
+
 namespace lsp {
 
 using Json = nlohmann::json;
@@ -44,6 +46,9 @@ struct Incoming {
 // The message the content holds, or the error to answer it with (with
 // Incoming's id where one could be read, null otherwise).
 std::variant<Incoming, std::pair<Json, ResponseError>> ReadIncoming(std::string_view content);
+// The same, read as the bytes come.
+std::variant<Incoming, std::pair<Json, ResponseError>> ReadIncoming(ContentBytes first,
+                                                                    ContentBytes last);
 
 std::string ResultMessage(const Json& id, const Json& result);
 std::string ErrorMessage(const Json& id, const ResponseError& error);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace lsp {
 
@@ -56,6 +57,7 @@ bool IsUtf8ContentType(std::string_view value) {
 
 // message -> field { field } CRLF content    field -> name ':' value CRLF
 Frame MessageReader::Next() {
+  if (Unread > 0 && !TakeContent(std::exchange(Unread, 0), nullptr)) return {};
   std::optional<std::size_t> length;
   bool sound = true;
   bool anyField = false;
@@ -66,7 +68,7 @@ Frame MessageReader::Next() {
       // A line longer than any field: no header, whatever it is.
       Start = LineStart + 1;
       FindNextMessage();
-      return {Frame::Kind::BadHeader, {}, 0};
+      return {Frame::Kind::BadHeader, 0};
     }
     if (line.empty()) {
       // Blank lines between messages are no header.
@@ -85,7 +87,7 @@ Frame MessageReader::Next() {
       // Out of step with the client: go on at the next message's header.
       Start = LineStart + 1;
       FindNextMessage();
-      return {Frame::Kind::BadHeader, {}, 0};
+      return {Frame::Kind::BadHeader, 0};
     }
     if (SameLetters(name, "Content-Length")) {
       length = LengthOf(value);
@@ -96,15 +98,40 @@ Frame MessageReader::Next() {
   }
   if (!sound || !length) {
     FindNextMessage();
-    return {Frame::Kind::BadHeader, {}, 0};
+    return {Frame::Kind::BadHeader, 0};
   }
   if (*length > MaxContent) {
     if (!TakeContent(*length, nullptr)) return {};
-    return {Frame::Kind::TooLarge, {}, *length};
+    return {Frame::Kind::TooLarge, *length};
   }
-  Frame frame{Frame::Kind::Message, {}, *length};
-  if (!TakeContent(*length, &frame.Content)) return {};
-  return frame;
+  Unread = *length;
+  return {Frame::Kind::Message, *length};
+}
+
+std::optional<std::string> MessageReader::Content() {
+  std::string content;
+  if (!TakeContent(std::exchange(Unread, 0), &content)) return std::nullopt;
+  return content;
+}
+
+char MessageReader::Current() {
+  if (Start == End && !Fill()) return '\0';
+  return Buffer[Start];
+}
+
+void MessageReader::Advance() {
+  if (Start < End) ++Start;
+  --Unread;
+}
+
+char ContentBytes::operator*() const {
+  return Reader->Current();
+}
+
+ContentBytes& ContentBytes::operator++() {
+  Reader->Advance();
+  --Left;
+  return *this;
 }
 
 bool MessageReader::ReadHeaderLine(std::string& line) {

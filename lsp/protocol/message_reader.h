@@ -2,6 +2,8 @@
 #define LSP_PROTOCOL_MESSAGE_READER_H
 
 #include <cstddef>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace lsp {
 // line, then Content-Length bytes of content.
 struct Frame {
   enum class Kind {
-    // Content holds the message.
+    // The content waits to be read: Content or Bytes.
     Message,
     // Content-Length was more than the reader takes: the content was read
     // past and dropped.
@@ -26,9 +28,34 @@ struct Frame {
     End,
   };
   Kind What = Kind::End;
-  std::string Content;
-  // Of a message too large.
+  // Of the content.
   std::size_t Length = 0;
+};
+
+class MessageReader;
+
+// The content of a message as an input iterator, for a parser that takes
+// each byte as it comes rather than the whole content at once. At the end
+// of the input the bytes left read as zeros.
+class ContentBytes {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+
+  ContentBytes() = default;
+  ContentBytes(MessageReader* reader, std::size_t left) : Reader(reader), Left(left) {}
+
+  char operator*() const;
+  ContentBytes& operator++();
+  void operator++(int) { ++*this; }
+  friend bool operator==(const ContentBytes& a, const ContentBytes& b) { return a.Left == b.Left; }
+
+ private:
+  MessageReader* Reader = nullptr;
+  std::size_t Left = 0;
 };
 
 // Reads frames from a channel, one at a time, and finds its way back to the
@@ -37,9 +64,21 @@ class MessageReader {
  public:
   MessageReader(Channel& input, std::size_t maxContent) : Input(input), MaxContent(maxContent) {}
 
+  // The next message's header; the content of the one before is read past
+  // if it was not read.
   Frame Next();
+  // The content of the message Next found, whole (or from the first byte
+  // not yet taken); none when the input ends first.
+  std::optional<std::string> Content();
+  ContentBytes ContentBegin() { return {this, Unread}; }
+  ContentBytes ContentEnd() { return {}; }
 
  private:
+  friend class ContentBytes;
+  // The byte at hand, which a fill brings when none is; 0 at the end.
+  char Current();
+  void Advance();
+
   // The next header line without its line end (CR LF, or LF alone); false
   // at the end of the input or when a line outgrows any header's.
   bool ReadHeaderLine(std::string& line);
@@ -56,6 +95,8 @@ class MessageReader {
   std::size_t End = 0;
   // Where the last header line read began, wherever Fill moved it.
   std::size_t LineStart = 0;
+  // Of the content of the message found last.
+  std::size_t Unread = 0;
   bool Ended = false;
 };
 

@@ -20,7 +20,9 @@ std::vector<std::string> FramesOf(const std::string& input, std::size_t piece,
   for (Frame frame = reader.Next(); frame.What != Frame::Kind::End; frame = reader.Next()) {
     switch (frame.What) {
       case Frame::Kind::Message:
-        frames.push_back("message:" + frame.Content);
+        if (const std::optional<std::string> content = reader.Content()) {
+          frames.push_back("message:" + *content);
+        }
         break;
       case Frame::Kind::TooLarge:
         frames.push_back("too large:" + std::to_string(frame.Length));
@@ -43,6 +45,21 @@ TEST(MessageReaderTest, ReadsMessagesWhateverPiecesTheyComeIn) {
               (std::vector<std::string>{"message:{\"a\":1}", "message:[]", "message:{ }"}))
         << piece;
   }
+}
+
+// A parser takes the bytes as they come; what it leaves of a message is
+// read past.
+TEST(MessageReaderTest, GivesTheContentByteAfterByte) {
+  MemoryChannel channel(Framed("{\"a\":[1,2]}") + Framed("[]"), 3);
+  MessageReader reader(channel, 100);
+  ASSERT_EQ(reader.Next().What, Frame::Kind::Message);
+  ContentBytes bytes = reader.ContentBegin();
+  std::string firstFour;
+  for (int i = 0; i < 4; ++i, ++bytes) firstFour += *bytes;
+  EXPECT_EQ(firstFour, "{\"a\"");
+  ASSERT_EQ(reader.Next().What, Frame::Kind::Message);
+  EXPECT_EQ(std::string(reader.ContentBegin(), reader.ContentEnd()), "[]");
+  EXPECT_EQ(reader.Next().What, Frame::Kind::End);
 }
 
 TEST(MessageReaderTest, FindsTheNextMessageAfterAHeaderThatMakesNoSense) {

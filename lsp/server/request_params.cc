@@ -47,6 +47,12 @@ std::size_t UnsignedField(const Json& object, std::string_view name) {
   return field.get<std::size_t>();
 }
 
+std::string TakeStringField(Json& object, std::string_view name) {
+  const Json& field = Field(object, name);
+  if (!field.is_string()) RefuseParams(std::string(name) + " is no string");
+  return std::move(object[std::string(name)].get_ref<std::string&>());
+}
+
 int64_t IntegerField(const Json& object, std::string_view name) {
   const Json& field = Field(object, name);
   if (!field.is_number_integer()) RefuseParams(std::string(name) + " is no integer");

@@ -17,6 +17,9 @@ const Json& ArrayField(const Json& object, std::string_view name);
 std::string StringField(const Json& object, std::string_view name);
 std::size_t UnsignedField(const Json& object, std::string_view name);
 int64_t IntegerField(const Json& object, std::string_view name);
+// Moves the string out of the message rather than copying it: a document's
+// text.
+std::string TakeStringField(Json& object, std::string_view name);
 // The field when present, else nothing.
 const Json* OptionalField(const Json& object, std::string_view name);
 

@@ -106,8 +106,7 @@ void Server::ReadMessages() {
       case Frame::Kind::Message:
         break;
     }
-    auto read = ReadIncoming(frame.Content);
-    frame.Content = std::string();
+    auto read = ReadIncoming(Reader.ContentBegin(), Reader.ContentEnd());
     if (read.index() == 1) {
       const auto& [id, error] = std::get<1>(read);
       Refuse(id, error);
@@ -250,7 +249,7 @@ Json Server::Initialize(const Json& params) {
           {"serverInfo", {{"name", "glosa-lsp"}, {"version", GLOSA_LSP_VERSION}}}};
 }
 
-void Server::Notice(const std::string& method, const Json& params) {
+void Server::Notice(const std::string& method, Json& params) {
   if (method == "exit") {
     Exited = true;
     return;
@@ -266,25 +265,28 @@ void Server::Notice(const std::string& method, const Json& params) {
   }
 }
 
-void Server::Open(const Json& params) {
-  const Json& item = ObjectField(params, "textDocument");
+void Server::Open(Json& params) {
+  ObjectField(params, "textDocument");
+  Json& item = params["textDocument"];
   const std::string uri = StringField(item, "uri");
+  std::string text = TakeStringField(item, "text");
   OpenDocument document{uri,
-                        TextDocument(StringField(item, "text"), IntegerField(item, "version")),
+                        TextDocument(std::move(text), IntegerField(item, "version")),
                         {Options.Words, UnitFileFor(FileNameOf(uri))},
                         std::nullopt,
                         true};
   Documents.insert_or_assign(uri, std::move(document));
 }
 
-void Server::Change(const Json& params) {
+void Server::Change(Json& params) {
   OpenDocument& document = DocumentOf(params);
   TextDocument& text = document.Text;
   document.Stale = true;
   document.Model.reset();
   text.SetVersion(IntegerField(ObjectField(params, "textDocument"), "version"));
-  for (const Json& change : ArrayField(params, "contentChanges")) {
-    std::string replacement = StringField(change, "text");
+  ArrayField(params, "contentChanges");
+  for (Json& change : params["contentChanges"]) {
+    std::string replacement = TakeStringField(change, "text");
     const Json* range = OptionalField(change, "range");
     if (range == nullptr) {
       text.ReplaceAll(std::move(replacement));

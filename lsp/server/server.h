@@ -48,11 +48,11 @@ class Server {
   std::optional<Incoming> NextMessage();
   void Handle(Incoming& message);
   Json Answer(const std::string& method, const Json& params);
-  void Notice(const std::string& method, const Json& params);
+  void Notice(const std::string& method, Json& params);
   Json Initialize(const Json& params);
 
-  void Open(const Json& params);
-  void Change(const Json& params);
+  void Open(Json& params);
+  void Change(Json& params);
   void Close(const Json& params);
   OpenDocument& DocumentOf(const Json& params);
   // Compiles a stale source; false when a message came meanwhile.
