@@ -183,32 +183,29 @@ Json At(const std::vector<std::string>& lines, const Place& place, std::size_t a
        {{"line", place.Line}, {"character", UnitsBefore(lines[place.Line], place.Byte) + after}}}};
 }
 
+// A whole run of glosa --messages=json on the source, its output dropped.
 double GlosaRun(const fs::path& directory) {
   std::vector<double> times;
   for (int run = 0; run < 11; ++run) {
-    const std::string command = "cd '" + directory.string() +
-                                "' && '" GLOSA_BINARY
-                                "' --no-wait --messages=json BENCH.TXT > /dev/null";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(GLOSA_BINARY), const_cast<char*>("--no-wait"),
+                    const_cast<char*>("--messages=json"), const_cast<char*>("BENCH.TXT"), nullptr};
     const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0) Fail("glosa failed");
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv, environ) != 0) Fail("no glosa");
+    int status = 0;
+    waitpid(child, &status, 0);
     times.push_back(Milliseconds(start));
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("glosa failed");
   }
   return Spread(times).first;
 }
 
-// A shell between the measure and glosa costs its start: timed alone, and
-// taken off.
-double ShellStart() {
-  std::vector<double> times;
-  for (int run = 0; run < 11; ++run) {
-    const Clock::time_point start = Clock::now();
-    if (std::system("cd / && true > /dev/null") != 0) Fail("no shell");
-    times.push_back(Milliseconds(start));
-  }
-  return Spread(times).first;
-}
-
-void MeasureSize(const Options& options, double megabytes, double shell) {
+void MeasureSize(const Options& options, double megabytes) {
   char pattern[] = "/tmp/lsp-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) Fail("no working directory");
   const fs::path directory = pattern;
@@ -216,7 +213,7 @@ void MeasureSize(const Options& options, double megabytes, double shell) {
   const glosa::bench::GeneratedDocument document =
       glosa::bench::GenerateHelpSource(static_cast<int64_t>(megabytes * 1e6), generated);
   std::ofstream(directory / "BENCH.TXT", std::ios::binary) << generated.str();
-  const double glosa = GlosaRun(directory) - shell;
+  const double glosa = GlosaRun(directory);
   fs::remove_all(directory);
 
   const std::string text = glosa::Cp850ToUtf8(generated.str());
@@ -310,7 +307,6 @@ Options ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
-  const double shell = ShellStart();
   std::printf(
       "glosa-lsp on generated sources opened as UTF-8: %d one-character changes, each timed from\n"
       "didChange to the diagnostics of its version; as many completions (after a reference's '{')\n"
@@ -322,6 +318,6 @@ int main(int argc, char** argv) {
       "   source topics| open ms | change    p95 | complete  p95 | definition p95 |     peak RSS   "
       "     "
       "| glosa ms\n");
-  for (const double megabytes : options.Sizes) MeasureSize(options, megabytes, shell);
+  for (const double megabytes : options.Sizes) MeasureSize(options, megabytes);
   return 0;
 }

@@ -2,7 +2,7 @@
 # Builds the Debian package of everything installed (cpack -G DEB), then
 # checks it from its unpacked tree: every program runs (--version, --help),
 # has its manual page, glosa compiles the bundled example and glosaview
-# checks what came out, Vim and Neovim take the example for a help
+# checks what came out, glosa-lsp answers a session, Vim and Neovim take the example for a help
 # source with the packaged editor files, and Tinypad builds on the Pascal
 # unit where Debian's fpc finds it.
 set -euo pipefail
@@ -43,6 +43,13 @@ cp "$docs/examples/tinyed.txt" "$tree/example/"
   { echo "the packaged glosa does not compile the example" >&2; exit 1; }
 "$tree/root/usr/bin/glosaview" --check "$tree/example/tinyed.hlp" ||
   { echo "the packaged glosaview does not pass the example" >&2; exit 1; }
+frame() { printf 'Content-Length: %d\r\n\r\n%s' "${#1}" "$1"; }
+answers=$({ frame '{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}'
+  frame '{"jsonrpc":"2.0","id":2,"method":"shutdown"}'
+  frame '{"jsonrpc":"2.0","method":"exit"}'; } | "$tree/root/usr/bin/glosa-lsp") ||
+  { echo "the packaged glosa-lsp does not end its session with exit code 0" >&2; exit 1; }
+[[ "$answers" == *'"serverInfo":{"name":"glosa-lsp"'* ]] ||
+  { echo "the packaged glosa-lsp does not answer initialize" >&2; exit 1; }
 for editor in "vim -es -N" "nvim --headless"; do
   runtime="$tree/root/usr/share/$([[ $editor == vim* ]] && echo vim/vimfiles || echo nvim/site)"
   filetype=$($editor -u NONE -i NONE -n --cmd "set rtp^=$runtime" -c "filetype plugin on" \
