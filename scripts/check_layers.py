@@ -33,8 +33,9 @@ LAYERS = {
     # The benchmarks, the compiler's and the language server's, and the
     # generator of sources, which tests of whole runs use.
     "bench": ["glosa/driver", "lsp/protocol"],
-    # The fuzz targets run the programs in process, over the in-memory host.
-    "fuzz": ["glosa/driver", "glosaview/*"],
+    # The fuzz targets run the programs in process, over the in-memory host,
+    # and the language server's requests.
+    "fuzz": ["glosa/driver", "glosaview/*", "lsp/server"],
     "glosaview/reader": ["glosa/helpfile", "language"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],
