@@ -35,12 +35,14 @@ LAYERS = {
     "bench": ["glosa/driver", "lsp/protocol"],
     # The fuzz targets run the programs in process, over the in-memory host,
     # and the language server's requests.
-    "fuzz": ["glosa/driver", "glosaview/*", "lsp/server"],
+    "fuzz": ["glosa/driver", "glosaview/*", "glosahelp", "lsp/server"],
     "glosaview/reader": ["glosa/helpfile", "language"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],
     # ...and the command line starts them all.
     "glosaview/cli": ["glosaview/*"],
+    # The C interface of the reader and the help window, for programs.
+    "glosahelp": ["glosaview/browser"],
     # The language server: its channel to the client, the protocol, the
     # editor's text, the compiler run over it, and the server on top.
     "lsp/host": [],
@@ -68,11 +70,12 @@ TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # the benchmark's generated sources.
 TEST_EXTRA_LAYERS = {
     "glosaview": ["glosa/driver"],
+    "glosahelp": ["glosaview/cli", "glosa/driver"],
     "pascal": ["glosaview/cli", "glosa/driver"],
     "lsp": ["glosa/driver", "bench"],
 }
 
-SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
+SOURCE_SUFFIXES = (".h", ".c", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
