@@ -61,8 +61,8 @@ Compiled Glosa(const std::string& text) {
   const nlohmann::json document = nlohmann::json::parse(host.Output());
   for (const auto& report : document["reports"]) {
     if (report["id"] == "runtime-error") continue;
-    compiled.Reports.push_back(report["id"].get<std::string>() + " " +
-                               report["line"].dump() + " " + report["text"].get<std::string>());
+    compiled.Reports.push_back(report["id"].get<std::string>() + " " + report["line"].dump() + " " +
+                               report["text"].get<std::string>());
   }
   return compiled;
 }
@@ -108,8 +108,17 @@ void AskEverything(const lsp::DocumentView& view, const Compiled& before) {
       const nlohmann::json edit = lsp::Rename(view, rename);
       std::string text = view.Document.Text.Text();
       std::vector<nlohmann::json> changes = edit["changes"][Uri];
-      // From the last edit back, each at its place in the text as it was.
-      for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+      // From the last place back, so that each edit finds its place in the
+      // text as it was.
+      const auto placeOf = [](const nlohmann::json& e) {
+        return std::pair(e["range"]["start"]["line"].get<std::size_t>(),
+                         e["range"]["start"]["character"].get<std::size_t>());
+      };
+      std::sort(changes.begin(), changes.end(),
+                [&](const nlohmann::json& a, const nlohmann::json& b) {
+                  return placeOf(a) > placeOf(b);
+                });
+      for (auto change = changes.begin(); change != changes.end(); ++change) {
         const auto offset = [&](const nlohmann::json& p) {
           return *view.Document.Text.OffsetOf(
               {p["line"].get<std::size_t>(), p["character"].get<std::size_t>()},
@@ -131,8 +140,8 @@ void AskEverything(const lsp::DocumentView& view, const Compiled& before) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size > 20000) return -1;
   const std::string text = EditorText({reinterpret_cast<const char*>(data), size});
-  const lsp::OpenDocument document{Uri, lsp::TextDocument(text, 1), {glosa::Language::French, "help.pas"},
-                                   std::nullopt, false};
+  const lsp::OpenDocument document{
+      Uri, lsp::TextDocument(text, 1), {glosa::Language::French, "help.pas"}, std::nullopt, false};
   lsp::OpenDocument analyzed = document;
   analyzed.Model = lsp::AnalyzeSource(analyzed.Text, analyzed.Options);
   const Compiled compiled = Glosa(text);
@@ -142,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const std::string& found : Findings(*analyzed.Model)) detail += "server: " + found + "\n";
     Broken("the server finds what glosa reports", detail);
   }
-  for (const lsp::PositionEncoding units : {lsp::PositionEncoding::Utf16, lsp::PositionEncoding::Utf8}) {
+  for (const lsp::PositionEncoding units :
+       {lsp::PositionEncoding::Utf16, lsp::PositionEncoding::Utf8}) {
     AskEverything(lsp::DocumentView(analyzed, units, glosa::Language::French), compiled);
   }
   return 0;

@@ -69,7 +69,7 @@ std::optional<Json> CreateTopic(const DocumentView& view, const NameInfo& name,
 // text stays the same. No line may begin with a blank or a dot, which
 // would make it another paragraph or a header.
 std::optional<Json> SplitLine(const DocumentView& view, uint32_t line, const Json& diagnostic) {
-  const std::string text = Cp850Characters(view.Document.Text.Line(line));
+  const std::string text = Cp850Characters(view.Positions.CompiledLine(line));
   if (text.empty() || text.front() == ' ' || text.front() == glosa::HeaderStart)
     return std::nullopt;
   const LineReferences refs = ScanLineReferences(text);

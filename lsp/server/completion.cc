@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <tuple>
 
-#include "language/source_encoding.h"
 #include "lsp/analysis/line_references.h"
 #include "lsp/server/features.h"
 #include "lsp/server/server_texts.h"
@@ -46,10 +45,7 @@ std::optional<uint32_t> NameStart(std::string_view cp850Line, uint32_t cursor) {
 // editor asks again as more is typed.
 Json Completion(const DocumentView& view, const Json& params) {
   const SourcePoint point = view.PointOf(params);
-  const std::string line = Cp850Characters(view.Document.Text.Line(point.Line)
-                                               .substr(point.Line == 0 && view.Model.ByteOrderMark
-                                                           ? glosa::Utf8ByteOrderMark.size()
-                                                           : 0));
+  const std::string line = Cp850Characters(view.Positions.CompiledLine(point.Line));
   const uint32_t cursor = std::min<uint32_t>(point.Character, static_cast<uint32_t>(line.size()));
   const std::optional<uint32_t> start = NameStart(line, cursor);
   Json items = Json::array();

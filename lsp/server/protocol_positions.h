@@ -30,10 +30,10 @@ class ProtocolPositions {
   // The characters of a line, as the compile counts them.
   uint32_t LineCharacters(uint32_t line) const;
   PositionEncoding Units() const { return Encoding; }
-
- private:
   // The line's text as the compile reads it: without the byte-order mark.
   std::string_view CompiledLine(uint32_t line) const;
+
+ private:
   // The units the byte-order mark takes before the compiled text of a line.
   std::size_t MarkUnits(uint32_t line) const;
 

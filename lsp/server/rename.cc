@@ -76,7 +76,17 @@ Json Rename(const DocumentView& view, const Json& params) {
   const NameInfo& name = view.Model.Names[at.Name];
   if (name.Definition) {
     const LineSpan& place = view.Model.Definitions[*name.Definition].Place;
-    edits.push_back({place, newName, length - static_cast<int32_t>(place.End - place.Start)});
+    // A name of one other character may touch a word ('.topic!Index'): a
+    // blank keeps the new name a token of its own.
+    const std::string header = Cp850Characters(view.Positions.CompiledLine(place.Line));
+    const auto touches = [&](std::size_t neighbour) {
+      return neighbour < header.size() && glosa::IsIdentifierChar(header[neighbour]);
+    };
+    const std::string before = place.Start > 0 && touches(place.Start - 1) ? " " : "";
+    const std::string after = touches(place.End) ? " " : "";
+    edits.push_back({place, before + newName + after,
+                     length + static_cast<int32_t>(before.size() + after.size()) -
+                         static_cast<int32_t>(place.End - place.Start)});
   }
   for (const Reference& ref : view.Model.References) {
     if (ref.Name != at.Name) continue;

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "language/header_tokens.h"
-#include "language/source_encoding.h"
 #include "lsp/analysis/line_references.h"
 #include "lsp/server/features.h"
 
@@ -59,11 +58,7 @@ class LineTokens {
 
 // The header's dot and word, its names and the numbers given after '='.
 void AddHeaderTokens(const DocumentView& view, const Topic& topic, LineTokens& tokens) {
-  const std::string line =
-      Cp850Characters(view.Document.Text.Line(topic.HeaderLine)
-                          .substr(topic.HeaderLine == 0 && view.Model.ByteOrderMark
-                                      ? glosa::Utf8ByteOrderMark.size()
-                                      : 0));
+  const std::string line = Cp850Characters(view.Positions.CompiledLine(topic.HeaderLine));
   std::size_t position = 0;
   for (int keyword = 0; keyword < 2; ++keyword) {
     glosa::SkipBlanks(line, position);
@@ -124,7 +119,7 @@ Json SemanticTokens(const DocumentView& view) {
     auto fixed = topic.FixedLines.begin();
     for (uint32_t line = topic.HeaderLine + 1; line <= topic.LastLine; ++line) {
       LineTokens pieces(line, tokens);
-      const std::string text = Cp850Characters(view.Document.Text.Line(line));
+      const std::string text = Cp850Characters(view.Positions.CompiledLine(line));
       uint32_t gap = 0;
       while (ref != view.Model.References.end() && ref->Whole.Line < line) ++ref;
       for (; ref != view.Model.References.end() && ref->Whole.Line == line; ++ref) {

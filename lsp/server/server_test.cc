@@ -256,6 +256,20 @@ TEST(ServerTest, RenamesANameEverywhereKeepingEveryShownText) {
   EXPECT_EQ(ErrorCode(s.Answer(nothing)), error_code::RequestFailed);
 }
 
+// A name of one other character may touch words that a new name would
+// join: blanks keep it a token of its own.
+TEST(ServerTest, RenamesANameOfOneCharacterBetweenWords) {
+  const std::string text = ".topic!B\n{!}\n";
+  Session s;
+  s.Open(text);
+  const int rename = s.At("textDocument/rename", 0, 6, {{"newName", "Bang"}});
+  s.End();
+  s.Run();
+  const std::string renamed = Applied(text, s.Answer(rename)["result"]);
+  EXPECT_EQ(renamed, ".topic Bang B\n{!:Bang}\n");
+  EXPECT_EQ(Compile(renamed).Help, Compile(text).Help);
+}
+
 TEST(ServerTest, RefusesARenameThatWouldMakeALineTooLongOrOnASourceWithAnError) {
   const std::string full = ".topic K\n" + std::string(247, 'x') + " {K}\n";
   Session s;
