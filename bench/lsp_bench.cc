@@ -303,10 +303,7 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv);
+void Measure(const Options& options) {
   std::printf(
       "glosa-lsp on generated sources opened as UTF-8: %d one-character changes, each timed from\n"
       "didChange to the diagnostics of its version; as many completions (after a reference's '{')\n"
@@ -315,9 +312,19 @@ int main(int argc, char** argv) {
       "whole run of glosa --messages=json on the same source, median of 11.\n\n",
       options.Changes);
   std::printf(
-      "   source topics| open ms | change    p95 | complete  p95 | definition p95 |     peak RSS   "
-      "     "
-      "| glosa ms\n");
+      "   source topics| open ms | change    p95 | complete  p95 | definition p95 |"
+      "     peak RSS        | glosa ms\n");
   for (const double megabytes : options.Sizes) MeasureSize(options, megabytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Measure(ParseOptions(argc, argv));
+  } catch (const std::exception& error) {
+    // A message of the server that is no JSON, a file that cannot be written.
+    Fail(error.what());
+  }
   return 0;
 }
