@@ -5,7 +5,7 @@ Usage: bench/viewer_memory.py [--glosaview PATH] [--keep DIR] [--quick]
 
 Writes help files that no source gives but any application may ship: a
 million empty topic records (6 MB, whose site would be a million pages),
-the same up to the reader's 64 MiB, topics of 32,767 empty paragraphs,
+the same up to 64 MiB, topics of 32,767 empty paragraphs,
 topics of 32,767 references, one topic of 64 MB, and 999 pages of markup;
 runs each mode on each (the browser in a terminal of its own: a search for
 every letter, the next hit, the list of all topics) and prints its peak
@@ -157,25 +157,26 @@ def main():
     failed = False
     try:
         files = make_files(folder, options.quick)
-        print(f"{'file':26} {'MB':>7} {'mode':10} {'peak MB':>8} {'bound MB':>9}  ratio")
+        print(f"{'file':26} {'MB':>7} {'mode':15} {'peak MB':>8} {'bound MB':>9}  ratio")
         for name, path in files.items():
             size = os.path.getsize(path)
             bound = BOUND_FACTOR * size + BOUND_CONSTANT
             site = os.path.join(folder, "site")
             runs = {mode: [options.glosaview, mode, path]
                     for mode in ["--dump", "--json", "--check", "--source"]}
+            runs["--check --notes"] = [options.glosaview, "--check", "--notes", path]
             runs["--html"] = [options.glosaview, "--html", site, path]
             report = os.path.join(folder, "peak")
             for mode, arguments in runs.items():
                 peak = peak_of(arguments, report)
                 shutil.rmtree(site, ignore_errors=True)
                 failed |= peak > bound
-                print(f"{name:26} {size / MEGABYTE:7.1f} {mode:10} {peak / MEGABYTE:8.1f} "
+                print(f"{name:26} {size / MEGABYTE:7.1f} {mode:15} {peak / MEGABYTE:8.1f} "
                       f"{bound / MEGABYTE:9.1f}  {peak / size:5.2f}x"
                       + ("  PAST THE BOUND" if peak > bound else ""), flush=True)
             peak = browse_peak(options.glosaview, path, report)
             failed |= peak > bound
-            print(f"{name:26} {size / MEGABYTE:7.1f} {'browse':10} {peak / MEGABYTE:8.1f} "
+            print(f"{name:26} {size / MEGABYTE:7.1f} {'browse':15} {peak / MEGABYTE:8.1f} "
                   f"{bound / MEGABYTE:9.1f}  {peak / size:5.2f}x"
                   + ("  PAST THE BOUND" if peak > bound else ""), flush=True)
     finally:
