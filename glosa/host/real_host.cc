@@ -64,11 +64,15 @@ bool IsDiskFull(int error) {
 template <typename WriteSome>
 HostResult WriteWhatFits(HostOperation call, FileHandle handle, uint16_t count,
                          WriteSome writeSome) {
+  HaltIfInterrupted();
   int32_t written = 0;
   while (written < count) {
     ssize_t taken = writeSome(written);
     if (taken < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR) {
+        HaltIfInterrupted();
+        continue;
+      }
       if (written > 0 || IsDiskFull(errno)) break;
       return WriteFailure(call, handle);
     }
@@ -206,7 +210,11 @@ HostResult RealHost::Create(std::string_view name) {
 
 HostResult RealHost::Open(std::string_view name) {
   std::string path = ResolveHostPath(name);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd;
+  // A FIFO waits here for its writer, as long as no interrupt comes.
+  while ((fd = open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
+    HaltIfInterrupted();
+  }
   if (fd < 0) return NameFailure(HostOperation::Open, path);
   struct stat status;
   // The file was found: a failing fstat is a fault of the disk, not a
@@ -224,19 +232,19 @@ HostResult RealHost::Open(std::string_view name) {
 }
 
 HostResult RealHost::Read(FileHandle handle, void* buffer, uint16_t count) {
+  HaltIfInterrupted();
   ssize_t got;
-  do {
-    got = read(handle, buffer, count);
-  } while (got < 0 && errno == EINTR);
+  while ((got = read(handle, buffer, count)) < 0 && errno == EINTR) HaltIfInterrupted();
   if (got < 0) return ErrnoFailure(HostOperation::Read);
   return Success(static_cast<int32_t>(got));
 }
 
 HostResult RealHost::ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) {
+  HaltIfInterrupted();
   ssize_t got;
-  do {
-    got = pread(handle, buffer, count, position);
-  } while (got < 0 && errno == EINTR);
+  while ((got = pread(handle, buffer, count, position)) < 0 && errno == EINTR) {
+    HaltIfInterrupted();
+  }
   if (got < 0) return ErrnoFailure(HostOperation::ReadAt);
   return Success(static_cast<int32_t>(got));
 }

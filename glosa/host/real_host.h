@@ -29,8 +29,8 @@ class RealHost : public Host {
   RealHost& operator=(const RealHost&) = delete;
 
   // Ctrl-C, SIGTERM and SIGHUP end the run (exit code 255) at the next
-  // console call, or at once during the wait for input; a closed pipe
-  // never kills the program.
+  // console call or read or write of a file, or at once during the wait
+  // for input or for a FIFO; a closed pipe never kills the program.
   static void InstallSignalHandlers();
 
   bool GetAttributes(std::string_view name) override;
