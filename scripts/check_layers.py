@@ -39,6 +39,9 @@ LAYERS = {
     "glosaview/*": ["glosaview/reader"],
     # ...and the command line starts them all.
     "glosaview/cli": ["glosaview/*"],
+    # The Pascal unit includes nothing of C++; its tests hold it against the
+    # viewer and compile help sources with the compiler.
+    "pascal": [],
     "pinwheel/machine": ["common"],
     "pinwheel/effect": ["pinwheel/machine"],
     "pinwheel/display": ["pinwheel/effect"],
@@ -49,7 +52,7 @@ LAYERS = {
 TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself.
-TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"]}
+TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "pascal": ["glosaview/cli", "glosa/driver"]}
 
 SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')

@@ -2,8 +2,9 @@
 # Builds the Debian package of everything installed (cpack -G DEB), then
 # checks it from its unpacked tree: every program runs (--version, --help),
 # has its manual page, glosa compiles the bundled example and glosaview
-# checks what came out, and Vim and Neovim take the example for a help
-# source with the packaged editor files.
+# checks what came out, Vim and Neovim take the example for a help
+# source with the packaged editor files, and Tinypad builds on the Pascal
+# unit where Debian's fpc finds it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -50,4 +51,11 @@ for editor in "vim -es -N" "nvim --headless"; do
   [[ "$filetype" == $'glosa\nglosa --messages=gnu -- %:S' ]] ||
     { echo "${editor%% *} does not take the example for a help source with the packaged files" >&2; exit 1; }
 done
+
+units="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/fpc/$(fpc -iV)/units/$(fpc -iTP)-$(fpc -iTO)/glosahelp"
+[[ -f "$tree/root$units/glosahelp.ppu" ]] || { echo "no Pascal unit in $units" >&2; exit 1; }
+cp "$docs"/examples/pascal-app/* "$tree/example/"
+(cd "$tree/example" && "$tree/root/usr/bin/glosa" --no-wait tinypadhelp >/dev/null &&
+  fpc -l- -v0we -Sew -Fu"$tree/root$units" tinypad.pas) ||
+  { echo "Tinypad does not build on the packaged unit" >&2; exit 1; }
 echo "package checked"

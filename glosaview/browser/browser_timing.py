@@ -67,15 +67,18 @@ def WriteSource(path, topics, seed=8000):
 
 
 class Browser:
-    """glosaview on a pseudo-terminal, read as it draws."""
+    """glosaview on a pseudo-terminal, read as it draws; or another help
+    window, given its arguments after the help file and the text its
+    status line ends with."""
 
-    def __init__(self, program, helpfile):
+    def __init__(self, program, helpfile, *arguments, drawn=b"Quitter"):
+        self.drawn = drawn
         self.started = time.perf_counter()
         pid, fd = pty.fork()
         if pid == 0:
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
             environment = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8")
-            os.execve(program, [program, helpfile], environment)
+            os.execve(program, [program, helpfile, *arguments], environment)
         self.pid = pid
         self.fd = fd
         self.output = b""
@@ -90,7 +93,7 @@ class Browser:
     def first_screen(self):
         """Seconds from the start until the status line, the last row, is drawn."""
         deadline = time.perf_counter() + 30
-        while b"Quitter" not in self.output:
+        while self.drawn not in self.output:
             if time.perf_counter() > deadline:
                 raise RuntimeError("no first screen")
             self.read(1)
@@ -113,9 +116,9 @@ class Browser:
     def type(self, keys):
         os.write(self.fd, keys)
 
-    def quit(self):
+    def quit(self, key=b"q"):
         self.settle()
-        os.write(self.fd, b"q")
+        os.write(self.fd, key)
         try:
             while os.read(self.fd, 65536):
                 pass

@@ -4,68 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "glosaview/reader/compiled_help_testing.h"
 #include "testing/child_process.h"
 #include "testing/find_on_path.h"
 #include "testing/temporary_directory.h"
+#include "testing/tmux_session.h"
 
 namespace glosaview {
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
-
-// A tmux server of the test's own, with one window running the program.
-class TmuxSession {
- public:
-  TmuxSession(const std::string& directory, const std::string& command)
-      : Socket(directory + "/tmux.socket") {
-    Tmux({"-f", "/dev/null", "new-session", "-d", "-s", "view", "-x", "80", "-y", "24", "-c",
-          directory, "-e", "LC_ALL=C.UTF-8", command});
-    Tmux({"set-option", "-t", "view", "remain-on-exit", "on"});
-  }
-  ~TmuxSession() { Tmux({"kill-server"}); }
-  TmuxSession(const TmuxSession&) = delete;
-  TmuxSession& operator=(const TmuxSession&) = delete;
-
-  std::string Tmux(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), {"tmux", "-S", Socket});
-    return ::testing_support::RunProgram(arguments).Output;
-  }
-  void Keys(std::vector<std::string> keys) const {
-    keys.insert(keys.begin(), {"send-keys", "-t", "view"});
-    Tmux(keys);
-  }
-  std::string Screen() const { return Tmux({"capture-pane", "-p", "-t", "view"}); }
-  std::string Row(int row) const {
-    const std::string screen = Screen();
-    std::size_t begin = 0;
-    for (int i = 0; i < row && begin != std::string::npos; ++i)
-      begin = screen.find('\n', begin) + 1;
-    return screen.substr(begin, screen.find('\n', begin) - begin);
-  }
-  // Until the screen shows text (on the given row), as the program may be
-  // drawing still; the test fails after a few seconds.
-  bool Shows(const std::string& text, std::optional<int> row = std::nullopt) const {
-    const auto end = steady_clock::now() + std::chrono::seconds(5);
-    while (row ? Row(*row) != text : Screen().find(text) == std::string::npos) {
-      if (steady_clock::now() > end) {
-        ADD_FAILURE() << "the screen does not show \"" << text << "\":\n" << Screen();
-        return false;
-      }
-      std::this_thread::sleep_for(milliseconds(20));
-    }
-    return true;
-  }
-
- private:
-  std::string Socket;
-};
+using ::testing_support::TmuxSession;
 
 TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
   if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
@@ -112,7 +65,7 @@ TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
       "╔══════════════════════════════════ EditMenu ══════════════════════════════════╗", 0));
 
   // A narrower window: the text is reflowed at once, the same at the top.
-  tmux.Tmux({"resize-window", "-t", "view", "-x", "50", "-y", "12"});
+  tmux.Resize(50, 12);
   ASSERT_TRUE(tmux.Shows("╔═══════════════════ EditMenu ═══════════════════╗"));
   EXPECT_TRUE(tmux.Shows("║ The Edit menu works on the block that is       ║", 1));
   EXPECT_TRUE(tmux.Shows("║ marked. Cut removes it to the clipboard, Copy  ║", 2));

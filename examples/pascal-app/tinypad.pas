@@ -1,0 +1,282 @@
+{ Tinypad: a small full-screen editor on the RTL's Video and Keyboard
+  units, with a menu and a dialog, whose F1 shows the help of the screen
+  it is on. tinypadhelp is the unit GLOSA writes from tinypadhelp.txt,
+  beside the help file tinypadhelp.hlp that the program finds beside
+  itself. }
+program Tinypad;
+
+{$mode objfpc}{$H+}
+
+uses
+  Classes, SysUtils, Video, Keyboard, Mouse, glosahelp, tinypadhelp;
+
+type
+  TScreenKind = (skEditing, skMenu, skDialog);
+
+const
+  BarColour = $70;
+  HotColour = $74;
+  TextColour = $1F;
+  MenuColour = $70;
+  ChosenColour = $0F;
+  DialogColour = $70;
+  FieldColour = $1E;
+  MenuItems: array[0..2] of string = ('New', 'Save as...', 'Quit');
+  CtrlQ = #17;
+
+var
+  Help: TGlosaHelp = nil;
+  Lines: TStringList;
+  Row, Column: Integer;
+  Current: TScreenKind = skEditing;
+  MenuChoice: Integer = 0;
+  FileName: string = '';
+  Status: string = '';
+  Quitting: Boolean = False;
+
+procedure WriteAt(X, Y: Integer; const Text: string; Colour: Byte);
+var
+  At: Integer;
+begin
+  for At := 1 to Length(Text) do
+    if (X + At - 1 < ScreenWidth) and (Y < ScreenHeight) then
+      VideoBuf^[Y * ScreenWidth + X + At - 1] := Ord(Text[At]) or (Word(Colour) shl 8);
+end;
+
+procedure FillRow(Y: Integer; Colour: Byte);
+begin
+  WriteAt(0, Y, StringOfChar(' ', ScreenWidth), Colour);
+end;
+
+procedure DrawBar;
+begin
+  FillRow(0, BarColour);
+  WriteAt(1, 0, 'File', BarColour);
+  WriteAt(1, 0, 'F', HotColour);
+  WriteAt(7, 0, 'Tinypad', BarColour);
+  FillRow(ScreenHeight - 1, BarColour);
+  if Status <> '' then
+    WriteAt(1, ScreenHeight - 1, Status, BarColour)
+  else
+  begin
+    WriteAt(1, ScreenHeight - 1, 'F1 Help  F10 Menu  Ctrl-Q Quit', BarColour);
+    WriteAt(1, ScreenHeight - 1, 'F1', HotColour);
+    WriteAt(10, ScreenHeight - 1, 'F10', HotColour);
+    WriteAt(20, ScreenHeight - 1, 'Ctrl-Q', HotColour);
+  end;
+  WriteAt(ScreenWidth - 16, ScreenHeight - 1,
+    Format('Ln %d, Col %d', [Row + 1, Column + 1]), BarColour);
+end;
+
+procedure DrawText;
+var
+  Y: Integer;
+begin
+  for Y := 1 to ScreenHeight - 2 do
+  begin
+    FillRow(Y, TextColour);
+    if Y - 1 < Lines.Count then
+      WriteAt(0, Y, Lines[Y - 1], TextColour);
+  end;
+end;
+
+procedure DrawMenu;
+var
+  Item: Integer;
+  Colour: Byte;
+begin
+  WriteAt(0, 1, '+--------------+', MenuColour);
+  for Item := 0 to High(MenuItems) do
+  begin
+    if Item = MenuChoice then
+      Colour := ChosenColour
+    else
+      Colour := MenuColour;
+    WriteAt(0, 2 + Item, '|', MenuColour);
+    WriteAt(1, 2 + Item, ' ' + Format('%-13s', [MenuItems[Item]]), Colour);
+    WriteAt(15, 2 + Item, '|', MenuColour);
+  end;
+  WriteAt(0, 2 + Length(MenuItems), '+--------------+', MenuColour);
+end;
+
+procedure DrawDialog;
+var
+  Left, Top, Y: Integer;
+begin
+  Left := (ScreenWidth - 40) div 2;
+  Top := (ScreenHeight - 7) div 2;
+  WriteAt(Left, Top, '+------------- Save as --------------+', DialogColour);
+  for Y := Top + 1 to Top + 5 do
+    WriteAt(Left, Y, '|' + StringOfChar(' ', 36) + '|', DialogColour);
+  WriteAt(Left, Top + 6, '+------------------------------------+', DialogColour);
+  WriteAt(Left + 2, Top + 2, 'File name:', DialogColour);
+  WriteAt(Left + 13, Top + 2, Format('%-22s', [FileName]), FieldColour);
+  WriteAt(Left + 2, Top + 4, 'Enter Save   Esc Cancel   F1 Help', DialogColour);
+  SetCursorPos(Left + 13 + Length(FileName), Top + 2);
+end;
+
+procedure Draw;
+begin
+  DrawBar;
+  DrawText;
+  SetCursorPos(Column, Row + 1);
+  case Current of
+    skMenu: DrawMenu;
+    skDialog: DrawDialog;
+  else
+  end;
+  UpdateScreen(False);
+end;
+
+procedure OpenHelp;
+var
+  Name: string;
+begin
+  Name := ExtractFilePath(ParamStr(0)) + 'tinypadhelp.hlp';
+  try
+    Help := TGlosaHelp.Create(Name);
+  except
+    on Failure: EGlosaHelp do
+      Status := 'No help: ' + Failure.Message;
+  end;
+end;
+
+{ F1: the help of the screen the user is on. }
+procedure ShowScreenHelp;
+begin
+  case Current of
+    skEditing: ShowHelp(Help, hcEditArea);
+    skMenu: ShowHelp(Help, hcFileMenu);
+    skDialog: ShowHelp(Help, hcSaveDialog);
+  end;
+end;
+
+procedure SaveText;
+begin
+  try
+    Lines.SaveToFile(FileName);
+    Status := 'Saved ' + FileName;
+  except
+    on Failure: Exception do
+      Status := 'Not saved: ' + Failure.Message;
+  end;
+end;
+
+procedure EditKey(Key: TKeyEvent);
+var
+  Line: string;
+begin
+  Line := Lines[Row];
+  case GetKeyEventCode(Key) of
+    kbdF10: Current := skMenu;
+    kbdUp: if Row > 0 then Dec(Row);
+    kbdDown: if Row < Lines.Count - 1 then Inc(Row);
+    kbdLeft: if Column > 0 then Dec(Column);
+    kbdRight: Inc(Column);
+  else
+    case GetKeyEventChar(Key) of
+      CtrlQ: Quitting := True;
+      #13:
+        begin
+          Lines[Row] := Copy(Line, 1, Column);
+          Lines.Insert(Row + 1, Copy(Line, Column + 1, Length(Line)));
+          Inc(Row);
+          Column := 0;
+        end;
+      #8:
+        if Column > 0 then
+        begin
+          Lines[Row] := Copy(Line, 1, Column - 1) + Copy(Line, Column + 1, Length(Line));
+          Dec(Column);
+        end;
+      ' '..'~':
+        begin
+          Lines[Row] := Copy(Line, 1, Column) + GetKeyEventChar(Key) +
+            Copy(Line, Column + 1, Length(Line));
+          Inc(Column);
+        end;
+    end;
+  end;
+  if Column > Length(Lines[Row]) then
+    Column := Length(Lines[Row]);
+end;
+
+procedure MenuKey(Key: TKeyEvent);
+begin
+  case GetKeyEventCode(Key) of
+    kbdUp: MenuChoice := (MenuChoice + High(MenuItems)) mod Length(MenuItems);
+    kbdDown: MenuChoice := (MenuChoice + 1) mod Length(MenuItems);
+  else
+    case GetKeyEventChar(Key) of
+      #27: Current := skEditing;
+      #13:
+        case MenuChoice of
+          0:
+            begin
+              Lines.Clear;
+              Lines.Add('');
+              Row := 0;
+              Column := 0;
+              Current := skEditing;
+            end;
+          1: Current := skDialog;
+          2: Quitting := True;
+        end;
+    end;
+  end;
+end;
+
+procedure DialogKey(Key: TKeyEvent);
+begin
+  case GetKeyEventChar(Key) of
+    #27: Current := skEditing;
+    #13:
+      begin
+        SaveText;
+        Current := skEditing;
+      end;
+    #8: SetLength(FileName, Length(FileName) - Ord(FileName <> ''));
+    ' '..'~':
+      if Length(FileName) < 22 then
+        FileName := FileName + GetKeyEventChar(Key);
+  end;
+end;
+
+procedure Run;
+var
+  Key: TKeyEvent;
+begin
+  repeat
+    Draw;
+    Key := TranslateKeyEvent(GetKeyEvent);
+    Status := '';
+    if GetKeyEventCode(Key) = kbdF1 then
+      ShowScreenHelp
+    else
+      case Current of
+        skEditing: EditKey(Key);
+        skMenu: MenuKey(Key);
+        skDialog: DialogKey(Key);
+      end;
+  until Quitting;
+end;
+
+begin
+  Lines := TStringList.Create;
+  Lines.Add('Welcome to Tinypad.');
+  Lines.Add('');
+  Lines.Add('Press F1 on any screen for its help, F10 for the File menu.');
+  InitVideo;
+  InitKeyboard;
+  InitMouse;
+  try
+    OpenHelp;
+    Run;
+  finally
+    DoneMouse;
+    DoneKeyboard;
+    DoneVideo;
+    Help.Free;
+    Lines.Free;
+  end;
+end.
