@@ -2,8 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,12 +12,14 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/name_lookup.h"
-#include "text/code_page_850.h"
+#include "glosa/host/utf8_locale.h"
+#include "text/terminal_text.h"
 
 namespace glosa {
 
@@ -109,15 +109,6 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-bool LocaleIsUtf8() {
-  locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return false;
-  const char* codeset = nl_langinfo_l(CODESET, locale);
-  bool utf8 = SameLetters(codeset, "UTF-8") || SameLetters(codeset, "UTF8");
-  freelocale(locale);
-  return utf8;
-}
-
 struct FileIdentity {
   bool Exists = false;
   // False when the system could not tell whether there is a file.
@@ -176,7 +167,9 @@ std::string ResolveHostPath(std::string_view name) {
   });
 }
 
-RealHost::RealHost() : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 && LocaleIsUtf8()) {}
+RealHost::RealHost()
+    : OnTerminal(isatty(STDOUT_FILENO) == 1),
+      Utf8Terminal(EnvironmentIsUtf8([](const char* name) { return std::getenv(name); })) {}
 
 RealHost::~RealHost() {
   for (int hold : Holds) close(hold);
@@ -420,8 +413,8 @@ bool RealHost::SameFile(std::string_view first, std::string_view second) {
 
 void RealHost::WriteOutput(std::string_view bytes) {
   HaltIfInterrupted();
-  if (ConvertToUtf8) {
-    HoldOutput(Cp850ToUtf8(bytes));
+  if (OnTerminal) {
+    HoldOutput(Cp850ForTerminal(bytes, Utf8Terminal));
   } else {
     HoldOutput(bytes);
   }

@@ -16,8 +16,9 @@ namespace glosa {
 // The host on Linux. Existing files are found as DOS finds them: each path
 // component exactly if it exists, else without regard to the case of the
 // letters a to z; '\' and '/' both separate directories. The console is
-// standard output, in the program's bytes, converted from code page 850 to
-// UTF-8 only when it is a terminal with a UTF-8 locale. Temporaries are
+// standard output, in the program's bytes; on a terminal, shown as the
+// terminal needs (see Cp850ForTerminal): in UTF-8 for a UTF-8 locale, in
+// ASCII for any other, control bytes as symbols. Temporaries are
 // locked with flock, which tells the run that made one from a run that was
 // killed. Console output is held back in a buffer of its own, so that a run's
 // reports go out in one write.
@@ -71,7 +72,9 @@ class RealHost : public Host {
   // Keeps the bytes, or writes them at once when they fill the buffer.
   void HoldOutput(std::string_view bytes);
 
-  bool ConvertToUtf8;
+  // Standard output is a terminal, and its locale's character set UTF-8.
+  bool OnTerminal;
+  bool Utf8Terminal;
   // Console output not written yet: room for the reports of a large run.
   std::array<char, 32768> HeldOutput;
   std::size_t HeldLength = 0;

@@ -336,7 +336,8 @@ TEST(RealHostConsole, AnInterruptEndsTheWaitForAFifo) {
   }
 }
 
-// On a terminal with a UTF-8 locale the text is converted for the reader.
+// On a terminal with a UTF-8 locale the text is converted for the reader,
+// and a control byte shows as the symbol a PC shows for it.
 TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
   locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
   if (utf8 == static_cast<locale_t>(0)) GTEST_SKIP() << "no C.UTF-8 locale";
@@ -349,12 +350,12 @@ TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
                         tcsetattr(STDOUT_FILENO, TCSANOW, &raw);
                         host.WriteOutput(
                             "Entr\x82"
-                            "e\r\n");
+                            "e\r\n\x1B[2J\a\r\n");
                         host.FlushOutput();
                       }),
                       {"LC_ALL=C.UTF-8"});
   EXPECT_EQ(child.Wait().ExitCode, 0);
-  EXPECT_EQ(child.Output(), "Entrée\r\n");
+  EXPECT_EQ(child.Output(), "Entrée\r\n←[2J•\r\n");
 }
 
 }  // namespace
