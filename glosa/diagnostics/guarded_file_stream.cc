@@ -28,8 +28,8 @@ void GuardedFileStream::Error(int16_t code, int16_t info) {
     case StatusEndReached:
       return;
     case StatusIoFailed:
-      Report.FatalError(info == HostFileTooLarge ? messages::FileTooLarge : messages::FileError,
-                        FileName);
+      if (info == HostFileTooLarge) Report.FatalError(messages::FileTooLarge, FileName);
+      Report.FatalError(messages::FileError, FileName);
     case StatusOpenFailed:
       ReportOpenFailure(info);
     case StatusDiskFull:

@@ -21,7 +21,7 @@ const std::string Hostile = "\x1B]0;PWNED\x07\x1B[2J";
 
 struct HostileCase {
   std::vector<std::string> Arguments;
-  // As a pipe gets it, in code page 850.
+  // As a pipe gets it: the program's own bytes.
   std::string Raw;
   // As a UTF-8 terminal shows it.
   std::string Shown;
@@ -56,6 +56,10 @@ const HostileCase Cases[] = {
     {{"--x" + Hostile},
      "Erreur: Option inconnue --x" + Hostile,
      "Erreur: Option inconnue --x←]0;PWNED•←[2J"},
+    // The layout for editors writes UTF-8 on standard error.
+    {{"--messages=gnu", "REF"},
+     "REF.TXT:2:5: warning: Référence aval non résolue \"" + Hostile + "\"",
+     "REF.TXT:2:5: warning: Référence aval non résolue \"␛]0;PWNED␇␛[2J\""},
 };
 
 TEST_F(ControlCharactersTest, OnATerminalNoneReachesItAndEachShowsAsASymbol) {

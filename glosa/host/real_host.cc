@@ -149,6 +149,12 @@ std::optional<std::string> LinkTarget(const std::string& path) {
   return target;
 }
 
+// Each text the host is given is whole: nothing waits for a next one.
+std::string Utf8ShownOnTerminal(std::string_view bytes, bool utf8Terminal) {
+  Utf8ForTerminal shown(utf8Terminal);
+  return shown.Show(bytes) + shown.Finish();
+}
+
 // Linux finds no entry where a directory of the path is missing too; DOS
 // tells the two apart.
 HostResult NameFailure(HostOperation call, const std::string& path) {
@@ -169,6 +175,7 @@ std::string ResolveHostPath(std::string_view name) {
 
 RealHost::RealHost()
     : OnTerminal(isatty(STDOUT_FILENO) == 1),
+      ErrorsOnTerminal(isatty(STDERR_FILENO) == 1),
       Utf8Terminal(EnvironmentIsUtf8([](const char* name) { return std::getenv(name); })) {}
 
 RealHost::~RealHost() {
@@ -186,6 +193,10 @@ void RealHost::InstallSignalHandlers() {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+std::string RealHost::FoundName(std::string_view name) {
+  return ResolveHostPath(name);
 }
 
 bool RealHost::GetAttributes(std::string_view name) {
@@ -417,6 +428,24 @@ void RealHost::WriteOutput(std::string_view bytes) {
     HoldOutput(Cp850ForTerminal(bytes, Utf8Terminal));
   } else {
     HoldOutput(bytes);
+  }
+}
+
+void RealHost::WriteUtf8Output(std::string_view bytes) {
+  HaltIfInterrupted();
+  if (OnTerminal) {
+    HoldOutput(Utf8ShownOnTerminal(bytes, Utf8Terminal));
+  } else {
+    HoldOutput(bytes);
+  }
+}
+
+void RealHost::WriteErrors(std::string_view bytes) {
+  HaltIfInterrupted();
+  if (ErrorsOnTerminal) {
+    WriteAll(STDERR_FILENO, Utf8ShownOnTerminal(bytes, Utf8Terminal));
+  } else {
+    WriteAll(STDERR_FILENO, bytes);
   }
 }
 

@@ -16,9 +16,9 @@ namespace glosa {
 // The host on Linux. Existing files are found as DOS finds them: each path
 // component exactly if it exists, else without regard to the case of the
 // letters a to z; '\' and '/' both separate directories. The console is
-// standard output, in the program's bytes; on a terminal, shown as the
-// terminal needs (see Cp850ForTerminal): in UTF-8 for a UTF-8 locale, in
-// ASCII for any other, control bytes as symbols. Temporaries are
+// standard output, in the program's bytes; on a terminal whose locale
+// (LC_ALL, LC_CTYPE or LANG) names UTF-8, in UTF-8, on any other in ASCII,
+// control bytes as symbols (see Cp850ForTerminal). Temporaries are
 // locked with flock, which tells the run that made one from a run that was
 // killed. Console output is held back in a buffer of its own, so that a run's
 // reports go out in one write.
@@ -34,6 +34,7 @@ class RealHost : public Host {
   // for input or for a FIFO; a closed pipe never kills the program.
   static void InstallSignalHandlers();
 
+  std::string FoundName(std::string_view name) override;
   bool GetAttributes(std::string_view name) override;
   HostResult Create(std::string_view name) override;
   HostResult Open(std::string_view name) override;
@@ -56,6 +57,8 @@ class RealHost : public Host {
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;
+  void WriteUtf8Output(std::string_view bytes) override;
+  void WriteErrors(std::string_view bytes) override;
   void FlushOutput() override;
   std::optional<std::string> ReadInputLine() override;
 
@@ -72,8 +75,10 @@ class RealHost : public Host {
   // Keeps the bytes, or writes them at once when they fill the buffer.
   void HoldOutput(std::string_view bytes);
 
-  // Standard output is a terminal, and its locale's character set UTF-8.
+  // Standard output, standard error is a terminal; the locale's
+  // character set is UTF-8.
   bool OnTerminal;
+  bool ErrorsOnTerminal;
   bool Utf8Terminal;
   // Console output not written yet: room for the reports of a large run.
   std::array<char, 32768> HeldOutput;

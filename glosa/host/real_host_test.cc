@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -336,12 +335,10 @@ TEST(RealHostConsole, AnInterruptEndsTheWaitForAFifo) {
   }
 }
 
-// On a terminal with a UTF-8 locale the text is converted for the reader,
-// and a control byte shows as the symbol a PC shows for it.
-TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
-  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  if (utf8 == static_cast<locale_t>(0)) GTEST_SKIP() << "no C.UTF-8 locale";
-  freelocale(utf8);
+// On a terminal with a UTF-8 locale the console text is converted for the
+// reader, and what is UTF-8 already goes as it is, to either stream; a
+// control character shows as a symbol.
+TEST(RealHostConsole, ConvertsOnlyTheConsoleTextForAUtf8Terminal) {
   TerminalChild child(ConsoleRun([](RealHost& host) {
                         // Raw, so that the terminal passes the line end on as written.
                         termios raw;
@@ -351,11 +348,15 @@ TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
                         host.WriteOutput(
                             "Entr\x82"
                             "e\r\n\x1B[2J\a\r\n");
+                        host.WriteUtf8Output("d\xC3\xA9j\xC3\xA0\x1B\n");
                         host.FlushOutput();
+                        host.WriteErrors("\xC3\xA9t\xC3\xA9\a\n");
                       }),
-                      {"LC_ALL=C.UTF-8"});
+                      {"LC_ALL=", "LC_CTYPE=fr_FR.utf8", "LANG=C"});
   EXPECT_EQ(child.Wait().ExitCode, 0);
-  EXPECT_EQ(child.Output(), "Entrée\r\n←[2J•\r\n");
+  EXPECT_EQ(child.Output(),
+            "Entr\xC3\xA9"
+            "e\r\n←[2J•\r\nd\xC3\xA9j\xC3\xA0␛\n\xC3\xA9t\xC3\xA9␇\n");
 }
 
 }  // namespace
