@@ -32,6 +32,13 @@ char32_t Utf8Shown(char32_t character) {
   return character;
 }
 
+// A CR or a sequence cut short at the end may be whole with the next piece.
+bool MayGoOn(std::string_view rest, const common::Utf8Character& character) {
+  if (rest == "\r") return true;
+  return character.Length == 0 && rest.size() < LongestSequence &&
+         common::Utf8SequenceLength(static_cast<unsigned char>(rest[0])) > rest.size();
+}
+
 }  // namespace
 
 std::string Cp850ForTerminal(std::string_view cp850, bool utf8Terminal) {
@@ -60,11 +67,7 @@ std::string Utf8ForTerminal::Show(std::string_view bytes) {
       continue;
     }
     const common::Utf8Character character = common::DecodeUtf8(rest);
-    // A CR or a sequence at the end may be whole with the next piece.
-    const bool mayGoOn = rest == "\r" || (character.Length == 0 && rest.size() < LongestSequence &&
-                                          common::Utf8SequenceLength(static_cast<unsigned char>(
-                                              rest[0])) > rest.size());
-    if (mayGoOn) break;
+    if (MayGoOn(rest, character)) break;
     Append(shown, character.Length == 0 ? Replacement : character.CodePoint);
     rest.remove_prefix(character.Length == 0 ? 1 : character.Length);
   }
