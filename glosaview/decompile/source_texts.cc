@@ -19,9 +19,11 @@ std::string IndexLength(std::size_t entries, std::size_t expected) {
          std::to_string(expected) + " pour ces contextes";
 }
 
-std::string HeaderTooLong(std::size_t length, std::size_t limit) {
+std::string HeaderTooLong(std::size_t length, std::size_t limit, std::size_t left) {
   return "la ligne d'en-tête aurait " + std::to_string(length) + " caractères, plus que les " +
-         std::to_string(limit) + " d'une ligne";
+         std::to_string(limit) + " d'une ligne; " + std::to_string(left) +
+         (left < 2 ? " nom n'y est pas écrit" : " noms n'y sont pas écrits") +
+         ", et leurs contextes ne mènent plus à ce topic";
 }
 
 std::string SameName(std::string_view name) {
@@ -64,6 +66,12 @@ std::string ReferenceText(int reference, std::string_view shown, std::string_vie
          std::string(what) + ": son texte ne s'écrit pas entre accolades";
 }
 
+std::string ReferenceCut(int reference, std::string_view shown, std::size_t kept) {
+  return "la référence " + std::to_string(reference) + " «" + std::string(shown) +
+         "» ne tient pas sur une ligne de source: son texte est coupé après " +
+         std::to_string(kept) + " caractères";
+}
+
 std::string TopicTooLong(std::size_t size) {
   return "le texte du topic a " + reader_texts::ByteCount(static_cast<int64_t>(size)) +
          ", plus que ne comptent les positions des références (65535)";
@@ -99,10 +107,25 @@ std::string LineEndInWrapping(int paragraph) {
          ", ajusté, a un retour à la ligne dans son texte";
 }
 
+namespace {
+
 std::string LineTooLong(int paragraph, int line, std::size_t length, std::size_t limit) {
   return "paragraphe " + std::to_string(paragraph) + ", ligne " + std::to_string(line) + ": " +
          std::to_string(length) + " caractères, plus que les " + std::to_string(limit) +
          " d'une ligne de source";
+}
+
+}  // namespace
+
+std::string LineSplit(int paragraph, int line, std::size_t length, std::size_t limit, int lines) {
+  return LineTooLong(paragraph, line, length, limit) + "; elle est écrite sur " +
+         std::to_string(lines) + " lignes";
+}
+
+std::string LineCut(int paragraph, int line, std::size_t length, std::size_t limit,
+                    std::size_t kept) {
+  return LineTooLong(paragraph, line, length, limit) + "; elle est coupée après " +
+         std::to_string(kept) + " caractères";
 }
 
 std::string LineFeed(int paragraph, int line) {
