@@ -328,7 +328,7 @@ HostResult MemoryHost::WriteAt(FileHandle handle, int32_t position, const void* 
   return WriteTo(HostOperation::WriteAt, *file, position, buffer, count);
 }
 
-HostResult MemoryHost::ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count) {
+HostResult MemoryHost::ReadFrom(OpenFile& file, int64_t position, void* buffer, uint16_t count) {
   const std::string& data = file.File->Data;
   if (file.File->Kind == EntryKind::Device) {
     if (data.empty()) return Success(0);
@@ -346,7 +346,7 @@ HostResult MemoryHost::ReadFrom(OpenFile& file, int32_t position, void* buffer, 
   return Success(static_cast<int32_t>(taken));
 }
 
-HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int32_t position,
+HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int64_t position,
                                const void* buffer, uint16_t count) {
   if (!file.Writable) return Failure(HostAccessDenied);
   // A full disk takes part of the bytes and reports how many.

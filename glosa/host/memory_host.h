@@ -143,7 +143,8 @@ class MemoryHost : public Host {
   using NodePointer = std::shared_ptr<Node>;
   struct OpenFile {
     NodePointer File;
-    int32_t Pointer = 0;
+    // As on Linux, the pointer may move past what 32 bits count.
+    int64_t Pointer = 0;
     bool Writable = false;
   };
   struct Fault {
@@ -194,8 +195,8 @@ class MemoryHost : public Host {
   HostResult OpenHandle(NodePointer file, bool writable);
   // Copies from the file at position, and writes to it, as Read and Write
   // do at the file pointer; Value is the count.
-  HostResult ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count);
-  HostResult WriteTo(HostOperation op, OpenFile& file, int32_t position, const void* buffer,
+  HostResult ReadFrom(OpenFile& file, int64_t position, void* buffer, uint16_t count);
+  HostResult WriteTo(HostOperation op, OpenFile& file, int64_t position, const void* buffer,
                      uint16_t count);
 
   std::map<std::string, NodePointer> Entries;
