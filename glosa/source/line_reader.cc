@@ -24,9 +24,6 @@ bool IsUtf8Continuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// A line's characters, its CR and the character that goes with the CR.
-constexpr std::size_t LongestPhysicalLine = MaxSourceLine + 2;
-
 // Whether the bytes tell where the next line ends: they hold its end (and
 // the character after a CR), or more characters than a line may have.
 bool HoldsLineEnd(std::string_view bytes) {
@@ -104,8 +101,9 @@ std::string_view LineReader::LineBytes(Stream& source) {
     const bool allAscii = ascii.size() == bytes.size();
     if (HoldsLineEnd(ascii) || (allAscii && sourceEnds)) return ascii;
     if (allAscii) {
-      // A line cut by the end of a buffer, or by a pipe's piece.
-      sourceEnds = !HaveAtLeast(source, LongestPhysicalLine);
+      // A line cut by the end of a buffer, or by a pipe's piece: a byte
+      // more, so that no byte past the line's end is read before it.
+      sourceEnds = !HaveAtLeast(source, bytes.size() + 1);
     } else {
       SettleEncoding(source);
     }

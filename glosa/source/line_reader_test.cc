@@ -339,14 +339,15 @@ TEST(LineReaderLimitTest, ASourcePastTheLargestPositionStopsAtTheLineThatPassesI
   Diagnostics report(host, name);
   LineReader reader(report);
   report.FollowLineCount(reader.LineCount());
-  GuardedFileStream source(host, report, name, ReadMode, DiskBufferSize);
-  // Two lines and one byte before the limit, where the device's lines begin.
-  source.Seek(MaxStreamSize - 13);
-  EXPECT_EQ(reader.ReadLine(source), "line");
-  EXPECT_EQ(reader.ReadLine(source), "line");
+  // A small buffer, so that lines lie across its ends: the reader reads no
+  // further than the line it reads.
+  GuardedFileStream source(host, report, name, ReadMode, 16);
+  // Six lines and one byte before the limit, where the device's lines begin.
+  source.Seek(MaxStreamSize - 37);
+  for (int line = 1; line <= 6; ++line) EXPECT_EQ(reader.ReadLine(source), "line") << line;
   testing_support::ExpectFatalError([&] { reader.ReadLine(source); });
   EXPECT_EQ(host.Output(),
-            "Erreur: HUGE.TXT(3): Fichier HUGE.TXT de plus de 2147483647 octets." + Prompt);
+            "Erreur: HUGE.TXT(7): Fichier HUGE.TXT de plus de 2147483647 octets." + Prompt);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "glosa/helpfile/help_format.h"
-#include "language/source_line.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "language/source_line.h"
 
 namespace glosaview {
 namespace {
