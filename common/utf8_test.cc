@@ -89,5 +89,13 @@ TEST(DecodeUtf8Test, TheLeadByteTellsTheLength) {
   }
 }
 
+TEST(CodePointNameTest, HasAtLeastFourDigitsInCapitals) {
+  EXPECT_EQ(CodePointName(0), "U+0000");
+  EXPECT_EQ(CodePointName(U'\t'), "U+0009");
+  EXPECT_EQ(CodePointName(U'\u20AC'), "U+20AC");
+  EXPECT_EQ(CodePointName(U'\U0001F600'), "U+1F600");
+  EXPECT_EQ(CodePointName(0x10FFFF), "U+10FFFF");
+}
+
 }  // namespace
 }  // namespace common

@@ -33,12 +33,17 @@ LAYERS = {
     # The benchmark and its generator of sources, which tests of whole runs use.
     "bench": ["glosa/driver"],
     # The fuzz targets run the programs in process, over the in-memory host.
-    "fuzz": ["glosa/driver", "glosaview/*"],
+    "fuzz": ["glosa/driver", "glosaview/*", "glosahelp"],
     "glosaview/reader": ["glosa/helpfile", "language"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],
     # ...and the command line starts them all.
     "glosaview/cli": ["glosaview/*"],
+    # The C interface of the reader and the help window, for programs.
+    "glosahelp": ["glosaview/browser"],
+    # The example programs, on nothing of the project: they build against the
+    # installed library, as programs outside it do.
+    "examples": [],
     # The Pascal unit includes nothing of C++; its tests hold it against the
     # viewer and compile help sources with the compiler.
     "pascal": [],
@@ -52,9 +57,17 @@ LAYERS = {
 TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself.
-TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "pascal": ["glosaview/cli", "glosa/driver"]}
+TEST_EXTRA_LAYERS = {
+    "glosaview": ["glosa/driver"],
+    "glosahelp": ["glosaview/cli", "glosa/driver"],
+    "pascal": ["glosaview/cli", "glosa/driver"],
+}
 
-SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
+# Layers whose programs build outside the project, by their own make files:
+# a header of their own (one their build writes) is named from their folder.
+OUTSIDE_PROJECTS = ("examples",)
+
+SOURCE_SUFFIXES = (".h", ".c", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
@@ -135,6 +148,8 @@ def CheckFile(root, path):
                     offences.append(f"{where} only tests may include <{included}>")
                 continue
             target = Resolve(root, included)
+            if target is None and layer in OUTSIDE_PROJECTS and not IsTest(path):
+                continue
             if target is None:
                 offences.append(f'{where} "{included}" is not a path from the repository root')
                 continue

@@ -8,6 +8,7 @@
 
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/text_language.h"
 #include "glosaview/reader/unit_names.h"
 
 namespace glosaview {
@@ -366,6 +367,58 @@ TEST(BrowserTest, QuitsOnQAndEscape) {
   EXPECT_TRUE(browser.Handle(CharacterKey('q')));
   EXPECT_TRUE(browser.Handle(NamedKey(KeyName::Escape)));
   EXPECT_FALSE(browser.Handle(CharacterKey('q')));
+}
+
+// Over a program's screen: Esc and F1 close the window, q is the program's,
+// and the status line says what the program wants said.
+TEST(BrowserTest, AWindowOverAProgramClosesOnEscapeOrF1AndShowsTheProgramsStatusLine) {
+  Browser window(Example(), 0, {60, 12}, {Closing::Close, std::nullopt});
+  EXPECT_EQ(StatusText(window), "Tab Référence  Entrée Suivre  Alt-← Retour    Échap Fermer");
+  EXPECT_TRUE(window.Handle(CharacterKey('q')));
+  EXPECT_FALSE(window.Handle(NamedKey(KeyName::Escape)));
+
+  Browser told(Example(), 0, {60, 12}, {Closing::Close, U"F1 ferme l'aide"});
+  EXPECT_EQ(StatusText(told), "F1 ferme l'aide");
+  told.Note(U"Le contexte 99 n'a pas de topic: voici le premier");
+  EXPECT_EQ(StatusText(told), "Le contexte 99 n'a pas de topic: voici le premier");
+  Press(told, {NamedKey(KeyName::Down)});
+  EXPECT_EQ(StatusText(told), "F1 ferme l'aide");
+  // F1 closes from a prompt and from the list too.
+  Type(told, U"/");
+  EXPECT_TRUE(told.Typing());
+  EXPECT_FALSE(told.Handle(NamedKey(KeyName::Help)));
+  Browser listing(Example(), 0, {60, 12});
+  Type(listing, U"i");
+  EXPECT_FALSE(listing.Typing());
+  EXPECT_FALSE(listing.Handle(NamedKey(KeyName::Help)));
+}
+
+class EnglishBrowserTest : public testing::Test {
+ protected:
+  EnglishBrowserTest() { ChooseTextLanguage(TextLanguage::English); }
+  ~EnglishBrowserTest() override { ChooseTextLanguage(TextLanguage::French); }
+};
+
+TEST_F(EnglishBrowserTest, SpeaksEnglishInTheWindowTheStatusLineAndTheList) {
+  Browser browser(Example(), 0, {60, 12});
+  EXPECT_EQ(Rows(browser)[10], "╚════════════════════════════════════════ lines 1-9 of 10 ═╝");
+  EXPECT_EQ(StatusText(browser), "Tab Reference  Enter Follow  Alt-← Back  / Search   q Quit");
+  const Browser wide(Example(), 0, {103, 12});
+  EXPECT_EQ(StatusText(wide),
+            "Tab Reference  Enter Follow  Alt-← Back  / Search  i Index  g Go to  n/N Hit  "
+            "Alt-→ Forward    q Quit");
+  Press(browser, {Tab});
+  EXPECT_EQ(StatusText(browser), "Reference to Introduction (context 3)");
+  Type(browser, U"/BLOC");
+  EXPECT_EQ(StatusText(browser), "Search: BLOC");
+  Press(browser, {Enter});
+  EXPECT_EQ(StatusText(browser), "«BLOC»: hit 1 of 6");
+  Type(browser, U"i");
+  const std::vector<std::string> rows = Rows(browser);
+  EXPECT_EQ(rows[0], "╔════════════════════ Index of topics ═════════════════════╗");
+  EXPECT_EQ(rows.back(), " ↑↓ Choose  Enter Open  Letters Find the name      Esc Back ");
+  const Browser window(Example(), 0, {60, 12}, {Closing::Close, std::nullopt});
+  EXPECT_EQ(StatusText(window), "Tab Reference  Enter Follow  Alt-← Back          Esc Close");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Every text the browser shows, in French as GLOSA speaks and in the
-// viewer's typography (see reader_texts.h); the labels of the keys stand
+// Every text the browser shows, in the chosen language and in the viewer's
+// typography (see reader_texts.h); the labels of the keys stand
 // beside the keys, in key_table.cc. Names and texts of the file come in as
 // code page 850 bytes and are shown as the screen shows them.
 namespace glosaview::browser_texts {
@@ -48,6 +48,13 @@ std::string NoTopics();
 std::string StartTopicMissing(std::string_view typed);
 std::string NoTerminal();
 std::string UnknownTerminal();
+
+// The window over a program's screen: what the first topic shown stands
+// for, and why it does not open.
+std::u32string FirstTopicInstead(int64_t context);
+std::string NoScreenCopy();
+std::string NoWindow();
+std::string WindowOutOfMemory();
 
 }  // namespace glosaview::browser_texts
 

@@ -31,6 +31,7 @@ class ViewerRun {
       : RunHost(host), Out(out), Err(err) {}
 
   int Execute(const std::vector<std::string>& arguments) {
+    ChooseTextLanguage(RequestedLanguage(arguments));
     try {
       return Finish(Main(arguments));
     } catch (const UsageError& error) {
@@ -48,10 +49,10 @@ class ViewerRun {
       case ViewerMode::Browse:
         return Browse(Read(options, ExitFailure), options.Topic, Err);
       case ViewerMode::Help:
-        Out << cli_texts::Usage;
+        Out << cli_texts::Usage();
         return ExitSuccess;
       case ViewerMode::Version:
-        Out << cli_texts::Version;
+        Out << cli_texts::Version();
         return ExitSuccess;
       case ViewerMode::Dump:
         WriteDump(Read(options, ExitFailure), Out);
@@ -78,12 +79,15 @@ class ViewerRun {
     return ExitFailure;
   }
 
+  // Notes fail nothing: a CI gate fails on findings alone.
   int Check(const ViewerOptions& options) {
     const HelpFile file = Read(options, ExitUnreadable);
-    const std::vector<std::string> findings =
-        CheckHelpFile(file, options.Width.value_or(DefaultCheckWidth));
-    for (const std::string& finding : findings) Out << finding << "\n";
-    return findings.empty() ? ExitSuccess : ExitFindings;
+    const CheckReport report = CheckHelpFile(file, options.Width.value_or(DefaultCheckWidth));
+    for (const std::string& finding : report.Findings) Out << finding << "\n";
+    if (options.Notes) {
+      for (const std::string& note : report.Notes) Out << note << "\n";
+    }
+    return report.Findings.empty() ? ExitSuccess : ExitFindings;
   }
 
   // The help file and its names; what cannot be read ends the run with
