@@ -89,11 +89,11 @@ class LineReader {
   // Bytes taken from the source that no line has taken yet, from HeldUsed.
   std::string Held;
   std::size_t HeldUsed = 0;
-  // The current line: in the source's buffer, in LineBuffer or EndLine.
+  // The current line: in the source's buffer, in the bytes held back, in
+  // LineBuffer or EndLine.
   std::string_view Line;
-  // The bytes of the source's buffer after the lines shown there, and how
-  // many the lines took, line ends included, which the source has not moved
-  // past yet.
+  // The bytes at hand after the lines shown there, and how many the lines
+  // took, line ends included, which the reader has not moved past yet.
   std::string_view Ahead;
   std::size_t UnskippedBytes = 0;
   std::string LineBuffer;
