@@ -29,6 +29,7 @@ type
   private
     FModel: TGlosaHelpModel;
     FUnitWarning: string;
+    FLastError: string;
     procedure CheckTopic(Topic: Integer);
     procedure ReadUnitBeside(const HelpFileName: string);
   public
@@ -73,6 +74,9 @@ type
     procedure GetName(Index: Integer; out Name: string; out Context: Word);
     { Why the unit gave no names ("FILE: what is wrong"), or empty. }
     property UnitWarning: string read FUnitWarning;
+    { What the last ShowHelp of this help could not do, in UTF-8, as
+      libglosahelp says it; empty after one that showed the window. }
+    property LastError: string read FLastError;
     { The file as the help window reads it. }
     property Model: TGlosaHelpModel read FModel;
   end;
@@ -89,7 +93,9 @@ function DefaultHelpWindow: TGlosaHelpWindow;
   the first topic, saying so, and has the keys of glosaview's browser;
   Esc and F1 close it. The program's screen and cursor are then put back
   as they were. Returns the context number of the topic shown last, or
-  -1 (no help, a help without topics, a topic without a number). }
+  -1: a topic without a number, or no window shown (no help, a help
+  without topics, no terminal on standard input and output: LastError
+  says which). }
 function ShowHelp(Help: TGlosaHelp; Context: Word): Integer;
 function ShowHelp(Help: TGlosaHelp; Context: Word; const Window: TGlosaHelpWindow): Integer;
 
@@ -97,7 +103,7 @@ implementation
 
 uses
   SysUtils, glosahelpcodepage, glosahelpfiles, glosahelpmessages, glosahelpnames,
-  glosahelpreader, glosahelpscreen;
+  glosahelpreader, glosahelpscreen, glosahelptexts;
 
 const
   { How messages name the bytes of a stream. }
@@ -276,6 +282,13 @@ end;
 function ShowHelp(Help: TGlosaHelp; Context: Word; const Window: TGlosaHelpWindow): Integer;
 begin
   if Help = nil then
+    Exit(-1);
+  Help.FLastError := '';
+  if Help.TopicCount = 0 then
+    Help.FLastError := NoTopics
+  else if not HaveTerminal then
+    Help.FLastError := NoTerminal;
+  if Help.FLastError <> '' then
     Exit(-1);
   Result := RunHelpWindow(Help.Model, Context, Window);
 end;

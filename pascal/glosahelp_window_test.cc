@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "glosaview/browser/browser_texts.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "testing/child_process.h"
 #include "testing/find_on_path.h"
@@ -157,6 +160,51 @@ TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
   EXPECT_EQ(ExitCode(folder), "0\n");
   EXPECT_EQ(folder.Read("shown"), "ShowHelp: 10\n");
   EXPECT_EQ(tmux.Screen().find("Keys"), std::string::npos) << tmux.Screen();
+}
+
+// Standard input or output that is not a terminal, or neither: ShowHelp
+// shows nothing, returns -1 and says why, in libglosahelp's words; Tinypad
+// stops at once with a word of its own. Nothing is written on the output.
+TEST(GlosahelpWindowTest, WithoutATerminalShowHelpRefusesAndTinypadStops) {
+  struct Refusal {
+    std::vector<std::string> Command;
+    int ExitCode;
+    std::string Said;
+  };
+  const std::vector<Refusal> refusals = {
+      {{GLOSAHELP_SHOW, "tinyed.hlp", "3"},
+       0,
+       "ShowHelp: -1\nLastError: " + browser_texts::NoTerminal() + "\n"},
+      {{TINYPAD_PROGRAM}, 1, "tinypad: no terminal: Tinypad needs one on its input and output\n"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.Command[0]);
+    ::testing_support::TemporaryDirectory folder;
+    WriteExample(folder, true);
+    const auto end = ::testing_support::RunProgram(
+        refusal.Command, ::testing_support::ChildOptions()
+                             .In(folder.Path())
+                             .WithErrors(::testing_support::ChildErrors::Captured));
+    EXPECT_EQ(end.ExitCode, refusal.ExitCode);
+    EXPECT_EQ(end.Errors, refusal.Said);
+    EXPECT_EQ(end.Output, "");
+    if (!::testing_support::FindOnPath("tmux")) continue;
+    for (const std::string redirection : {"</dev/null", ">drawn"}) {
+      SCOPED_TRACE(redirection);
+      std::string command;
+      for (const std::string& word : refusal.Command) command += word + " ";
+      {
+        const TmuxSession tmux(folder.Path().string(),
+                               WithExitCode(command + "2>said " + redirection));
+        EXPECT_EQ(ExitCode(folder), std::to_string(refusal.ExitCode) + "\n");
+      }
+      EXPECT_EQ(folder.Read("said"), refusal.Said);
+      if (folder.Has("drawn")) {
+        EXPECT_EQ(folder.Read("drawn"), "");
+      }
+      std::filesystem::remove(folder.At("exit-code"));
+    }
+  }
 }
 
 // The place and size a program asks for; and on a terminal that is not

@@ -18,11 +18,14 @@ uses
   with the keyboard and the mouse. }
 function RunHelpWindow(Model: TGlosaHelpModel; Context: Word;
   const Window: TGlosaHelpWindow): Integer;
+{ Standard input and output are a terminal, as the window reads keys from
+  the one and draws on the other. }
+function HaveTerminal: Boolean;
 
 implementation
 
 uses
-  SysUtils, Video, Keyboard, Mouse, glosahelpbrowser, glosahelpcodepage, glosahelpglyphs,
+  SysUtils, TermIO, Video, Keyboard, Mouse, glosahelpbrowser, glosahelpcodepage, glosahelpglyphs,
   glosahelpimage, glosahelpkey;
 
 const
@@ -361,6 +364,11 @@ begin
     Exit;
   end;
   Result := False;
+end;
+
+function HaveTerminal: Boolean;
+begin
+  Result := (IsATTY(StdInputHandle) = 1) and (IsATTY(StdOutputHandle) = 1);
 end;
 
 function RunHelpWindow(Model: TGlosaHelpModel; Context: Word;

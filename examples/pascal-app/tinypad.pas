@@ -8,7 +8,7 @@ program Tinypad;
 {$mode objfpc}{$H+}
 
 uses
-  Classes, SysUtils, Video, Keyboard, Mouse, glosahelp, tinypadhelp;
+  Classes, SysUtils, TermIO, Video, Keyboard, Mouse, glosahelp, tinypadhelp;
 
 type
   TScreenKind = (skEditing, skMenu, skDialog);
@@ -262,6 +262,12 @@ begin
 end;
 
 begin
+  { The screen and the keyboard are the terminal's. }
+  if (IsATTY(StdInputHandle) <> 1) or (IsATTY(StdOutputHandle) <> 1) then
+  begin
+    WriteLn(ErrOutput, 'tinypad: no terminal: Tinypad needs one on its input and output');
+    Halt(1);
+  end;
   Lines := TStringList.Create;
   Lines.Add('Welcome to Tinypad.');
   Lines.Add('');
