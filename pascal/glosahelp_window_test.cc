@@ -28,12 +28,17 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using ::testing_support::TmuxSession;
 
-std::string ExitCode(const ::testing_support::TemporaryDirectory& folder) {
+// The file once the shell has written it; "none" after a few seconds.
+std::string Awaited(const ::testing_support::TemporaryDirectory& folder, const std::string& name) {
   const auto end = steady_clock::now() + std::chrono::seconds(5);
-  while (!folder.Has("exit-code") && steady_clock::now() < end) {
+  while (!folder.Has(name) && steady_clock::now() < end) {
     std::this_thread::sleep_for(milliseconds(20));
   }
-  return folder.Has("exit-code") ? folder.Read("exit-code") : "none";
+  return folder.Has(name) ? folder.Read(name) : "none";
+}
+
+std::string ExitCode(const ::testing_support::TemporaryDirectory& folder) {
+  return Awaited(folder, "exit-code");
 }
 
 // The shell keeps the program's exit code, for the end.
@@ -160,6 +165,47 @@ TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
   EXPECT_EQ(ExitCode(folder), "0\n");
   EXPECT_EQ(folder.Read("shown"), "ShowHelp: 10\n");
   EXPECT_EQ(tmux.Screen().find("Keys"), std::string::npos) << tmux.Screen();
+}
+
+// The modes of the terminal that a program may change, and the cursor.
+std::string TerminalState(const TmuxSession& tmux) {
+  return tmux.Tmux({"display-message", "-p", "-t", "test",
+                    "cursor #{cursor_x},#{cursor_y},#{cursor_flag} alternate #{alternate_on} "
+                    "wrap #{wrap_flag} keypad #{keypad_flag},#{keypad_cursor_flag} insert "
+                    "#{insert_flag} origin #{origin_flag} mouse #{mouse_any_flag},"
+                    "#{mouse_button_flag},#{mouse_standard_flag},#{mouse_sgr_flag}"});
+}
+
+// A program that has not started Video, below the shell's lines, with the
+// terminal's description of an xterm's and of tmux's own: the lines stay,
+// the terminal is left in its modes, the cursor where it was, and what
+// comes next goes on from there, without colours, long lines wrapped.
+TEST(GlosahelpWindowTest, GivesTheTerminalBackAsItWasToAProgramWithoutAScreen) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  for (const std::string terminal : {"xterm-256color", "tmux-256color"}) {
+    SCOPED_TRACE(terminal);
+    ::testing_support::TemporaryDirectory folder;
+    WriteExample(folder, true);
+    const std::string awaiting = "until [ -e go ]; do sleep 0.02; done; rm go; ";
+    const TmuxSession tmux(folder.Path().string(),
+                           "printf 'one\\ntwo\\nthree'; " + awaiting + "TERM=" + terminal + " " +
+                               GLOSAHELP_SHOW + " tinyed.hlp 3 2>shown; touch closed; " + awaiting +
+                               "printf ' after\\n%0100d\\nend'; sleep 60");
+    ASSERT_TRUE(tmux.Shows("three", 2));
+    const std::string before = TerminalState(tmux);
+    EXPECT_EQ(before.substr(0, before.find(' ', 7)), "cursor 5,2,1");
+    folder.Write("go", "");
+    ASSERT_TRUE(tmux.Shows("═ Introduction ═"));
+    tmux.Keys({"F1"});
+    ASSERT_EQ(Awaited(folder, "closed"), "");
+    EXPECT_EQ(folder.Read("shown"), "ShowHelp: 3\n");
+    EXPECT_EQ(TerminalState(tmux), before);
+    folder.Write("go", "");
+    ASSERT_TRUE(tmux.Shows("end", 5));
+    EXPECT_EQ(tmux.Screen(true), tmux.Screen());
+    EXPECT_EQ(tmux.Screen(), "one\ntwo\nthree after\n" + std::string(80, '0') + "\n" +
+                                 std::string(20, '0') + "\nend\n" + std::string(18, '\n'));
+  }
 }
 
 // Standard input or output that is not a terminal, or neither: ShowHelp

@@ -25,8 +25,8 @@ function HaveTerminal: Boolean;
 implementation
 
 uses
-  SysUtils, TermIO, Video, Keyboard, Mouse, glosahelpbrowser, glosahelpcodepage, glosahelpglyphs,
-  glosahelpimage, glosahelpkey;
+  SysUtils, BaseUnix, TermIO, Video, Keyboard, Mouse, glosahelpbrowser, glosahelpcodepage,
+  glosahelpglyphs, glosahelpimage, glosahelpkey;
 
 const
   { How long the next key of a terminal's escape sequence may take. }
@@ -366,6 +366,21 @@ begin
   Result := False;
 end;
 
+{ The terminal of a program without a screen of its own, as Video leaves
+  it otherwise: the alternate screen entered before Video starts and left
+  after it stops, so that the shell's lines and its cursor come back (Video
+  enters none for some terminals, and leaves with the cursor at the top);
+  then the colours, the wrapping of lines and the cursor as a terminal has
+  them by default (Video turns the wrapping off and leaves its colours). }
+const
+  EnterWholeTerminal = #27'[?1049h';
+  LeaveWholeTerminal = #27'[?1049l'#27'[0m'#27'[?7h'#27'[?25h';
+
+procedure TellTerminal(const Sequence: RawByteString);
+begin
+  fpWrite(StdOutputHandle, Sequence[1], Length(Sequence));
+end;
+
 function HaveTerminal: Boolean;
 begin
   Result := (IsATTY(StdInputHandle) = 1) and (IsATTY(StdOutputHandle) = 1);
@@ -387,6 +402,8 @@ begin
   StartedVideo := VideoBuf = nil;
   if StartedVideo then
   begin
+    Flush(Output);
+    TellTerminal(EnterWholeTerminal);
     InitVideo;
     InitKeyboard;
     InitMouse;
@@ -417,6 +434,7 @@ begin
       DoneMouse;
       DoneKeyboard;
       DoneVideo;
+      TellTerminal(LeaveWholeTerminal);
     end;
   end;
 end;
