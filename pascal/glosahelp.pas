@@ -82,6 +82,11 @@ type
   end;
 
 function CP850ToUTF8(const Text: RawByteString): string;
+{ A UTF-8 text as the bytes of the Video unit's screen buffer that show it
+  on this terminal, one for each character, for a program's own texts:
+  what the terminal cannot show becomes its nearest ASCII look-alike, or
+  '?'. }
+function VideoText(const Text: string): RawByteString;
 
 { Two columns and a row of the screen around the window, in the colours
   of glosaview's browser. }
@@ -102,8 +107,8 @@ function ShowHelp(Help: TGlosaHelp; Context: Word; const Window: TGlosaHelpWindo
 implementation
 
 uses
-  SysUtils, glosahelpcodepage, glosahelpfiles, glosahelpmessages, glosahelpnames,
-  glosahelpreader, glosahelpscreen, glosahelptexts;
+  SysUtils, glosahelpcodepage, glosahelpfiles, glosahelpglyphs, glosahelpmessages,
+  glosahelpnames, glosahelpreader, glosahelpscreen, glosahelptexts;
 
 const
   { How messages name the bytes of a stream. }
@@ -267,6 +272,11 @@ end;
 function CP850ToUTF8(const Text: RawByteString): string;
 begin
   Result := glosahelpcodepage.CP850ToUTF8(Text);
+end;
+
+function VideoText(const Text: string): RawByteString;
+begin
+  Result := glosahelpglyphs.VideoText(Text, TerminalIsUTF8);
 end;
 
 function DefaultHelpWindow: TGlosaHelpWindow;

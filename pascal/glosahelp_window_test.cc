@@ -111,6 +111,35 @@ TEST(GlosahelpWindowTest, TinypadShowsTheHelpOfEachScreenAndGetsItsScreenBack) {
   EXPECT_EQ(ExitCode(folder), "0\n");
 }
 
+// Letters beyond ASCII as a UTF-8 terminal types them, a byte at a time
+// for the keyboard unit: each one character, on the screen (in the code
+// page of the Video unit, '?' where it has none) and in the saved file,
+// in the text and in the dialog's file name, Backspace taking one whole.
+TEST(GlosahelpWindowTest, TinypadTakesTheLettersOfAUtf8Terminal) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  const TmuxSession tmux(folder.Path().string(), WithExitCode(TINYPAD_PROGRAM));
+  ASSERT_TRUE(tmux.Shows("Welcome to Tinypad."));
+  tmux.Keys({"-l", "Hello wörld €, ça"});
+  tmux.Keys({"Left", "Left", "BSpace"});
+  ASSERT_TRUE(tmux.Shows("Hello wörld ?,çaWelcome to Tinypad.", 1));
+  EXPECT_TRUE(tmux.Shows("Ln 1, Col 15"));
+
+  tmux.Keys({"F10", "Down", "Enter"});
+  ASSERT_TRUE(tmux.Shows("- Save as -"));
+  tmux.Keys({"-l", "nöteé"});
+  tmux.Keys({"BSpace"});
+  tmux.Keys({"-l", ".txt"});
+  ASSERT_TRUE(tmux.Shows("File name: nöte.txt "));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.Shows("Saved nöte.txt"));
+  EXPECT_EQ(folder.Read("nöte.txt"),
+            "Hello wörld €,çaWelcome to Tinypad.\n\n"
+            "Press F1 on any screen for its help, F10 for the File menu.\n");
+  tmux.Keys({"C-q"});
+  EXPECT_EQ(ExitCode(folder), "0\n");
+}
+
 // A click of the mouse as an xterm reports it: the button pressed, then
 // released (button 3), each with the column and the row, from 1, plus 32.
 void Click(const TmuxSession& tmux, int column, int row) {
