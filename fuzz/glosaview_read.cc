@@ -1,9 +1,11 @@
 // Reads its input as a help file, and what follows a line "\0UNIT\0" in it
 // as the unit of its names; runs every mode of the viewer on what reads,
 // and stops where a promise breaks: the JSON document must be JSON, the
-// check must write a line for each finding and note it counts, and a source
+// check must write a line for each finding and note it counts, a source
 // that says it gives the file back must compile, in process over the
-// in-memory host, to the same help file and to a unit of the same names.
+// in-memory host, to the same help file and to a unit of the same names,
+// and the closest source of any other must hold no line that the compiler
+// refuses for its length.
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "glosa/diagnostics/messages.h"
 #include "glosa/driver/run.h"
 #include "glosa/host/memory_host.h"
 #include "glosaview/check/help_checker.h"
@@ -71,6 +74,15 @@ void CheckCompilesBack(const glosaview::HelpFile& file, std::string_view helpByt
   }
 }
 
+void CheckNoLineTooLong(const std::string& source) {
+  glosa::MemoryHost host;
+  host.AddFile("FUZZ.TXT", source);
+  glosa::RunGlosa(host, {"--no-wait", "FUZZ"});
+  if (host.Output().find(glosa::messages::LineTooLong.French) != std::string::npos) {
+    Broken("no line of the closest source is too long", host.Output() + "\nsource:\n" + source);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -101,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream source;
   if (glosaview::DecompileHelpFile(file, source, sink) == 0) {
     CheckCompilesBack(file, helpBytes, source.str());
+  } else {
+    CheckNoLineTooLong(source.str());
   }
   return 0;
 }

@@ -64,6 +64,7 @@ struct Inexpressible {
 
 class InexpressibleTest : public testing::TestWithParam<Inexpressible> {};
 
+// No line of the closest source is one that GLOSA refuses for its length.
 TEST_P(InexpressibleTest, IsToldWithItsPlaceAndTheClosestSourceWritten) {
   HelpFile file = Demo();
   std::vector<Topic> topics = testing_support::AllTopics(file);
@@ -73,6 +74,8 @@ TEST_P(InexpressibleTest, IsToldWithItsPlaceAndTheClosestSourceWritten) {
   ASSERT_FALSE(source.Problems.empty());
   EXPECT_EQ(source.Problems.front(), GetParam().Problem);
   EXPECT_FALSE(source.Bytes.empty() && !file.Topics.empty());
+  const CompiledHelp compiled = CompileWithGlosa(source.Bytes);
+  EXPECT_EQ(compiled.Console.find("Ligne de plus de"), std::string::npos) << compiled.Console;
 }
 
 Paragraph& FirstParagraph(std::vector<Topic>& topics, std::size_t topic) {
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InexpressibleTest,
                                            },
                                            Index + "paragraphe 2, ligne 1: 301 caractères, plus "
                                                    "que les 253 d'une "
-                                                   "ligne de source"},
+                                                   "ligne de source; elle est écrite sur 2 lignes"},
                              Inexpressible{"IndexLongerThanGlosaWrites",
                                            [](HelpFile& file, std::vector<Topic>&) {
                                              file.Index.resize(30, NoTopic);
@@ -210,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, InexpressibleTest,
                                            },
                                            Index + "la ligne d'en-tête aurait 325 caractères, plus "
                                                    "que les 253 d'une "
-                                                   "ligne"}),
+                                                   "ligne; 3 noms n'y sont pas écrits, et leurs "
+                                                   "contextes ne mènent "
+                                                   "plus à ce topic"}),
                          [](const testing::TestParamInfo<Inexpressible>& test) {
                            return std::string(test.param.What);
                          });
