@@ -215,7 +215,7 @@ TEST(LanguageChoiceTest, TheLastLanguageAskedForCountsAndAValueIsNoLanguage) {
   EXPECT_EQ(out.str(), "Visionneuse d'Aide Version 1.0  GLOSA pour Linux\n");
   out.str("");
   // "--lang=en" is the unit's name here, and after "--" a file's.
-  RunViewer(host, {"--names", "--lang=en", "--version", "--", "--lang=en"}, out, err);
+  RunViewer(host, {"--names=--lang=en", "--version", "--", "--lang=en"}, out, err);
   EXPECT_EQ(out.str(), "Visionneuse d'Aide Version 1.0  GLOSA pour Linux\n");
   ChooseTextLanguage(TextLanguage::French);
 }
