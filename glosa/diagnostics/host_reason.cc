@@ -17,8 +17,9 @@ struct Reason {
 constexpr auto Reasons = std::to_array<Reason>({
     {HostInvalidFunction, "op\x82ration impossible sur ce syst\x8Ame de fichiers",
      "operation not supported by the file system"},
-    {HostFileNotFound, "fichier ou dossier absent", "no such file or directory"},
-    {HostPathNotFound, "chemin invalide", "invalid path"},
+    {HostFileNotFound, "fichier absent", "no such file"},
+    // The host's number for a directory of the path that is missing.
+    {HostPathNotFound, "dossier absent", "no such directory"},
     {HostTooManyOpenFiles, "trop de fichiers ouverts", "too many open files"},
     {HostAccessDenied, "acc\x8As refus\x82", "permission denied"},
     {HostInsufficientMemory, "m\x82moire insuffisante", "not enough memory"},

@@ -403,11 +403,11 @@ TEST(SystemRefusalTest, TheLayoutsForOtherProgramsGiveTheReason) {
        "DEMO.TXT: error: Fichier introuvable DEMO.TXT (accès refusé)\n"},
       {"NoFolderForTheHeader",
        HostOperation::LocateOutput,
-       HostFileNotFound,
+       HostPathNotFound,
        {"--header=out/x.h", "DEMO"},
        "Erreur: DEMO.TXT Cr\x82"
        "ation impossible out/x.h\r\n",
-       "DEMO.TXT: error: Création impossible out/x.h (fichier ou dossier absent)\n"},
+       "DEMO.TXT: error: Création impossible out/x.h (dossier absent)\n"},
       {"TooManyOpenFiles",
        HostOperation::Open,
        HostTooManyOpenFiles,
