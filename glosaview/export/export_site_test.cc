@@ -332,6 +332,18 @@ TEST_F(EnglishExportSiteTest, TellsWhyInEnglish) {
   EXPECT_EQ(site_texts::Interrupted(), "export interrupted; the folder is as it was");
 }
 
+// The pages of an export in one language are its own to one in the other.
+TEST(ExportSiteTest, ReplacesTheSiteItWroteInTheOtherLanguage) {
+  ::testing_support::TemporaryDirectory temporary;
+  const std::string site = temporary.At("site");
+  ASSERT_EQ(ExportError(site), "0 ");
+  ChooseTextLanguage(TextLanguage::English);
+  const std::string english = ExportError(site);
+  ChooseTextLanguage(TextLanguage::French);
+  EXPECT_EQ(english, "0 ");
+  EXPECT_NE(temporary.Read("site/index.html").find("<html lang=\"en\">"), std::string::npos);
+}
+
 // A topic of some 3000 bytes of text.
 const HelpFile& Other() {
   static const HelpFile file = [] {

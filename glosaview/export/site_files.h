@@ -26,10 +26,10 @@ class SiteFiles {
 };
 
 // The first bytes of every file an export writes, by which a later export
-// knows it for its own: by the file's extension.
-inline constexpr std::string_view PageMark =
-    "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-    "<meta name=\"generator\" content=\"glosaview\">\n";
+// knows it for its own: by the file's extension. A page's mark comes before
+// its language, so that an export in one language knows the pages of the
+// other for its own.
+inline constexpr std::string_view PageMark = "<!DOCTYPE html>\n<!-- glosaview -->\n";
 inline constexpr std::string_view StyleSheetMark = "/* glosaview */\n";
 inline constexpr std::string_view ScriptMark = "// glosaview\n";
 
