@@ -196,14 +196,15 @@ void LineReader::RefuseCharacter(char32_t missing, int32_t column) {
     shown.clear();
     common::AppendUtf8(shown, missing);
   }
-  Report.FatalErrorAt(Report.AtColumn(column), messages::MissingCharacter, shown,
+  Report.FatalErrorAt(Report.AtColumn(LineBuffer, column), messages::MissingCharacter, shown,
                       common::CodePointName(missing), column);
 }
 
 void LineReader::Refuse(const ErrorMessage<>& message, int32_t column) {
-  // The report names the line being read, which is not counted yet.
+  // The report names the line being read, which is not counted yet, and
+  // the characters of it that were taken.
   ++Count;
-  Report.FatalErrorAt(Report.AtColumn(column), message);
+  Report.FatalErrorAt(Report.AtColumn(LineBuffer, column), message);
 }
 
 }  // namespace glosa
