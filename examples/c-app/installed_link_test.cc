@@ -63,8 +63,10 @@ TEST(InstalledLinkTest, TheRpathOrLdLibraryPathLetsTheProgramStart) {
   }
   folder.Write("editor.c", std::string(Program));
   const std::string libraries = prefix + "/" + LIBRARY_DIRECTORY;
-  const ChildOptions here = ChildOptions().In(folder.Path()).WithEnvironment(
-      {"PKG_CONFIG_PATH=" + libraries + "/pkgconfig", "LD_LIBRARY_PATH="});
+  const ChildOptions here =
+      ChildOptions()
+          .In(folder.Path())
+          .WithEnvironment({"PKG_CONFIG_PATH=" + libraries + "/pkgconfig", "LD_LIBRARY_PATH="});
   const std::string command = ReadmeLinkCommand();
   ASSERT_NE(command.find("-Wl,-rpath"), std::string::npos) << command;
   const std::string sanitizers = std::string(" ") + SANITIZER_FLAGS;
@@ -82,8 +84,8 @@ TEST(InstalledLinkTest, TheRpathOrLdLibraryPathLetsTheProgramStart) {
   end = RunProgram({"./editor"}, here);
   EXPECT_NE(end.ExitCode, 0);
   EXPECT_NE(end.Output.find("libglosahelp.so.1"), std::string::npos) << end.Output;
-  end = RunProgram({"./editor"}, ChildOptions(here).WithEnvironment(
-                                     {"LD_LIBRARY_PATH=" + libraries}));
+  end = RunProgram({"./editor"},
+                   ChildOptions(here).WithEnvironment({"LD_LIBRARY_PATH=" + libraries}));
   EXPECT_EQ(end.ExitCode, 0);
   EXPECT_EQ(end.Output, expected);
 }

@@ -22,8 +22,8 @@ namespace {
 
 using ::testing_support::ChildEnd;
 using ::testing_support::ChildOptions;
-using ::testing_support::TemporaryDirectory;
 using testing_support::CompileWithGlosa;
+using ::testing_support::TemporaryDirectory;
 
 std::string ReadmeText() {
   std::ifstream file(GLOSA_README, std::ios::binary);
@@ -64,14 +64,13 @@ class GitDiffTest : public testing::Test {
     arguments.insert(arguments.begin(), Git);
     // Neither the machine's nor the user's settings.
     return ::testing_support::RunProgram(
-        arguments,
-        ChildOptions()
-            .In(Repository.Path())
-            .WithErrors(::testing_support::ChildErrors::Captured)
-            .WithEnvironment({"HOME=" + Home.Path().string(), "GIT_CONFIG_NOSYSTEM=1",
-                              "GIT_AUTHOR_NAME=a", "GIT_AUTHOR_EMAIL=a@example.org",
-                              "GIT_COMMITTER_NAME=a", "GIT_COMMITTER_EMAIL=a@example.org",
-                              "LC_ALL=C.UTF-8"}));
+        arguments, ChildOptions()
+                       .In(Repository.Path())
+                       .WithErrors(::testing_support::ChildErrors::Captured)
+                       .WithEnvironment({"HOME=" + Home.Path().string(), "GIT_CONFIG_NOSYSTEM=1",
+                                         "GIT_AUTHOR_NAME=a", "GIT_AUTHOR_EMAIL=a@example.org",
+                                         "GIT_COMMITTER_NAME=a",
+                                         "GIT_COMMITTER_EMAIL=a@example.org", "LC_ALL=C.UTF-8"}));
   }
 
   void ExpectGit(std::vector<std::string> arguments) const {
