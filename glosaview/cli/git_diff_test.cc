@@ -98,7 +98,7 @@ TEST_F(GitDiffTest, TheReadmesRecipeShowsOnlyWhatChangedInEitherCase) {
   const std::string configured = RecipeLine(readme, prefix);
   ASSERT_TRUE(configured.ends_with('"')) << configured;
   const std::string textconv =
-      GLOSAVIEW_BINARY + configured.substr(prefix.size(), configured.size() - prefix.size() - 1);
+      GLOSAVIEW_PROGRAM + configured.substr(prefix.size(), configured.size() - prefix.size() - 1);
   const std::string attributes = RecipeLine(readme, "*.");
   ASSERT_TRUE(attributes.ends_with(" diff=glosahelp")) << attributes;
   Repository.Write(".gitattributes", attributes + "\n");
