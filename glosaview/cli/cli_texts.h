@@ -23,6 +23,7 @@ std::string NotesWithoutCheck();
 std::string ForceWithoutHtml();
 std::string BadMaxPages(std::string_view value);
 std::string MaxPagesWithoutHtml();
+std::string NamesAndNoNames();
 std::string OutputFailed();
 
 }  // namespace glosaview::cli_texts
