@@ -30,6 +30,8 @@ inline constexpr std::string_view Options =
     "\r\n"
     "     --no-wait   Ne pas attendre Entr\x82"
     "e \x85 la fin (make, scripts)\r\n"
+    "     --watch     Compiler de nouveau \x85 chaque modification de la source,\r\n"
+    "                 jusqu'\x85 Ctrl-C\r\n"
     "     --help      Afficher cette aide\r\n"
     "     --version   Afficher la version\r\n"
     "     --          Fin des options: la suite est faite de noms\r\n";
@@ -76,6 +78,10 @@ inline constexpr ErrorMessage<Text, Text> SameOutputs{"same-outputs",
 inline constexpr ErrorMessage<Text, Text> ReservedName{
     "reserved-temporary-name", "Nom %s r\x82serv\x82 au fichier temporaire de %s.",
     "Name %s is reserved for the temporary file of %s."};
+// The folder of a watched source, which the system will not watch, or no
+// longer.
+inline constexpr ErrorMessage<Text> WatchFailed{
+    "cannot-watch", "Surveillance impossible du dossier %s", "Cannot watch folder %s"};
 // The file an output replaced is left under its temporary name.
 inline constexpr WarningMessage<Text> TemporaryLeft{"temporary-not-removed",
                                                     "Fichier temporaire non supprim\x82 %s",

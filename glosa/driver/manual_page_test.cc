@@ -27,7 +27,7 @@ TEST(ManualPageTest, DocumentsEveryOptionAndExitStatus) {
     }
     EXPECT_NE(page.find(".B " + roff + "\n"), std::string::npos) << roff;
   }
-  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(shown, 5);
   for (const char* status : {".B 0\n", ".B 1\n", ".B 255\n", ".B 203\n"}) {
     EXPECT_NE(page.find(status), std::string::npos) << status;
   }

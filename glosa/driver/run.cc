@@ -11,6 +11,7 @@
 #include "glosa/diagnostics/messages.h"
 #include "glosa/driver/command_line.h"
 #include "glosa/driver/output_files.h"
+#include "glosa/driver/watch_loop.h"
 #include "glosa/helpfile/help_container.h"
 #include "glosa/host/halt.h"
 #include "glosa/source/line_reader.h"
@@ -103,7 +104,7 @@ void Run::Main(const std::vector<std::string>& arguments) {
     Report.PrintText(messages::Usage);
     return;
   }
-  SourceName = DefaultExtension(parameters[0], SourceExtension, false);
+  SourceName = SourceNameOf(line);
   if (!SourceExists(RunHost, SourceName)) {
     Report.FatalError(messages::MissingSource, SourceName);
   }
@@ -199,17 +200,30 @@ void Run::ReportRuntimeFailure() {
   End.ExitCode = ReportRuntimeFailureOn(RunHost, End);
 }
 
+// A watch is a run of runs: each compile is the run of a command line of
+// its own.
+int RunOrWatch(Host& host, const std::vector<std::string>& arguments) {
+  const CommandLine line = ParseCommandLine(arguments);
+  if (!AsksToWatch(line)) {
+    Run run(host);
+    return run.Execute(arguments);
+  }
+  const std::vector<std::string> compileArguments = CompileArguments(arguments, line);
+  return WatchSource(host, SourceNameOf(line),
+                     [&](Host& console) { return RunGlosa(console, compileArguments); });
+}
+
 }  // namespace
 
 int RunGlosa(Host& host, const std::vector<std::string>& arguments) {
   int exitCode = 0;
   try {
-    Run run(host);
-    exitCode = run.Execute(arguments);
+    exitCode = RunOrWatch(host, arguments);
   } catch (const std::bad_alloc&) {
     // Not even the run's own objects could be made.
     exitCode = ReportRuntimeFailureOn(host, {HeapOverflowCode, false, "heap"}) & 0xFF;
   }
+  host.ReleaseTemporaries();
   // The run's reports go out last; an interrupt while they wait to go ends
   // the run as any other.
   try {

@@ -34,6 +34,8 @@ const std::string Options =
     "\r\n"
     "     --no-wait   Ne pas attendre Entr\x82"
     "e \x85 la fin (make, scripts)\r\n"
+    "     --watch     Compiler de nouveau \x85 chaque modification de la source,\r\n"
+    "                 jusqu'\x85 Ctrl-C\r\n"
     "     --help      Afficher cette aide\r\n"
     "     --version   Afficher la version\r\n"
     "     --          Fin des options: la suite est faite de noms\r\n";

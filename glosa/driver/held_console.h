@@ -1,0 +1,81 @@
+#ifndef GLOSA_DRIVER_HELD_CONSOLE_H
+#define GLOSA_DRIVER_HELD_CONSOLE_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "glosa/host/host.h"
+
+namespace glosa {
+
+// A host whose console output is kept back, for the caller to show once the
+// run is over, after a line of its own; everything else is the host's.
+class HeldConsole : public Host {
+ public:
+  explicit HeldConsole(Host& host) : Inner(host) {}
+
+  // Standard output as the run wrote it, in the program's bytes.
+  const std::string& Output() const { return Held; }
+
+  bool GetAttributes(std::string_view name) override { return Inner.GetAttributes(name); }
+  HostResult Create(std::string_view name) override { return Inner.Create(name); }
+  HostResult Open(std::string_view name) override { return Inner.Open(name); }
+  HostResult Read(FileHandle handle, void* buffer, uint16_t count) override {
+    return Inner.Read(handle, buffer, count);
+  }
+  HostResult Write(FileHandle handle, const void* buffer, uint16_t count) override {
+    return Inner.Write(handle, buffer, count);
+  }
+  HostResult ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) override {
+    return Inner.ReadAt(handle, position, buffer, count);
+  }
+  HostResult WriteAt(FileHandle handle, int32_t position, const void* buffer,
+                     uint16_t count) override {
+    return Inner.WriteAt(handle, position, buffer, count);
+  }
+  HostResult Seek(FileHandle handle, int32_t position) override {
+    return Inner.Seek(handle, position);
+  }
+  HostResult Size(FileHandle handle) override { return Inner.Size(handle); }
+  HostResult Truncate(FileHandle handle, int32_t size) override {
+    return Inner.Truncate(handle, size);
+  }
+  HostResult Close(FileHandle handle) override { return Inner.Close(handle); }
+  HostResult Delete(std::string_view name) override { return Inner.Delete(name); }
+  bool SameFile(std::string_view first, std::string_view second) override {
+    return Inner.SameFile(first, second);
+  }
+  OutputPlace LocateOutput(std::string_view name) override { return Inner.LocateOutput(name); }
+  HostResult CreateTemporary(std::string_view path) override { return Inner.CreateTemporary(path); }
+  HostResult HoldTemporary(FileHandle handle) override { return Inner.HoldTemporary(handle); }
+  HostResult CopyPermissions(FileHandle handle, std::string_view model) override {
+    return Inner.CopyPermissions(handle, model);
+  }
+  HostResult Remove(std::string_view path) override { return Inner.Remove(path); }
+  HostResult Rename(std::string_view from, std::string_view to) override {
+    return Inner.Rename(from, to);
+  }
+  HostResult Exchange(std::string_view first, std::string_view second) override {
+    return Inner.Exchange(first, second);
+  }
+  void WriteOutput(std::string_view bytes) override { Held.append(bytes); }
+  void FlushOutput() override {}
+  std::optional<std::string> ReadInputLine() override { return Inner.ReadInputLine(); }
+  HostResult WatchFile(std::string_view name) override { return Inner.WatchFile(name); }
+  std::optional<FileChange> NextFileChange(int timeout) override {
+    return Inner.NextFileChange(timeout);
+  }
+  int64_t SteadyMicroseconds() override { return Inner.SteadyMicroseconds(); }
+  TimeOfDay LocalTime() override { return Inner.LocalTime(); }
+  void ReleaseTemporaries() override { Inner.ReleaseTemporaries(); }
+
+ private:
+  Host& Inner;
+  std::string Held;
+};
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef GLOSA_DRIVER_WATCH_LOOP_H
+#define GLOSA_DRIVER_WATCH_LOOP_H
+
+#include <functional>
+#include <string>
+
+#include "glosa/host/host.h"
+
+namespace glosa {
+
+// Changes of the source that come within this time of each other are one:
+// an editor that writes a file twice gets one compile.
+inline constexpr int ChangeQuietMilliseconds = 50;
+
+// One compile, with its console on the host given; returns its exit code.
+using Compile = std::function<int(Host&)>;
+
+// Compiles, then compiles again after each change of the source, until
+// Ctrl-C, which ends the watch with exit code 0; exit code 1 when the
+// source's folder cannot be watched. Each compile's report comes after a
+// line with the local time at which it began and the milliseconds it took.
+int WatchSource(Host& host, const std::string& sourceName, const Compile& compile);
+
+}  // namespace glosa
+
+#endif

@@ -1,0 +1,227 @@
+#include "glosa/driver/watch_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "glosa/driver/command_line.h"
+#include "glosa/driver/demo_files_testing.h"
+#include "glosa/driver/run.h"
+#include "glosa/host/memory_host.h"
+
+namespace glosa {
+namespace {
+
+using Played = MemoryHost::PlayedChange;
+
+constexpr int64_t Second = 1000000;
+constexpr int64_t Millisecond = 1000;
+
+// Sources that each say who they are in their report.
+std::string SourceReferringTo(const std::string& name) {
+  return ".topic A\r\nSee {" + name + "}.\r\n";
+}
+
+// What a plain run of the source prints, without a wait.
+std::string PlainReport(const std::string& source) {
+  MemoryHost host;
+  host.AddFile("DEMO.TXT", source);
+  RunGlosa(host, {"--no-wait", "DEMO"});
+  return host.Output();
+}
+
+std::string PlainHelpFile(const std::string& source) {
+  MemoryHost host;
+  host.AddFile("DEMO.TXT", source);
+  RunGlosa(host, {"--no-wait", "DEMO"});
+  return host.FileContents("DEMO.HLP");
+}
+
+// A change that leaves the file as it is.
+Played Bare(int64_t at, FileChange change) {
+  Played played;
+  played.At = at;
+  played.Change = change;
+  return played;
+}
+
+std::string TimeLine(const char* time, int milliseconds) {
+  return "[" + std::string(time) + "] " + std::to_string(milliseconds) + " ms\r\n";
+}
+
+// An editor saves the source in place, then by a new file renamed into
+// place, then by writing it twice: each save is one compile, which prints
+// what a plain run prints. A source that fails does not end the watch.
+TEST(WatchLoop, EachSaveIsOneCompileThatRunsAsAPlainRun) {
+  const std::string broken = ".topics A\r\n";
+  const std::string inPlace = SourceReferringTo("InPlace");
+  const std::string renamed = SourceReferringTo("Renamed");
+  const std::string firstWrite = SourceReferringTo("FirstWrite");
+  const std::string secondWrite = SourceReferringTo("SecondWrite");
+  MemoryHost host;
+  host.AddFile("DEMO.TXT", broken);
+  host.PlayFileChange({1 * Second, FileChange::Touched, "DEMO.TXT", ""});
+  host.PlayFileChange({1 * Second + 2 * Millisecond, FileChange::Written, "DEMO.TXT", inPlace});
+  host.PlayFileChange({2 * Second, FileChange::Renamed, "DEMO.TXT", renamed});
+  host.PlayFileChange({3 * Second, FileChange::Written, "DEMO.TXT", firstWrite});
+  host.PlayFileChange(
+      {3 * Second + 10 * Millisecond, FileChange::Written, "DEMO.TXT", secondWrite});
+
+  EXPECT_EQ(RunGlosa(host, {"--watch", "DEMO"}), 0);
+
+  EXPECT_EQ(host.Output(), TimeLine("10:00:00", 0) + PlainReport(broken) + TimeLine("10:00:01", 0) +
+                               PlainReport(inPlace) + TimeLine("10:00:02", 0) +
+                               PlainReport(renamed) + TimeLine("10:00:03", 0) +
+                               PlainReport(secondWrite));
+  EXPECT_EQ(host.FileContents("DEMO.HLP"), PlainHelpFile(secondWrite));
+  EXPECT_EQ(host.WatchedName(), "DEMO.TXT");
+  EXPECT_EQ(host.Releases(), 4 + 1);
+}
+
+struct SettleCase {
+  const char* What;
+  std::vector<Played> Changes;
+  // The clock, in milliseconds, at the start of each compile after the first.
+  std::vector<int64_t> Compiles;
+  friend void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.What; }
+};
+
+class WatchSettling : public testing::TestWithParam<SettleCase> {};
+
+TEST_P(WatchSettling, ChangesWithinTheQuietTimeAreOne) {
+  MemoryHost host;
+  host.AddFile("demo.txt", ".topic A\r\n");
+  for (Played change : GetParam().Changes) {
+    change.At *= Millisecond;
+    host.PlayFileChange(change);
+  }
+  std::vector<int64_t> compiles;
+  EXPECT_EQ(WatchSource(host, "demo.txt",
+                        [&](Host&) {
+                          compiles.push_back(host.Clock() / Millisecond);
+                          return 0;
+                        }),
+            0);
+  ASSERT_FALSE(compiles.empty());
+  compiles.erase(compiles.begin());
+  EXPECT_EQ(compiles, GetParam().Compiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WatchSettling,
+    testing::Values(SettleCase{"written twice",
+                               {Bare(0, FileChange::Written), Bare(50, FileChange::Written)},
+                               {100}},
+                    SettleCase{"written twice, apart",
+                               {Bare(0, FileChange::Written), Bare(51, FileChange::Written)},
+                               {50, 101}},
+                    SettleCase{"a chain of writes",
+                               {Bare(0, FileChange::Touched), Bare(40, FileChange::Touched),
+                                Bare(80, FileChange::Written)},
+                               {130}},
+                    SettleCase{"renamed", {Bare(7, FileChange::Renamed)}, {7}},
+                    SettleCase{"written, then renamed",
+                               {Bare(0, FileChange::Written), Bare(10, FileChange::Renamed)},
+                               {10}},
+                    SettleCase{"renamed with a change already come",
+                               {Bare(0, FileChange::Renamed), Bare(0, FileChange::Touched)},
+                               {50}},
+                    SettleCase{"renamed twice",
+                               {Bare(0, FileChange::Renamed), Bare(5, FileChange::Renamed)},
+                               {0, 5}}),
+    [](const testing::TestParamInfo<SettleCase>& param) {
+      std::string name = param.param.What;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+// The line before each report tells the time the compile began and how
+// long it took, to the nearest millisecond.
+TEST(WatchLoop, TheTimeLineTellsWhenAndHowLong) {
+  MemoryHost host;
+  host.AddFile("DEMO.TXT", demo::Source);
+  host.AdvanceClockOnEachCall(700);
+  host.PlayFileChange(Bare(3599 * Second, FileChange::Renamed));
+  std::vector<int64_t> took;
+  EXPECT_EQ(WatchSource(host, "DEMO.TXT",
+                        [&](Host& console) {
+                          const int64_t start = host.Clock();
+                          const int exitCode = RunGlosa(console, {"--no-wait", "DEMO"});
+                          took.push_back(host.Clock() - start);
+                          return exitCode;
+                        }),
+            0);
+  ASSERT_EQ(took.size(), 2u);
+  const std::string report = PlainReport(demo::Source);
+  EXPECT_EQ(host.Output(), TimeLine("10:00:00", static_cast<int>((took[0] + 500) / 1000)) + report +
+                               TimeLine("10:59:59", static_cast<int>((took[1] + 500) / 1000)) +
+                               report);
+  EXPECT_GT(took[0], 0);
+}
+
+// Ctrl-C ends the watch with exit code 0 wherever it comes, and the outputs
+// are those of a whole compile.
+TEST(WatchLoop, CtrlCAnywhereEndsTheWatchWithSuccess) {
+  const std::string changed = SourceReferringTo("Changed");
+  for (int nth = 1; nth <= 8; ++nth) {
+    MemoryHost host;
+    host.AddFile("DEMO.TXT", demo::Source);
+    host.PlayFileChange({Second, FileChange::Written, "DEMO.TXT", changed});
+    host.InterruptAtConsoleCall(nth);
+    EXPECT_EQ(RunGlosa(host, {"--watch", "DEMO"}), 0) << "console call " << nth;
+    const std::string help = host.FileContents("DEMO.HLP");
+    EXPECT_TRUE(help == demo::HelpFile || help == PlainHelpFile(changed)) << "console call " << nth;
+  }
+}
+
+TEST(WatchLoop, AFolderThatCannotBeWatchedEndsTheWatch) {
+  const std::string failure = "Erreur: doc/DEMO.TXT Surveillance impossible du dossier doc/\r\n";
+  MemoryHost refused;
+  refused.AddFile("doc/DEMO.TXT", demo::Source);
+  refused.FailCall(HostOperation::Watch, 1, HostAccessDenied);
+  EXPECT_EQ(RunGlosa(refused, {"--watch", "doc/DEMO"}), 1);
+  EXPECT_EQ(refused.Output(), failure);
+  EXPECT_EQ(refused.FileNames(), std::vector<std::string>{"doc/DEMO.TXT"});
+
+  MemoryHost lost;
+  lost.AddFile("doc/DEMO.TXT", demo::Source);
+  lost.PlayFileChange(Bare(Second, FileChange::Lost));
+  EXPECT_EQ(RunGlosa(lost, {"--watch", "doc/DEMO"}), 1);
+  EXPECT_EQ(lost.Output(), TimeLine("10:00:00", 0) + PlainReport(demo::Source) + failure);
+}
+
+struct WatchLineCase {
+  std::vector<std::string> Arguments;
+  bool Watches;
+  std::vector<std::string> Compile;
+};
+
+TEST(WatchCommandLine, WatchesWhatARunWouldCompile) {
+  const std::vector<WatchLineCase> cases = {
+      {{"--watch", "DEMO"}, true, {"--no-wait", "DEMO"}},
+      {{"--no-wait", "--watch", "--", "--watch"},
+       true,
+       {"--no-wait", "--no-wait", "--", "--watch"}},
+      {{"--watch", "DEMO", "--watch"}, true, {"--no-wait", "DEMO", "--watch"}},
+      {{"DEMO", "--watch"}, false, {}},
+      {{"--watch"}, false, {}},
+      {{"--watch", "--help", "DEMO"}, false, {}},
+      {{"--watch", "--x", "DEMO"}, false, {}},
+  };
+  for (const WatchLineCase& c : cases) {
+    const CommandLine line = ParseCommandLine(c.Arguments);
+    EXPECT_EQ(AsksToWatch(line), c.Watches) << c.Arguments.size() << " " << c.Arguments.back();
+    if (c.Watches) {
+      EXPECT_EQ(CompileArguments(c.Arguments, line), c.Compile);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace glosa
