@@ -2,12 +2,15 @@
 // over previous outputs, and stops at the first run that breaks a promise:
 // an end other than success, an error or too many names; a help file the
 // reader rejects; a unit the viewer cannot read; a previous output changed
-// by a failed run; a temporary or a handle left behind.
+// by a failed run; a temporary or a handle left behind; and, compiled again
+// with --messages=json, anything but one document whose reports end as the
+// run did.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +55,25 @@ void CheckFailed(const glosa::MemoryHost& host) {
   }
 }
 
+// The same run for other programs: the same end, told by its reports.
+void CheckJsonReports(std::string_view source, int exitCode) {
+  glosa::MemoryHost host;
+  host.AddFile("FUZZ.TXT", source);
+  host.AddFile("FUZZ.HLP", PreviousHelp);
+  host.AddFile("FUZZ.PAS", PreviousUnit);
+  if (glosa::RunGlosa(host, {"--messages=json", "FUZZ"}) != exitCode) {
+    Broken("the layout never changes how a run ends", host);
+  }
+  const nlohmann::json document = nlohmann::json::parse(host.Output(), nullptr, false);
+  if (document.is_discarded() || !document["reports"].is_array()) {
+    Broken("the JSON layout writes one document", host);
+  }
+  const nlohmann::json& reports = document["reports"];
+  const bool endsInError = !reports.empty() && reports.back()["severity"] == "error";
+  if (endsInError != (exitCode != 0))
+    Broken("a run that fails ends its reports with the error", host);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -70,5 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     Broken("a run ends in success, an error, or with too many names", host);
   }
+  CheckJsonReports(source, exitCode);
   return 0;
 }

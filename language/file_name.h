@@ -24,6 +24,8 @@ FileNameParts SplitFileName(std::string_view name);
 inline constexpr std::string_view SourceExtension = ".TXT";
 inline constexpr std::string_view HelpFileExtension = ".HLP";
 inline constexpr std::string_view UnitExtension = ".PAS";
+// The C header of --header.
+inline constexpr std::string_view HeaderExtension = ".H";
 
 // Adds extension (given in capitals) to name unless the name has one; with
 // replace, puts it in place of the name's extension. The added extension is

@@ -1,16 +1,40 @@
 #include "glosa/diagnostics/diagnostics.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
 #include "glosa/diagnostics/format_message.h"
-#include "glosa/diagnostics/messages.h"
+#include "glosa/diagnostics/gnu_report.h"
 #include "glosa/host/halt.h"
+#include "text/code_page_850.h"
 
 namespace glosa {
 
 namespace {
+
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view LineLayout = "%s: %s(%d): %s\r\n";
 constexpr std::string_view LinelessLayout = "%s: %s %s";
+
+// The length snprintf gave, within the buffer.
+std::size_t Fitted(int length, std::size_t size) {
+  return std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), size - 1);
+}
+
+// A text of the console for other programs: UTF-8, LF line ends.
+std::string ForOtherPrograms(std::string_view text) {
+  std::string converted = Cp850ToUtf8(text);
+  std::erase(converted, '\r');
+  return converted;
+}
+
 }  // namespace
+
+void Diagnostics::ChooseLayout(MessageLayout layout) {
+  Layout = layout;
+  if (!OnConsole()) SkipWait();
+}
 
 void Diagnostics::ReportDiagnostic(std::string_view label, std::string_view message) {
   ReportDiagnosticAt(CurrentLine(), label, message);
@@ -25,19 +49,91 @@ void Diagnostics::ReportDiagnosticAt(LineNumber line, std::string_view label,
   PrintText(report);
 }
 
-void Diagnostics::FatalErrorOf(const MessageKind& kind, std::string_view text) {
-  ReportDiagnostic(LabelOf(kind.Level), text);
+std::optional<std::string_view> Diagnostics::FileOnDisk() const {
+  if (SourceOnDisk.empty()) return std::nullopt;
+  return SourceOnDisk;
+}
+
+void Diagnostics::Deliver(const MessageKind& kind, LineNumber consoleLine, SourcePlace place,
+                          std::string_view text) {
+  switch (Layout) {
+    case MessageLayout::Console:
+      ReportDiagnosticAt(consoleLine, LabelOf(kind.Level, Words), text);
+      return;
+    case MessageLayout::Gnu:
+      ConsoleHost.WriteErrors(GnuReportLine(FileOnDisk(), place, kind.Level, text));
+      return;
+    case MessageLayout::Json:
+      Json.Add(kind, FileOnDisk(), place, text);
+      return;
+  }
+}
+
+void Diagnostics::FatalErrorOf(const MessageKind& kind, SourcePlace place, std::string_view text) {
+  Deliver(kind, CurrentLine(), place, text);
   PromptAndWait();
   Halt(1);
 }
 
-void Diagnostics::WarningOf(LineNumber line, const MessageKind& kind, std::string_view text) {
-  ReportDiagnosticAt(line, LabelOf(kind.Level), text);
+void Diagnostics::WarningOf(const MessageKind& kind, LineNumber consoleLine, SourcePlace place,
+                            std::string_view text) {
+  ++Warnings;
+  Deliver(kind, consoleLine, place, text);
+}
+
+void Diagnostics::WithoutFileNameOf(const MessageKind& kind, std::string_view text) {
+  if (OnConsole()) {
+    PrintText(std::string(LabelOf(kind.Level, Words)) + ": " + std::string(text) +
+              std::string(LineEnd));
+    return;
+  }
+  Deliver(kind, 0, {}, text);
+}
+
+void Diagnostics::KeepRuntimeReport(int exitCode, std::string_view place) {
+  const int length = std::snprintf(RuntimeReport.data(), RuntimeReport.size(),
+                                   messages::RuntimeFailure.French.data(), exitCode & 0xFF,
+                                   static_cast<int>(place.size()), place.data());
+  RuntimeReportLength = Fitted(length, RuntimeReport.size());
+}
+
+void Diagnostics::ReportRuntimeFailure(int exitCode, std::string_view place) {
+  KeepRuntimeReport(exitCode, place);
+  const std::string_view text(RuntimeReport.data(), RuntimeReportLength);
+  char line[256];
+  int length = 0;
+  switch (Layout) {
+    case MessageLayout::Console:
+      length =
+          std::snprintf(line, sizeof line, "%.*s\r\n", static_cast<int>(text.size()), text.data());
+      ConsoleHost.WriteOutput(std::string_view(line, Fitted(length, sizeof line)));
+      return;
+    case MessageLayout::Gnu: {
+      const std::string_view file = FileOnDisk().value_or(ProgramName);
+      length =
+          std::snprintf(line, sizeof line, "%.*s: error: %.*s\n", static_cast<int>(file.size()),
+                        file.data(), static_cast<int>(text.size()), text.data());
+      ConsoleHost.WriteErrors(std::string_view(line, Fitted(length, sizeof line)));
+      return;
+    }
+    case MessageLayout::Json:
+      try {
+        Json.Add(messages::RuntimeFailure, FileOnDisk(), {}, text);
+      } catch (const std::bad_alloc&) {
+        ReportLost = true;
+      }
+      return;
+  }
 }
 
 void Diagnostics::FileWarningOf(const MessageKind& kind, std::string_view text) {
+  ++Warnings;
+  if (!OnConsole()) {
+    Deliver(kind, 0, {}, text);
+    return;
+  }
   if (!AtLineStart) PrintText(LineEnd);
-  PrintText(FormatMessage(LinelessLayout, {LabelOf(kind.Level), SourceName, text}) +
+  PrintText(FormatMessage(LinelessLayout, {LabelOf(kind.Level, Words), SourceName, text}) +
             std::string(LineEnd));
 }
 
@@ -46,14 +142,64 @@ void Diagnostics::PrintText(std::string_view text) {
   ConsoleHost.WriteOutput(text);
 }
 
+void Diagnostics::ShowAnswer(std::string_view text) {
+  if (OnConsole()) {
+    PrintText(text);
+  } else {
+    ConsoleHost.WriteUtf8Output(ForOtherPrograms(text));
+  }
+}
+
+// Alone on standard error, the usage needs no empty line before it.
+void Diagnostics::ShowUsage(std::string_view text) {
+  if (OnConsole()) {
+    PrintText(text);
+  } else {
+    ConsoleHost.WriteErrors(ForOtherPrograms(text.substr(text.starts_with(LineEnd) ? 2 : 0)));
+  }
+}
+
 void Diagnostics::PromptAndWait() {
   if (!Waits) {
     if (!AtLineStart) PrintText(LineEnd);
     return;
   }
   ConsoleHost.WriteOutput(LineEnd);
-  ConsoleHost.WriteOutput(messages::PromptLine);
+  ConsoleHost.WriteOutput(Texts().PromptLine);
   ConsoleHost.ReadInputLine();
+}
+
+void Diagnostics::SealReports() {
+  if (Layout != MessageLayout::Json) return;
+  Sealed = Json.Document();
+  SealedCount = Json.Count();
+}
+
+bool Diagnostics::FinishReports() {
+  if (Layout != MessageLayout::Json) return true;
+  bool whole = true;
+  if (!ReportLost) {
+    if (Sealed && Json.Count() == SealedCount) {
+      ConsoleHost.WriteUtf8Output(*Sealed);
+      return true;
+    }
+    try {
+      ConsoleHost.WriteUtf8Output(Json.Document());
+      return true;
+    } catch (const std::bad_alloc&) {
+      if (Sealed) {
+        ConsoleHost.WriteUtf8Output(*Sealed);
+        return true;
+      }
+      KeepRuntimeReport(HeapOverflowCode, "heap");
+      whole = false;
+    }
+  }
+  // What the heap cannot hold, the runtime's report says alone.
+  char document[512];
+  ConsoleHost.WriteUtf8Output(JsonReports::RuntimeFailureDocument(
+      std::string_view(RuntimeReport.data(), RuntimeReportLength), document, sizeof document));
+  return whole;
 }
 
 }  // namespace glosa

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "glosa/diagnostics/gnu_report.h"
+#include "glosa/diagnostics/json_reports.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
 #include "testing/expect_run_ends.h"
@@ -18,6 +21,9 @@ const std::string Prompt =
 // Reports whose text is their one argument.
 constexpr ErrorMessage<std::string_view> Failed{"test-error", "%s", "%s"};
 constexpr WarningMessage<std::string_view> Noted{"test-warning", "%s", "%s"};
+// A report whose French text is in code page 850, with a file's name.
+constexpr ErrorMessage<SystemText, std::string_view> Missing{
+    "test-missing", "%s r\x82serv\x82 \x85 %s", "%s kept for %s"};
 
 class DiagnosticsTest : public testing::Test {
  protected:
@@ -99,6 +105,88 @@ TEST_F(DiagnosticsTest, CtrlCAtTheWaitEndsTheRunWith255) {
   Host.InterruptAtConsoleCall(4);
   EXPECT_EQ(FatalErrorExitCode("x"), InterruptExitCode);
   EXPECT_EQ(Host.Output(), "Erreur: DEMO.TXT(1): x\r\n\r\n" + Prompt);
+}
+
+// The layouts for other programs: GCC's lines and one JSON document, in
+// UTF-8, where the file's name is the one on the disk and stands as it is.
+TEST_F(DiagnosticsTest, OtherProgramsGetThePlaceTheKindAndUtf8) {
+  Report.ChooseLayout(MessageLayout::Gnu);
+  Report.NameSourceOnDisk("doc/d\xC3\xA9mo.txt");
+  Line = 12;
+  Report.WarningAt({4, 7}, Noted,
+                   "Entr\x82"
+                   "e");
+  Report.Warning(Noted, "nowhere");
+  EXPECT_EQ(FatalErrorExitCode("x"), 1);
+  EXPECT_EQ(Host.Errors(),
+            "doc/d\xC3\xA9mo.txt:4:7: warning: Entr\xC3\xA9"
+            "e\n"
+            "doc/d\xC3\xA9mo.txt: warning: nowhere\n"
+            "doc/d\xC3\xA9mo.txt: error: x\n");
+  EXPECT_EQ(Host.Output(), "");
+}
+
+TEST_F(DiagnosticsTest, TheJsonDocumentComesAtTheEndWithEveryReport) {
+  Report.ChooseLayout(MessageLayout::Json);
+  Report.ChooseLanguage(Language::English);
+  Report.NameSourceOnDisk("DEMO.TXT");
+  Report.WarningAt({4, 0}, Noted, "w");
+  Line = 9;
+  testing_support::RunEndOf(
+      [&] { Report.FatalErrorAt(Report.AtColumn(3), Missing, "\xC3\xA9.hlp", "\x82t\x82"); });
+  EXPECT_EQ(Host.Output(), "");
+  EXPECT_TRUE(Report.FinishReports());
+  EXPECT_EQ(nlohmann::json::parse(Host.Output()), nlohmann::json::parse(R"({"reports": [
+      {"severity": "warning", "id": "test-warning", "file": "DEMO.TXT", "line": 4,
+       "column": null, "text": "w"},
+      {"severity": "error", "id": "test-missing", "file": "DEMO.TXT", "line": 9, "column": 3,
+       "text": "\u00e9.hlp kept for \u00e9t\u00e9"}]})"));
+  EXPECT_TRUE(Host.Output().ends_with("}\n"));
+  EXPECT_EQ(Host.Errors(), "");
+}
+
+TEST_F(DiagnosticsTest, EnglishOnTheConsoleToo) {
+  Report.ChooseLanguage(Language::English);
+  Line = 2;
+  Host.QueueInputLine("");
+  testing_support::RunEndOf([&] { Report.FatalError(Missing, "A.HLP", "B"); });
+  EXPECT_EQ(Host.Output(), "Error: DEMO.TXT(2): A.HLP kept for B\r\n\r\nPress Enter...\r\n");
+}
+
+struct GnuCase {
+  std::optional<std::string_view> File;
+  SourcePlace Place;
+  Severity Level;
+  const char* Line;
+};
+
+TEST(GnuReportLineTest, NamesAsMuchOfThePlaceAsIsKnown) {
+  const GnuCase cases[] = {
+      {"a.txt", {3, 14}, Severity::Error, "a.txt:3:14: error: t\n"},
+      {"a.txt", {3, 0}, Severity::Warning, "a.txt:3: warning: t\n"},
+      {"a.txt", {0, 0}, Severity::Error, "a.txt: error: t\n"},
+      {std::nullopt, {3, 14}, Severity::Error, "glosa: error: t\n"},
+  };
+  for (const GnuCase& c : cases) EXPECT_EQ(GnuReportLine(c.File, c.Place, c.Level, "t"), c.Line);
+}
+
+// Out of memory, the document still parses and says why it is short.
+TEST(JsonReportsTest, WithoutTheHeapTheDocumentHoldsTheRuntimesReport) {
+  char buffer[256];
+  const std::string_view document =
+      JsonReports::RuntimeFailureDocument("Runtime error 203 at heap.", buffer, sizeof buffer);
+  const nlohmann::json parsed = nlohmann::json::parse(document);
+  EXPECT_EQ(parsed["reports"][0]["id"], "runtime-error");
+  EXPECT_EQ(parsed["reports"][0]["text"], "Runtime error 203 at heap.");
+  EXPECT_TRUE(document.ends_with("\n"));
+}
+
+// Bytes of a file's name that are no UTF-8 cannot stop the document.
+TEST(JsonReportsTest, AFileNameThatIsNoUtf8IsReplacedWhereItIsNot) {
+  JsonReports reports;
+  reports.Add(messages::InternalError, "\x82t\x82.txt", {1, 1}, "x");
+  EXPECT_EQ(nlohmann::json::parse(reports.Document())["reports"][0]["file"],
+            "\xEF\xBF\xBDt\xEF\xBF\xBD.txt");
 }
 
 }  // namespace

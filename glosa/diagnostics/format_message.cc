@@ -28,10 +28,9 @@ std::string FitWidth(std::string text, const FormatConversion& conversion) {
 
 }  // namespace
 
-std::string FormatMessage(std::string_view format,
-                          std::initializer_list<FormatArgument> arguments) {
+std::string FormatMessage(std::string_view format, std::span<const FormatArgument> arguments) {
   std::string result;
-  const FormatArgument* next = arguments.begin();
+  std::size_t next = 0;
   std::size_t position = 0;
   while (position < format.size()) {
     const char character = format[position++];
@@ -40,7 +39,7 @@ std::string FormatMessage(std::string_view format,
       continue;
     }
     const FormatConversion conversion = ReadConversion(format, position);
-    const FormatArgument* argument = next != arguments.end() ? next++ : nullptr;
+    const FormatArgument* argument = next < arguments.size() ? &arguments[next++] : nullptr;
     result += FitWidth(ConvertedText(conversion, argument), conversion);
   }
   return result;

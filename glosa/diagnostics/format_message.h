@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,7 +48,11 @@ constexpr FormatConversion ReadConversion(std::string_view format, std::size_t& 
 // The %-formatter of reports and of the symbol unit's lines: "%s", "%d",
 // with an optional '-' and width ("%-20s"). Nothing is cut but by a width:
 // a report shows the whole name of a file, however long the host allows.
-std::string FormatMessage(std::string_view format, std::initializer_list<FormatArgument> arguments);
+std::string FormatMessage(std::string_view format, std::span<const FormatArgument> arguments);
+inline std::string FormatMessage(std::string_view format,
+                                 std::initializer_list<FormatArgument> arguments) {
+  return FormatMessage(format, std::span(arguments.begin(), arguments.size()));
+}
 
 }  // namespace glosa
 

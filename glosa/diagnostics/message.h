@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,22 @@
 namespace glosa {
 
 enum class Severity : uint8_t { Error, Warning };
+
+enum class Language : uint8_t { French, English };
+
+// How a report's text is written: in code page 850 for the console, in
+// UTF-8 for the programs that read the other layouts.
+enum class TextEncoding : uint8_t { Cp850, Utf8 };
+
+// Text that comes from the system, such as a file's name or an argument of
+// the command line: a report shows it as it stands, never converted, since
+// the system does not hold it in code page 850.
+struct SystemText {
+  SystemText(std::string_view bytes) : Bytes(bytes) {}
+  SystemText(const std::string& bytes) : Bytes(bytes) {}
+  SystemText(const char* bytes) : Bytes(bytes) {}
+  std::string_view Bytes;
+};
 
 // What every report of one kind shares, whatever its arguments.
 struct MessageKind {
@@ -44,10 +61,12 @@ constexpr bool IsAscii(std::string_view text) {
 
 template <typename Argument>
 constexpr char LetterOf() {
-  if constexpr (std::is_same_v<Argument, std::string_view>) {
+  if constexpr (std::is_same_v<Argument, std::string_view> ||
+                std::is_same_v<Argument, SystemText>) {
     return 's';
   } else {
-    static_assert(std::is_same_v<Argument, int32_t>, "an argument is a string_view or an int32_t");
+    static_assert(std::is_same_v<Argument, int32_t>,
+                  "an argument is a string_view, a SystemText or an int32_t");
     return 'd';
   }
 }
@@ -73,10 +92,9 @@ void EntryBreaksARule();
 
 }  // namespace message_rules
 
-// One kind of report with the types of its arguments (std::string_view for
-// "%s", int32_t for "%d"): a report that gives others does not compile, and
-// neither does an entry whose templates, identifier or English text are not
-// sound.
+// One kind of report with the types of its arguments (std::string_view, a
+// text in code page 850, or SystemText for "%s", int32_t for "%d"): a report that gives others does
+// not compile, and neither does an entry whose templates, identifier or English text are not sound.
 template <Severity TheLevel, typename... Arguments>
 struct Message : MessageKind {
   consteval Message(std::string_view id, std::string_view french, std::string_view english)
@@ -94,11 +112,37 @@ using ErrorMessage = Message<Severity::Error, Arguments...>;
 template <typename... Arguments>
 using WarningMessage = Message<Severity::Warning, Arguments...>;
 
-// The message's French text with its arguments in place.
+// One argument of a report, as its entry types it.
+struct MessageArgument {
+  MessageArgument(std::string_view text) : Text(text) {}
+  MessageArgument(SystemText text) : Text(text.Bytes), FromSystem(true) {}
+  MessageArgument(int32_t number) : Number(number), IsNumber(true) {}
+
+  std::string_view Text;
+  int32_t Number = 0;
+  bool IsNumber = false;
+  bool FromSystem = false;
+};
+
+// The template with its arguments in place, in the encoding: in UTF-8 the
+// template and the texts in code page 850 are converted, the system's text
+// is not.
+std::string FormatMessageText(std::string_view format, TextEncoding encoding,
+                              std::initializer_list<MessageArgument> arguments);
+
+// The message's text in the language and the encoding.
+template <Severity Level, typename... Arguments>
+std::string MessageText(const Message<Level, Arguments...>& message, Language language,
+                        TextEncoding encoding, std::type_identity_t<Arguments>... arguments) {
+  return FormatMessageText(language == Language::English ? message.English : message.French,
+                           encoding, {MessageArgument(arguments)...});
+}
+
+// The message's French text, in code page 850.
 template <Severity Level, typename... Arguments>
 std::string MessageText(const Message<Level, Arguments...>& message,
                         std::type_identity_t<Arguments>... arguments) {
-  return FormatMessage(message.French, {FormatArgument(arguments)...});
+  return MessageText(message, Language::French, TextEncoding::Cp850, arguments...);
 }
 
 }  // namespace glosa

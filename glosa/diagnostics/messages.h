@@ -1,6 +1,7 @@
 #ifndef GLOSA_DIAGNOSTICS_MESSAGES_H
 #define GLOSA_DIAGNOSTICS_MESSAGES_H
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 namespace glosa::messages {
 
 using Text = std::string_view;
+using File = SystemText;
 using Number = int32_t;
 
 inline constexpr std::string_view Banner = "Compilateur d'Aide Version 1.0  GLOSA pour Linux\r\n";
@@ -28,39 +30,98 @@ inline constexpr std::string_view Options =
     "\r\n"
     "  Options, avant les noms:\r\n"
     "\r\n"
-    "     --no-wait   Ne pas attendre Entr\x82"
+    "     --no-wait          Ne pas attendre Entr\x82"
     "e \x85 la fin (make, scripts)\r\n"
-    "     --watch     Compiler de nouveau \x85 chaque modification de la source,\r\n"
-    "                 jusqu'\x85 Ctrl-C\r\n"
-    "     --help      Afficher cette aide\r\n"
-    "     --version   Afficher la version\r\n"
-    "     --          Fin des options: la suite est faite de noms\r\n";
+    "     --watch            Compiler \x85 chaque modification, jusqu'\x85 Ctrl-C\r\n"
+    "     --messages=gnu     Messages FICHIER:LIGNE:COLONNE: sur la sortie d'erreur\r\n"
+    "     --messages=json    Messages en un document JSON sur la sortie standard\r\n"
+    "     --lang=en          Messages en anglais\r\n"
+    "     --werror           Une compilation qui avertit \x82"
+    "choue\r\n"
+    "     --header FIC.h     Ecrire aussi les constantes en en-t\x88te C\r\n"
+    "     --help             Afficher cette aide\r\n"
+    "     --version          Afficher la version\r\n"
+    "     --                 Fin des options: la suite est faite de noms\r\n"
+    "\r\n"
+    "  Manuel: man glosa\r\n";
 // Whole, line end included, so that the final wait needs no memory.
 inline constexpr std::string_view PromptLine =
     "Appuyer sur Entr\x82"
     "e...\r\n";
 
+// What the console shows besides the reports, in one language.
+struct ProgramTexts {
+  std::string_view Banner;
+  std::string_view Usage;
+  std::string_view Options;
+  std::string_view PromptLine;
+  std::string_view ErrorLabel;
+  std::string_view WarningLabel;
+};
+
+inline constexpr ProgramTexts French{Banner, Usage, Options, PromptLine, "Erreur", "Attention"};
+inline constexpr ProgramTexts English{
+    "Help Compiler Version 1.0  GLOSA for Linux\r\n",
+    "\r\n"
+    "  Syntax: GLOSA <HelpSource>[.TXT] [<HelpFile>[.HLP] [<Symbols>[.PAS]]]\r\n"
+    "\r\n"
+    "     HelpSource = Text file, the source of the help\r\n"
+    "     HelpFile   = The help file made\r\n"
+    "     Symbols    = Pascal file naming the screens in CONST\r\n",
+    "\r\n"
+    "  Options, before the names:\r\n"
+    "\r\n"
+    "     --no-wait          No wait for Enter at the end (make, scripts)\r\n"
+    "     --watch            Compile at every change, until Ctrl-C\r\n"
+    "     --messages=gnu     Messages as FILE:LINE:COLUMN: on standard error\r\n"
+    "     --messages=json    Messages as one JSON document on standard output\r\n"
+    "     --lang=en          Messages in English\r\n"
+    "     --werror           A compilation that warns fails\r\n"
+    "     --header FILE.h    Also write the constants as a C header\r\n"
+    "     --help             Show this help\r\n"
+    "     --version          Show the version\r\n"
+    "     --                 End of the options: names follow\r\n"
+    "\r\n"
+    "  Manual: man glosa\r\n",
+    "Press Enter...\r\n",
+    "Error",
+    "Warning"};
+
+constexpr const ProgramTexts& TextsIn(Language language) {
+  return language == Language::English ? English : French;
+}
+
 // The command line, and the end of a run out of bounds: reports that name no
 // source.
-inline constexpr ErrorMessage<Text> UnknownOption{"unknown-option", "Option inconnue %s",
-                                                  "Unknown option %s"};
+inline constexpr ErrorMessage<SystemText> UnknownOption{"unknown-option", "Option inconnue %s",
+                                                        "Unknown option %s"};
+inline constexpr ErrorMessage<SystemText> MissingOptionValue{
+    "missing-option-value", "Nom de fichier attendu apr\x8As %s", "File name expected after %s"};
 inline constexpr ErrorMessage<> MemoryOverflow{"memory-overflow",
                                                "D\x82"
                                                "bordement m\x82moire.",
                                                "Memory overflow."};
+// The runtime's generic report, in printf's form: it is made without the
+// heap, which may be what ran out.
+inline constexpr MessageKind RuntimeFailure{
+    "runtime-error", Severity::Error, "Runtime error %03d at %.*s.", "Runtime error %03d at %.*s."};
+// The last report of a run that warned under --werror.
+inline constexpr ErrorMessage<> WarningsAreErrors{
+    "warnings-are-errors", "Avertissements trait\x82s comme des erreurs (--werror).",
+    "Warnings treated as errors (--werror)."};
 
 // Files, by their names.
-inline constexpr ErrorMessage<Text> MissingSource{"missing-source", "Fichier %s introuvable.",
+inline constexpr ErrorMessage<File> MissingSource{"missing-source", "Fichier %s introuvable.",
                                                   "File %s not found."};
-inline constexpr ErrorMessage<Text> FileError{"file-error", "Erreur dans le fichier %s",
+inline constexpr ErrorMessage<File> FileError{"file-error", "Erreur dans le fichier %s",
                                               "Error in file %s"};
-inline constexpr ErrorMessage<Text> CreateFailed{"cannot-create",
+inline constexpr ErrorMessage<File> CreateFailed{"cannot-create",
                                                  "Cr\x82"
                                                  "ation impossible %s",
                                                  "Cannot create %s"};
-inline constexpr ErrorMessage<Text> OpenFailed{"file-not-found", "Fichier introuvable %s",
+inline constexpr ErrorMessage<File> OpenFailed{"file-not-found", "Fichier introuvable %s",
                                                "File not found %s"};
-inline constexpr ErrorMessage<Text> DiskFull{"disk-full",
+inline constexpr ErrorMessage<File> DiskFull{"disk-full",
                                              "D\x82"
                                              "bordement disque pendant \x82"
                                              "criture de %s",
@@ -68,22 +129,22 @@ inline constexpr ErrorMessage<Text> DiskFull{"disk-full",
 inline constexpr ErrorMessage<> InternalError{"internal-error", "Erreur interne.",
                                               "Internal error."};
 // Command lines that would destroy a file.
-inline constexpr ErrorMessage<Text> OutputIsSource{"output-is-source",
+inline constexpr ErrorMessage<File> OutputIsSource{"output-is-source",
                                                    "Fichier de sortie %s identique au fichier "
                                                    "source.",
                                                    "Output file %s is the source file."};
-inline constexpr ErrorMessage<Text, Text> SameOutputs{"same-outputs",
+inline constexpr ErrorMessage<File, File> SameOutputs{"same-outputs",
                                                       "Fichiers de sortie %s et %s identiques.",
                                                       "Output files %s and %s are the same."};
-inline constexpr ErrorMessage<Text, Text> ReservedName{
+inline constexpr ErrorMessage<File, File> ReservedName{
     "reserved-temporary-name", "Nom %s r\x82serv\x82 au fichier temporaire de %s.",
     "Name %s is reserved for the temporary file of %s."};
 // The folder of a watched source, which the system will not watch, or no
 // longer.
-inline constexpr ErrorMessage<Text> WatchFailed{
+inline constexpr ErrorMessage<File> WatchFailed{
     "cannot-watch", "Surveillance impossible du dossier %s", "Cannot watch folder %s"};
 // The file an output replaced is left under its temporary name.
-inline constexpr WarningMessage<Text> TemporaryLeft{"temporary-not-removed",
+inline constexpr WarningMessage<File> TemporaryLeft{"temporary-not-removed",
                                                     "Fichier temporaire non supprim\x82 %s",
                                                     "Temporary file not removed %s"};
 
@@ -143,6 +204,18 @@ inline constexpr WarningMessage<Text> UnresolvedReference{"unresolved-reference"
                                                           "R\x82"
                                                           "f\x82rence aval non r\x82solue \"%s\"",
                                                           "Unresolved forward reference \"%s\""};
+
+// Every kind of report, for the tools that know them by their identifiers.
+inline constexpr auto AllMessages = std::to_array<const MessageKind*>({
+    &UnknownOption,       &MissingOptionValue, &MemoryOverflow,      &RuntimeFailure,
+    &WarningsAreErrors,   &MissingSource,      &FileError,           &CreateFailed,
+    &OpenFailed,          &DiskFull,           &InternalError,       &OutputIsSource,
+    &SameOutputs,         &ReservedName,       &TemporaryLeft,       &WatchFailed,
+    &LineTooLong,         &MissingCharacter,   &IllFormedUtf8,       &TopicDefinitionExpected,
+    &NumberExpected,      &TopicExpected,      &ContextTooLarge,     &Redefinition,
+    &SharedContextNumber, &SharedIdentifier,   &UnfinishedReference, &ParagraphTooLong,
+    &TopicTextTooLong,    &TooManyReferences,  &UnresolvedReference,
+});
 
 }  // namespace glosa::messages
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,8 +37,24 @@ struct SweepCase {
   std::string Source;
   // How the run ends when the heap refuses nothing.
   int ExitCode;
+  // The layout's option, if any.
+  std::vector<std::string> Options = {};
   friend void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.Name; }
 };
+
+// The runtime's report ends what the layout writes: the console, standard
+// error, or the last report of the one JSON document.
+void ExpectRuntimeReport(const SweepCase& c, const MemoryHost& host) {
+  const std::string report = "Runtime error 203 at heap.";
+  if (c.Options.empty()) {
+    EXPECT_TRUE(host.Output().ends_with(report + "\r\n")) << host.Output();
+  } else if (c.Options[0] == "--messages=gnu") {
+    EXPECT_TRUE(host.Errors().ends_with(": error: " + report + "\n")) << host.Errors();
+  } else {
+    const nlohmann::json document = nlohmann::json::parse(host.Output());
+    EXPECT_EQ(document["reports"].back()["text"], report) << host.Output();
+  }
+}
 
 const std::string PreviousHelp = "previous help file";
 const std::string PreviousUnit = "unit previous;";
@@ -52,7 +69,8 @@ class AllocationSweepTest : public testing::TestWithParam<SweepCase> {};
 
 TEST_P(AllocationSweepTest, EveryRefusedAllocationEndsTheRunAsOutOfMemory) {
   const SweepCase& c = GetParam();
-  const std::vector<std::string> arguments{"DEMO"};
+  std::vector<std::string> arguments = c.Options;
+  arguments.push_back("DEMO");
   const std::vector<std::string> filesBefore{"DEMO.HLP", "DEMO.PAS", "DEMO.TXT"};
   long nth = 1;
   for (;; ++nth) {
@@ -73,7 +91,7 @@ TEST_P(AllocationSweepTest, EveryRefusedAllocationEndsTheRunAsOutOfMemory) {
     }
     SCOPED_TRACE("allocation " + std::to_string(nth));
     ASSERT_EQ(exitCode, HeapOverflowCode) << host.Output();
-    EXPECT_TRUE(host.Output().ends_with("Runtime error 203 at heap.\r\n")) << host.Output();
+    ExpectRuntimeReport(c, host);
     EXPECT_EQ(host.FileNames(), filesBefore);
     EXPECT_EQ(host.FileContents("DEMO.HLP"), PreviousHelp);
     EXPECT_EQ(host.FileContents("DEMO.PAS"), PreviousUnit);
@@ -85,11 +103,15 @@ TEST_P(AllocationSweepTest, EveryRefusedAllocationEndsTheRunAsOutOfMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, AllocationSweepTest,
-    testing::Values(SweepCase{"Demonstration", demo::Source, 0},
-                    SweepCase{"Example", demo::ExampleSource(), 0},
-                    SweepCase{"Warnings", ".topic A\r\nSee {B}, {c:C} and {{.\r\n\r\n  fixed\r\n",
-                              0},
-                    SweepCase{"Error", ".topic A\r\ntext\r\n.topic A\r\n", 1}),
+    testing::Values(
+        SweepCase{"Demonstration", demo::Source, 0}, SweepCase{"Example", demo::ExampleSource(), 0},
+        SweepCase{"Warnings", ".topic A\r\nSee {B}, {c:C} and {{.\r\n\r\n  fixed\r\n", 0},
+        SweepCase{"Error", ".topic A\r\ntext\r\n.topic A\r\n", 1},
+        SweepCase{"WarningsInJson",
+                  ".topic A\r\nSee {B}, {c:C} and {{.\r\n\r\n  fixed\r\n",
+                  0,
+                  {"--messages=json"}},
+        SweepCase{"ErrorInGnuLines", ".topic A\r\ntext\r\n.topic A\r\n", 1, {"--messages=gnu"}}),
     [](const testing::TestParamInfo<SweepCase>& test) { return test.param.Name; });
 
 }  // namespace

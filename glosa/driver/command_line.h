@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "glosa/diagnostics/diagnostics.h"
+#include "glosa/diagnostics/message.h"
 #include "glosa/host/host.h"
 
 namespace glosa {
@@ -16,10 +18,16 @@ struct CommandLine {
   bool NoWait = false;
   bool Help = false;
   bool Version = false;
+  // A run that warned fails.
+  bool WarningsAreErrors = false;
   // Compile again after every change of the source, until Ctrl-C.
   bool Watch = false;
+  // The C header's name, as typed.
+  std::optional<std::string> HeaderName;
   // The first argument that looks like an option and is none.
   std::optional<std::string> UnknownOption;
+  // An option that takes a value, given none.
+  std::optional<std::string> OptionWithoutValue;
   // Source, help file, unit; any further names are ignored.
   std::vector<std::string> Names;
   // Where the names begin among the arguments.
@@ -27,8 +35,10 @@ struct CommandLine {
 };
 
 // commandline -> { option } [ '--' ] { name }
-// option -> '--no-wait' | '--watch' | '--help' | '--version'
-// Options count only before the first name; --help and --version end them.
+// option -> '--no-wait' | '--werror' | '--watch' | '--messages=' ( 'console' | 'gnu' | 'json' )
+//         | '--lang=' ( 'fr' | 'en' ) | '--header' ( '=' name | name ) | '--help' | '--version'
+// Options count only before the first name; --help, --version and an
+// unknown option end them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The source's name, from the first name: the source's extension added
@@ -43,6 +53,18 @@ bool AsksToWatch(const CommandLine& line);
 // wait for Enter at the end.
 std::vector<std::string> CompileArguments(const std::vector<std::string>& arguments,
                                           const CommandLine& line);
+
+// How the reports of the run are written.
+struct Wording {
+  MessageLayout Layout = MessageLayout::Console;
+  Language Words = Language::French;
+};
+
+// The layout and the language that the options before the first name ask
+// for, wherever they stand among them, so that a refusal of an option comes
+// in them too; found without the heap, so that a run that runs out of
+// memory before it reads its command line reports in them as well.
+Wording WordingAsked(const std::vector<std::string>& arguments);
 
 // The existence test of the source: an existing directory counts too.
 bool SourceExists(Host& host, std::string_view name);

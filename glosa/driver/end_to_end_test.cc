@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,6 +84,25 @@ TEST(EndToEndTest, OutputsReplaceTheFilesTheirNamesLeadTo) {
             (std::vector<std::string>{"DEMO.HLP", "DEMO.PAS", "DEMO.TXT", "real"}));
   EXPECT_EQ(testing_support::FileNamesIn(directory.Path() / "real"),
             std::vector<std::string>{"help.hlp"});
+}
+
+// A unit and a header of the same bytes stay as they are, times included;
+// the help file is written again.
+TEST(EndToEndTest, OutputsOfTheSameBytesKeepTheirFilesAndTimes) {
+  TemporaryDirectory directory;
+  directory.Write("DEMO.TXT", demo::Source);
+  ASSERT_EQ(Glosa(directory, {"--header", "CTX", "DEMO"}).ExitCode, 0);
+  const auto before = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"DEMO.HLP", "DEMO.PAS", "CTX.H"}) {
+    std::filesystem::last_write_time(directory.At(name), before);
+  }
+  ASSERT_EQ(Glosa(directory, {"--header", "CTX", "DEMO"}).ExitCode, 0);
+  EXPECT_EQ(std::filesystem::last_write_time(directory.At("DEMO.PAS")), before);
+  EXPECT_EQ(std::filesystem::last_write_time(directory.At("CTX.H")), before);
+  EXPECT_NE(std::filesystem::last_write_time(directory.At("DEMO.HLP")), before);
+  EXPECT_EQ(directory.Read("DEMO.PAS"), demo::SymbolUnit);
+  EXPECT_EQ(testing_support::FileNamesIn(directory.Path()),
+            (std::vector<std::string>{"CTX.H", "DEMO.HLP", "DEMO.PAS", "DEMO.TXT"}));
 }
 
 TEST(EndToEndTest, EmptySourceGivesThe22ByteHelpFile) {

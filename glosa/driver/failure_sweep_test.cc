@@ -35,6 +35,8 @@ struct Failure {
 struct Scene {
   const char* Name;
   bool PreviousOutputs;
+  // The previous unit holds what the run writes: it is read to be compared.
+  bool SameUnit;
 };
 
 // A call that fails once, or from which on every call fails.
@@ -49,13 +51,25 @@ struct SweepCase {
 };
 
 const std::string PreviousHelp = "previous help file";
-const std::string PreviousUnit = "unit previous;";
 
-void SetUpScene(MemoryHost& host, const Scene& scene, const std::string& source) {
+// The unit the example compiles to.
+std::string CompleteUnitOf(const std::string& source) {
+  MemoryHost host;
+  host.AddFile("tinyed.txt", source);
+  EXPECT_EQ(RunGlosa(host, {"--no-wait", "tinyed"}), 0);
+  return host.FileContents("tinyed.pas");
+}
+
+std::string PreviousUnitOf(const Scene& scene, const std::string& source) {
+  return scene.SameUnit ? CompleteUnitOf(source) : "unit previous;";
+}
+
+void SetUpScene(MemoryHost& host, const Scene& scene, const std::string& source,
+                const std::string& previousUnit) {
   host.AddFile("tinyed.txt", source);
   if (!scene.PreviousOutputs) return;
   host.AddFile("tinyed.hlp", PreviousHelp);
-  host.AddFile("tinyed.pas", PreviousUnit);
+  host.AddFile("tinyed.pas", previousUnit);
 }
 
 // The output a file stands for: a temporary is named after its output.
@@ -151,8 +165,9 @@ class FailureSweepTest : public testing::TestWithParam<SweepCase> {
   void SetUp() override {
     Source = demo::ExampleSource();
     ASSERT_FALSE(Source.empty());
+    PreviousUnit = PreviousUnitOf(GetParam().Files, Source);
     MemoryHost good;
-    SetUpScene(good, GetParam().Files, Source);
+    SetUpScene(good, GetParam().Files, Source, PreviousUnit);
     FilesBefore = good.FileNames();
     good.RecordCalls();
     ASSERT_EQ(RunGlosa(good, {"tinyed"}), 0) << good.Output();
@@ -197,6 +212,7 @@ class FailureSweepTest : public testing::TestWithParam<SweepCase> {
   }
 
   std::string Source;
+  std::string PreviousUnit;
   std::vector<std::string> FilesBefore;
   std::string CompleteHelp;
   std::string CompleteUnit;
@@ -208,7 +224,7 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayWhole)
   for (const Failure& failure : Failures) {
     SCOPED_TRACE(Describe(failure));
     MemoryHost host;
-    SetUpScene(host, GetParam().Files, Source);
+    SetUpScene(host, GetParam().Files, Source, PreviousUnit);
     Inject(host, failure, faults);
     const int exitCode = RunGlosa(host, {"tinyed"});
     const std::string output = host.Output();
@@ -248,16 +264,18 @@ TEST_P(FailureSweepTest, EveryFailingFileCallIsReportedOnceAndTheFilesStayWhole)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FailureSweepTest,
-                         testing::Values(SweepCase{{"OverPreviousOutputs", true}, Lasting::Once},
-                                         SweepCase{{"WithoutOutputs", false}, Lasting::Once},
-                                         SweepCase{{"OverPreviousOutputs", true},
-                                                   Lasting::FromThenOn},
-                                         SweepCase{{"WithoutOutputs", false}, Lasting::FromThenOn}),
-                         [](const testing::TestParamInfo<SweepCase>& test) {
-                           return std::string(test.param.Files.Name) +
-                                  (test.param.Faults == Lasting::Once ? "Once" : "FromThenOn");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, FailureSweepTest,
+    testing::Values(SweepCase{{"OverPreviousOutputs", true, false}, Lasting::Once},
+                    SweepCase{{"OverTheSameUnit", true, true}, Lasting::Once},
+                    SweepCase{{"WithoutOutputs", false, false}, Lasting::Once},
+                    SweepCase{{"OverPreviousOutputs", true, false}, Lasting::FromThenOn},
+                    SweepCase{{"OverTheSameUnit", true, true}, Lasting::FromThenOn},
+                    SweepCase{{"WithoutOutputs", false, false}, Lasting::FromThenOn}),
+    [](const testing::TestParamInfo<SweepCase>& test) {
+      return std::string(test.param.Files.Name) +
+             (test.param.Faults == Lasting::Once ? "Once" : "FromThenOn");
+    });
 
 }  // namespace
 }  // namespace glosa

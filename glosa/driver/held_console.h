@@ -5,20 +5,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "glosa/host/host.h"
 
 namespace glosa {
 
-// A host whose console output is kept back, for the caller to show once the
-// run is over, after a line of its own; everything else is the host's.
+// A host whose console output and errors are kept back, for the caller to
+// show once the run is over, after a line of its own; everything else is
+// the host's.
 class HeldConsole : public Host {
  public:
   explicit HeldConsole(Host& host) : Inner(host) {}
 
-  // Standard output as the run wrote it, in the program's bytes.
-  const std::string& Output() const { return Held; }
+  // Writes what the run wrote to the host, in the order it wrote it.
+  void Show() const;
 
+  std::string FoundName(std::string_view name) override { return Inner.FoundName(name); }
   bool GetAttributes(std::string_view name) override { return Inner.GetAttributes(name); }
   HostResult Create(std::string_view name) override { return Inner.Create(name); }
   HostResult Open(std::string_view name) override { return Inner.Open(name); }
@@ -60,7 +63,9 @@ class HeldConsole : public Host {
   HostResult Exchange(std::string_view first, std::string_view second) override {
     return Inner.Exchange(first, second);
   }
-  void WriteOutput(std::string_view bytes) override { Held.append(bytes); }
+  void WriteOutput(std::string_view bytes) override { Hold(Stream::Output, bytes); }
+  void WriteUtf8Output(std::string_view bytes) override { Hold(Stream::Utf8Output, bytes); }
+  void WriteErrors(std::string_view bytes) override { Hold(Stream::Errors, bytes); }
   void FlushOutput() override {}
   std::optional<std::string> ReadInputLine() override { return Inner.ReadInputLine(); }
   HostResult WatchFile(std::string_view name) override { return Inner.WatchFile(name); }
@@ -72,8 +77,15 @@ class HeldConsole : public Host {
   void ReleaseTemporaries() override { Inner.ReleaseTemporaries(); }
 
  private:
+  enum class Stream { Output, Utf8Output, Errors };
+  struct Piece {
+    Stream To;
+    std::string Bytes;
+  };
+  void Hold(Stream to, std::string_view bytes);
+
   Host& Inner;
-  std::string Held;
+  std::vector<Piece> Held;
 };
 
 }  // namespace glosa

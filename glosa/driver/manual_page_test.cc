@@ -1,9 +1,13 @@
-// The manual page tells what the program does.
+// The manual page and the README tell what the program does.
 
 #include "testing/manual_page.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "glosa/diagnostics/messages.h"
@@ -11,26 +15,50 @@
 namespace glosa {
 namespace {
 
-// Every option that --help shows, and every exit status.
+// Every option that --help shows, in either language, and every exit status.
 TEST(ManualPageTest, DocumentsEveryOptionAndExitStatus) {
   const std::string page = testing_support::ManualPageSource(GLOSA_MAN_PAGE);
-  const std::string_view options = messages::Options;
-  int shown = 0;
-  for (std::size_t at = options.find("--"); at != std::string_view::npos;
-       at = options.find("--", at), ++shown) {
-    // In roff every hyphen of an option is written \-.
-    std::string roff;
-    for (;
-         at < options.size() && (options[at] == '-' || (options[at] >= 'a' && options[at] <= 'z'));
-         ++at) {
-      roff += options[at] == '-' ? "\\-" : std::string(1, options[at]);
+  for (const messages::ProgramTexts* texts : {&messages::French, &messages::English}) {
+    const std::string_view options = texts->Options;
+    int shown = 0;
+    for (std::size_t at = options.find("--"); at != std::string_view::npos;
+         at = options.find("--", at), ++shown) {
+      // In roff every hyphen of an option is written \-; the option leads a
+      // paragraph of its own.
+      std::string roff;
+      for (; at < options.size() && options[at] != ' '; ++at) {
+        roff += options[at] == '-' ? "\\-" : std::string(1, options[at]);
+      }
+      const bool documented = page.find("\n.B " + roff + "\n") != std::string::npos ||
+                              page.find("\n.BI " + roff + " ") != std::string::npos;
+      EXPECT_TRUE(documented) << roff;
     }
-    EXPECT_NE(page.find(".B " + roff + "\n"), std::string::npos) << roff;
+    EXPECT_EQ(shown, 10);
+    EXPECT_NE(options.find("man glosa"), std::string_view::npos);
   }
-  EXPECT_EQ(shown, 5);
   for (const char* status : {".B 0\n", ".B 1\n", ".B 255\n", ".B 203\n"}) {
     EXPECT_NE(page.find(status), std::string::npos) << status;
   }
+}
+
+// The table of identifiers for --messages=json is the list of all kinds of
+// report, no more, no less.
+TEST(ManualPageTest, TheReadmeListsEveryIdentifierOfAReport) {
+  std::ifstream file(GLOSA_README);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string readme = text.str();
+  const std::regex row(R"(\n\| `([a-z0-9-]+)` \| (error|warning) \|)");
+  std::set<std::string> listed;
+  for (auto match = std::sregex_iterator(readme.begin(), readme.end(), row);
+       match != std::sregex_iterator(); ++match) {
+    listed.insert((*match)[1].str() + " " + (*match)[2].str());
+  }
+  std::set<std::string> kinds;
+  for (const MessageKind* kind : messages::AllMessages) {
+    kinds.insert(std::string(kind->Id) + (kind->Level == Severity::Error ? " error" : " warning"));
+  }
+  EXPECT_EQ(listed, kinds);
 }
 
 TEST(ManualPageTest, RendersWithoutAWarning) {

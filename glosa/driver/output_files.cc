@@ -1,10 +1,42 @@
 #include "glosa/driver/output_files.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "glosa/diagnostics/messages.h"
 
 namespace glosa {
+
+namespace {
+
+// Read at a time from each file compared.
+constexpr uint16_t ComparedBytes = 16384;
+
+// Whether both files hold the same bytes; nothing when a call fails.
+std::optional<bool> SameBytes(Host& host, FileHandle first, FileHandle second) {
+  const HostResult firstSize = host.Size(first);
+  const HostResult secondSize = host.Size(second);
+  if (!firstSize.Ok() || !secondSize.Ok()) return std::nullopt;
+  if (firstSize.Value != secondSize.Value) return false;
+  std::array<char, ComparedBytes> firstBytes;
+  std::array<char, ComparedBytes> secondBytes;
+  for (int32_t left = firstSize.Value; left > 0;) {
+    const auto count = static_cast<uint16_t>(std::min<int32_t>(left, ComparedBytes));
+    const HostResult firstRead = host.Read(first, firstBytes.data(), count);
+    const HostResult secondRead = host.Read(second, secondBytes.data(), count);
+    if (!firstRead.Ok() || !secondRead.Ok()) return std::nullopt;
+    // A file that changes meanwhile is not the same.
+    if (firstRead.Value != count || secondRead.Value != count) return false;
+    if (!std::equal(firstBytes.begin(), firstBytes.begin() + count, secondBytes.begin())) {
+      return false;
+    }
+    left -= count;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string TemporaryNameOf(std::string_view path) {
   const std::size_t slash = path.find_last_of("/\\");
@@ -37,6 +69,10 @@ void OutputFiles::RefuseReservedNames(const std::string& sourceName) {
       Report.FatalError(messages::ReservedName, *other, output.Name);
     }
   }
+}
+
+void OutputFiles::KeepWhenUnchanged(const std::string& name) {
+  Find(name).KeptWhenUnchanged = true;
 }
 
 std::unique_ptr<GuardedFileStream> OutputFiles::Create(const std::string& name,
@@ -73,6 +109,10 @@ HostResult OutputFiles::CreateTemporary(Output& output) {
 void OutputFiles::PutInPlace() {
   const std::vector<Output*> outputs = Replaceable();
   for (Output* output : outputs) {
+    if (Unchanged(*output)) {
+      output->Progress = Stage::Unneeded;
+      continue;
+    }
     if (!Replace(*output).Ok()) {
       Restore(outputs);
       Report.FatalError(messages::CreateFailed, output->Name);
@@ -84,7 +124,9 @@ void OutputFiles::PutInPlace() {
 void OutputFiles::Abandon() {
   for (Output& output : Outputs) {
     // One that cannot be removed is left for the next run to remove.
-    if (output.Progress == Stage::Writing) FileHost.Remove(output.Temporary);
+    if (output.Progress == Stage::Writing || output.Progress == Stage::Unneeded) {
+      FileHost.Remove(output.Temporary);
+    }
     output.Progress = Stage::Located;
   }
 }
@@ -100,6 +142,22 @@ std::vector<OutputFiles::Output*> OutputFiles::Replaceable() {
     if (output.Progress == Stage::Writing) outputs.push_back(&output);
   }
   return outputs;
+}
+
+bool OutputFiles::Unchanged(const Output& output) {
+  if (!output.KeptWhenUnchanged || output.Place.Kind != FileKind::Regular) return false;
+  const HostResult previous = FileHost.Open(output.Place.Path);
+  if (previous.Error == HostAccessDenied || previous.Error == HostFileNotFound) return false;
+  if (!previous.Ok()) Report.FatalError(messages::FileError, output.Name);
+  const HostResult written = FileHost.Open(output.Temporary);
+  std::optional<bool> same;
+  if (written.Ok()) {
+    same = SameBytes(FileHost, previous.Value, written.Value);
+    if (!FileHost.Close(written.Value).Ok()) same.reset();
+  }
+  if (!FileHost.Close(previous.Value).Ok()) same.reset();
+  if (!same) Report.FatalError(messages::FileError, output.Name);
+  return *same;
 }
 
 // A file replaced is swapped out and removed once all are in place, rather
@@ -133,9 +191,10 @@ void OutputFiles::Restore(const std::vector<Output*>& outputs) {
   }
 }
 
-// The file an output replaced, kept until all were in place.
+// The file an output replaced, kept until all were in place, or the bytes
+// that its file holds already.
 void OutputFiles::RemovePrevious(Output& output) {
-  if (output.Progress != Stage::Swapped) return;
+  if (output.Progress != Stage::Swapped && output.Progress != Stage::Unneeded) return;
   output.Progress = Stage::Replaced;
   if (!FileHost.Remove(output.Temporary).Ok()) {
     Report.FileWarning(messages::TemporaryLeft, output.Temporary);

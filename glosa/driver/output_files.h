@@ -35,6 +35,9 @@ class OutputFiles {
   // later put in place. A temporary's name that is the source's or another
   // output's is refused before anything is touched.
   void Locate(const std::vector<std::string>& names, const std::string& sourceName);
+  // The output called name, one of those located, stays as it is, its time
+  // too, when the run writes the same bytes again.
+  void KeepWhenUnchanged(const std::string& name);
   // Removes what a killed run left, then creates the stream of the output
   // called name, one of those located.
   std::unique_ptr<GuardedFileStream> Create(const std::string& name, uint16_t bufferSize);
@@ -52,12 +55,14 @@ class OutputFiles {
     Writing,   // its temporary holds what this run writes
     Swapped,   // in place; its temporary holds the file it replaced
     Replaced,  // in place, with no way back
+    Unneeded,  // its temporary holds what stands under its name already
   };
   struct Output {
     std::string Name;
     OutputPlace Place;
     std::string Temporary;
     Stage Progress = Stage::Located;
+    bool KeptWhenUnchanged = false;
   };
 
   Output& Find(const std::string& name);
@@ -66,6 +71,10 @@ class OutputFiles {
   HostResult CreateTemporary(Output& output);
   void RefuseReservedNames(const std::string& sourceName);
   std::vector<Output*> Replaceable();
+  // Whether the file under the output's name holds the bytes of its
+  // temporary; a file that cannot be read for want of permission is
+  // replaced as any other.
+  bool Unchanged(const Output& output);
   // Puts the output in place, keeping what it replaces.
   HostResult Replace(Output& output);
   void Restore(const std::vector<Output*>& outputs);

@@ -56,7 +56,8 @@ TEST_F(OutputFilesTest, BothReplaceThePreviousFilesOnlyOnceBothAreComplete) {
   EXPECT_EQ(Run(), 0);
   ExpectNewOutputs();
   EXPECT_EQ(Host.OpenHandles(), 0);
-  // Nothing is put in place before the last output has been closed.
+  // Nothing is put in place before the last output has been closed, and the
+  // unit compared with the file it replaces.
   std::vector<std::string> ends;
   for (const MemoryHost::Call& call : Host.CallLog()) {
     if (call.Op == HostOperation::Close || call.Op == HostOperation::Exchange ||
@@ -66,7 +67,34 @@ TEST_F(OutputFilesTest, BothReplaceThePreviousFilesOnlyOnceBothAreComplete) {
   }
   EXPECT_EQ(ends, (std::vector<std::string>{
                       "close .DEMO.HLP.glosa-tmp", "close .DEMO.PAS.glosa-tmp", "close DEMO.TXT",
-                      "exchange .DEMO.PAS.glosa-tmp", "exchange .DEMO.HLP.glosa-tmp"}));
+                      "close .DEMO.PAS.glosa-tmp", "close DEMO.PAS", "exchange .DEMO.PAS.glosa-tmp",
+                      "exchange .DEMO.HLP.glosa-tmp"}));
+}
+
+// Make then rebuilds nothing that uses the unit's constants: only the help
+// file takes the place of the previous one.
+TEST_F(OutputFilesTest, AUnitOfTheSameBytesIsLeftAsItIsTheHelpFileIsWritten) {
+  Host.AddFile("DEMO.PAS", demo::SymbolUnit);
+  Host.RecordCalls();
+  EXPECT_EQ(Run(), 0);
+  ExpectNewOutputs();
+  std::vector<std::string> putInPlace;
+  for (const MemoryHost::Call& call : Host.CallLog()) {
+    if (call.Op == HostOperation::Exchange || call.Op == HostOperation::Rename) {
+      putInPlace.push_back(call.File);
+    }
+  }
+  EXPECT_EQ(putInPlace, std::vector<std::string>{".DEMO.HLP.glosa-tmp"});
+  EXPECT_EQ(Host.OpenHandles(), 0);
+}
+
+TEST_F(OutputFilesTest, APreviousUnitThatCannotBeReadIsReplaced) {
+  Host.AddFile("DEMO.PAS", demo::SymbolUnit);
+  // The source is opened first, then the previous unit.
+  Host.FailCall(HostOperation::Open, 2, HostAccessDenied);
+  EXPECT_EQ(Run(), 0);
+  ExpectNewOutputs();
+  EXPECT_EQ(Host.Calls(HostOperation::Exchange), 2);
 }
 
 TEST_F(OutputFilesTest, AnErrorInTheSourceLeavesThePreviousOutputs) {

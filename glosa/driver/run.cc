@@ -1,7 +1,6 @@
 #include "glosa/driver/run.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -17,23 +16,19 @@
 #include "glosa/source/line_reader.h"
 #include "glosa/source/topic_compiler.h"
 #include "glosa/streams/stream_registration.h"
+#include "glosa/symbols/symbol_header_writer.h"
 #include "language/file_name.h"
 
 namespace glosa {
 
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
-
-// The runtime's generic report, built without the heap, which may be what
-// ran out; returns the exit code, which an interrupt meanwhile replaces.
-int ReportRuntimeFailureOn(Host& host, const RunTermination& end) {
-  char report[128];
-  const int length =
-      std::snprintf(report, sizeof report, "Runtime error %03d at %.*s.\r\n", end.ExitCode & 0xFF,
-                    static_cast<int>(end.Place.size()), end.Place.data());
+// The runtime's generic report on the console, made without the heap, which
+// may be what ran out; returns the exit code, which an interrupt meanwhile
+// replaces.
+int ReportRuntimeFailureOn(Diagnostics& report, const RunTermination& end) {
   try {
-    host.WriteOutput(std::string_view(report, std::min<std::size_t>(length, sizeof report - 1)));
+    report.ReportRuntimeFailure(end.ExitCode, end.Place);
   } catch (const RunTermination& interrupted) {
     return interrupted.ExitCode;
   } catch (const std::bad_alloc&) {
@@ -51,11 +46,19 @@ class Run {
 
  private:
   void Main(const std::vector<std::string>& arguments);
-  [[noreturn]] void RefuseOption(const std::string& option);
-  void DeriveOutputNames(const std::vector<std::string>& parameters);
+  // Shows the banner, or what the command line asks for; false when there
+  // is nothing to compile.
+  bool Introduce(const CommandLine& line);
+  [[noreturn]] void RefuseOption(const ErrorMessage<SystemText>& message,
+                                 const std::string& option);
+  void DeriveOutputNames(const CommandLine& line);
   void RefuseSharedOutputs();
   void OpenStreams();
-  void FinishOutputs();
+  void Compile();
+  void CloseStreams();
+  // Under --werror, a run that warned fails before its outputs take their
+  // places.
+  void RefuseWarnings(const CommandLine& line);
   void Finish(const RunTermination& end);
   void ExitHandler();
   void ReportRuntimeFailure();
@@ -64,6 +67,8 @@ class Run {
   std::string SourceName;
   std::string HelpName;
   std::string SymbolName;
+  std::optional<std::string> HeaderName;
+  std::string SourceOnDisk;
   Diagnostics Report{RunHost, SourceName};
   LineReader Lines{Report};
   StreamRegistry Registry;
@@ -75,6 +80,7 @@ class Run {
   std::optional<GuardedFileStream> SourceStream;
   std::unique_ptr<GuardedFileStream> SymbolStream;
   std::unique_ptr<GuardedFileStream> HelpStream;
+  std::unique_ptr<GuardedFileStream> HeaderStream;
 };
 
 int Run::Execute(const std::vector<std::string>& arguments) {
@@ -90,77 +96,129 @@ int Run::Execute(const std::vector<std::string>& arguments) {
 }
 
 void Run::Main(const std::vector<std::string>& arguments) {
+  const Wording wording = WordingAsked(arguments);
+  Report.ChooseLayout(wording.Layout);
+  Report.ChooseLanguage(wording.Words);
   const CommandLine line = ParseCommandLine(arguments);
-  Report.PrintText(messages::Banner);
-  if (line.Version) return;
-  if (line.UnknownOption) RefuseOption(*line.UnknownOption);
-  if (line.Help) {
-    Report.PrintText(std::string(messages::Usage) + std::string(messages::Options));
-    return;
-  }
-  if (line.NoWait) Report.SkipWait();
-  const std::vector<std::string>& parameters = line.Names;
-  if (parameters.empty()) {
-    Report.PrintText(messages::Usage);
-    return;
-  }
+  if (!Introduce(line)) return;
   SourceName = SourceNameOf(line);
+  SourceOnDisk = RunHost.FoundName(SourceName);
+  Report.NameSourceOnDisk(SourceOnDisk);
   if (!SourceExists(RunHost, SourceName)) {
     Report.FatalError(messages::MissingSource, SourceName);
   }
-  DeriveOutputNames(parameters);
+  DeriveOutputNames(line);
   RefuseSharedOutputs();
   ExitHandlerInstalled = true;
   RegisterHelpTypes(Registry);
   OpenStreams();
-  Compiler.CompileHelp(*SourceStream, std::move(HelpStream), *SymbolStream, SymbolStream->FileName);
-  FinishOutputs();
+  Compile();
+  CloseStreams();
+  RefuseWarnings(line);
+  Report.SealReports();
+  Outputs.PutInPlace();
   Report.PromptAndWait();
+}
+
+// The console opens with the banner; the layouts for other programs show
+// it only when asked.
+bool Run::Introduce(const CommandLine& line) {
+  const messages::ProgramTexts& texts = Report.Texts();
+  const std::string banner(Report.OnConsole() ? std::string_view() : texts.Banner);
+  if (Report.OnConsole()) Report.PrintText(texts.Banner);
+  if (line.Version) {
+    if (!banner.empty()) Report.ShowAnswer(banner);
+    return false;
+  }
+  if (line.UnknownOption) RefuseOption(messages::UnknownOption, *line.UnknownOption);
+  if (line.OptionWithoutValue) RefuseOption(messages::MissingOptionValue, *line.OptionWithoutValue);
+  if (line.Help) {
+    Report.ShowAnswer(banner + std::string(texts.Usage) + std::string(texts.Options));
+    return false;
+  }
+  if (line.NoWait) Report.SkipWait();
+  if (line.Names.empty()) {
+    Report.ShowUsage(texts.Usage);
+    return false;
+  }
+  return true;
 }
 
 // A mistyped option is told at once, with no wait: it may have been meant
 // to be --no-wait.
-void Run::RefuseOption(const std::string& option) {
-  Report.PrintText(std::string(ErrorLabel) + ": " + MessageText(messages::UnknownOption, option) +
-                   std::string(LineEnd) + std::string(messages::Usage) +
-                   std::string(messages::Options));
+void Run::RefuseOption(const ErrorMessage<SystemText>& message, const std::string& option) {
+  Report.ReportWithoutFileName(message, option);
+  if (Report.OnConsole()) {
+    Report.PrintText(std::string(Report.Texts().Usage) + std::string(Report.Texts().Options));
+  }
   Halt(1);
 }
 
-void Run::DeriveOutputNames(const std::vector<std::string>& parameters) {
+void Run::DeriveOutputNames(const CommandLine& line) {
+  const std::vector<std::string>& parameters = line.Names;
   HelpName = parameters.size() >= 2 ? DefaultExtension(parameters[1], HelpFileExtension, false)
                                     : DefaultExtension(SourceName, HelpFileExtension, true);
   // Derived from the help file's name, directory included, not the source's.
   SymbolName = parameters.size() >= 3 ? DefaultExtension(parameters[2], UnitExtension, false)
                                       : DefaultExtension(HelpName, UnitExtension, true);
+  if (line.HeaderName) HeaderName = DefaultExtension(*line.HeaderName, HeaderExtension, false);
 }
 
-// Creating an output must never empty the source or the other output.
+// Creating an output must never empty the source or another output.
 void Run::RefuseSharedOutputs() {
-  for (const std::string* output : {&HelpName, &SymbolName}) {
+  std::vector<const std::string*> outputs{&HelpName, &SymbolName};
+  if (HeaderName) outputs.push_back(&*HeaderName);
+  for (const std::string* output : outputs) {
     if (RunHost.SameFile(SourceName, *output)) {
       Report.FatalError(messages::OutputIsSource, *output);
     }
   }
-  if (RunHost.SameFile(HelpName, SymbolName)) {
-    Report.FatalError(messages::SameOutputs, HelpName, SymbolName);
+  for (auto first = outputs.begin(); first != outputs.end(); ++first) {
+    for (auto second = std::next(first); second != outputs.end(); ++second) {
+      if (RunHost.SameFile(**first, **second)) {
+        Report.FatalError(messages::SameOutputs, **first, **second);
+      }
+    }
   }
 }
 
+// The help file is put in place last; the unit and the header stay as they
+// are when their bytes do not change, so that make rebuilds nothing that
+// uses them.
 void Run::OpenStreams() {
-  Outputs.Locate({SymbolName, HelpName}, SourceName);
+  std::vector<std::string> names{SymbolName};
+  if (HeaderName) names.push_back(*HeaderName);
+  names.push_back(HelpName);
+  Outputs.Locate(names, SourceName);
+  Outputs.KeepWhenUnchanged(SymbolName);
+  if (HeaderName) Outputs.KeepWhenUnchanged(*HeaderName);
   SourceStream.emplace(RunHost, Report, SourceName, ReadMode, DiskBufferSize);
   SymbolStream = Outputs.Create(SymbolName, DiskBufferSize);
+  if (HeaderName) HeaderStream = Outputs.Create(*HeaderName, DiskBufferSize);
   HelpStream = Outputs.Create(HelpName, DiskBufferSize);
 }
 
-// The help file was closed by the compilation. Every file is closed, and
-// every failure reported, before the outputs take the place of the files
-// they replace: the wait that follows finds them whole and in place.
-void Run::FinishOutputs() {
+// The help file is closed by the compilation.
+void Run::Compile() {
+  Compiler.CompileHelp(*SourceStream, std::move(HelpStream), *SymbolStream, SymbolStream->FileName);
+  if (HeaderStream) {
+    WriteSymbolHeader(*HeaderStream, HeaderStream->FileName, SourceOnDisk, Compiler.Contexts());
+  }
+}
+
+// Every file is closed, and every failure reported, before the outputs take
+// the place of the files they replace: the wait that follows finds them
+// whole and in place.
+void Run::CloseStreams() {
   SymbolStream->Close();
+  if (HeaderStream) HeaderStream->Close();
   SourceStream->Close();
-  Outputs.PutInPlace();
+}
+
+void Run::RefuseWarnings(const CommandLine& line) {
+  if (line.WarningsAreErrors && Report.WarningCount() > 0) {
+    Report.FatalError(messages::WarningsAreErrors);
+  }
 }
 
 void Run::Finish(const RunTermination& end) {
@@ -174,6 +232,11 @@ void Run::Finish(const RunTermination& end) {
     }
   }
   if (!End.Reported) ReportRuntimeFailure();
+  try {
+    if (!Report.FinishReports()) End.ExitCode = HeapOverflowCode;
+  } catch (const RunTermination& interrupted) {
+    End.ExitCode = interrupted.ExitCode;
+  }
 }
 
 // A run that failed writes nothing more and says nothing more of its files:
@@ -181,6 +244,7 @@ void Run::Finish(const RunTermination& end) {
 // completed run all is closed and in place already.
 void Run::ExitHandler() {
   HelpStream.reset();
+  HeaderStream.reset();
   SymbolStream.reset();
   SourceStream.reset();
   try {
@@ -189,15 +253,29 @@ void Run::ExitHandler() {
     // The temporaries are left for the next run to remove.
   }
   if (End.ExitCode == RangeErrorCode) {
-    RunHost.WriteOutput(std::string(ErrorLabel) + ": " + MessageText(messages::MemoryOverflow) +
-                        std::string(LineEnd));
+    Report.ReportWithoutFileName(messages::MemoryOverflow);
     End.Reported = true;
     End.ExitCode = 1;
   }
 }
 
+// Not even the run's own objects could be made: its reports, in the layout
+// asked for, tell only that.
+int ReportOutOfMemoryBeforeTheRun(Host& host, const std::vector<std::string>& arguments) {
+  const std::string noSource;
+  Diagnostics report(host, noSource);
+  report.ChooseLayout(WordingAsked(arguments).Layout);
+  int exitCode = ReportRuntimeFailureOn(report, {HeapOverflowCode, false, "heap"});
+  try {
+    report.FinishReports();
+  } catch (const RunTermination& interrupted) {
+    exitCode = interrupted.ExitCode;
+  }
+  return exitCode & 0xFF;
+}
+
 void Run::ReportRuntimeFailure() {
-  End.ExitCode = ReportRuntimeFailureOn(RunHost, End);
+  End.ExitCode = ReportRuntimeFailureOn(Report, End);
 }
 
 // A watch is a run of runs: each compile is the run of a command line of
@@ -209,7 +287,7 @@ int RunOrWatch(Host& host, const std::vector<std::string>& arguments) {
     return run.Execute(arguments);
   }
   const std::vector<std::string> compileArguments = CompileArguments(arguments, line);
-  return WatchSource(host, SourceNameOf(line),
+  return WatchSource(host, SourceNameOf(line), WordingAsked(arguments),
                      [&](Host& console) { return RunGlosa(console, compileArguments); });
 }
 
@@ -220,8 +298,7 @@ int RunGlosa(Host& host, const std::vector<std::string>& arguments) {
   try {
     exitCode = RunOrWatch(host, arguments);
   } catch (const std::bad_alloc&) {
-    // Not even the run's own objects could be made.
-    exitCode = ReportRuntimeFailureOn(host, {HeapOverflowCode, false, "heap"}) & 0xFF;
+    exitCode = ReportOutOfMemoryBeforeTheRun(host, arguments);
   }
   host.ReleaseTemporaries();
   // The run's reports go out last; an interrupt while they wait to go ends

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "glosa/diagnostics/messages.h"
 #include "glosa/driver/demo_files_testing.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
@@ -32,13 +33,20 @@ const std::string Options =
     "\r\n"
     "  Options, avant les noms:\r\n"
     "\r\n"
-    "     --no-wait   Ne pas attendre Entr\x82"
+    "     --no-wait          Ne pas attendre Entr\x82"
     "e \x85 la fin (make, scripts)\r\n"
-    "     --watch     Compiler de nouveau \x85 chaque modification de la source,\r\n"
-    "                 jusqu'\x85 Ctrl-C\r\n"
-    "     --help      Afficher cette aide\r\n"
-    "     --version   Afficher la version\r\n"
-    "     --          Fin des options: la suite est faite de noms\r\n";
+    "     --watch            Compiler \x85 chaque modification, jusqu'\x85 Ctrl-C\r\n"
+    "     --messages=gnu     Messages FICHIER:LIGNE:COLONNE: sur la sortie d'erreur\r\n"
+    "     --messages=json    Messages en un document JSON sur la sortie standard\r\n"
+    "     --lang=en          Messages en anglais\r\n"
+    "     --werror           Une compilation qui avertit \x82"
+    "choue\r\n"
+    "     --header FIC.h     Ecrire aussi les constantes en en-t\x88te C\r\n"
+    "     --help             Afficher cette aide\r\n"
+    "     --version          Afficher la version\r\n"
+    "     --                 Fin des options: la suite est faite de noms\r\n"
+    "\r\n"
+    "  Manuel: man glosa\r\n";
 
 class RunTest : public testing::Test {
  protected:
@@ -184,6 +192,49 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     Banner + "Erreur: --help.txt Fichier --help.txt introuvable.\r\n" + Prompt,
                     1,
+                    {}},
+        OptionsCase{{"--messages=xml", "DEMO"},
+                    1,
+                    Banner + Unknown + "--messages=xml\r\n" + Usage + Options,
+                    0,
+                    {}},
+        // The layout counts wherever it stands among the options.
+        OptionsCase{{"--frob", "--messages=gnu", "DEMO"}, 1, "", 0, {}},
+        OptionsCase{{"--lang=en", "--version"}, 0, std::string(messages::English.Banner), 0, {}},
+        OptionsCase{{"--werror", "--no-wait", "DEMO"}, 0, Banner, 0, {"DEMO.HLP", "DEMO.PAS"}},
+        OptionsCase{{"--no-wait", "--header", "ctx", "DEMO"},
+                    0,
+                    Banner,
+                    0,
+                    {"DEMO.HLP", "DEMO.PAS", "ctx.h"}},
+        OptionsCase{{"--no-wait", "--header=OUT.INC", "DEMO"},
+                    0,
+                    Banner,
+                    0,
+                    {"DEMO.HLP", "DEMO.PAS", "OUT.INC"}},
+        OptionsCase{
+            {"--header"},
+            1,
+            Banner + "Erreur: Nom de fichier attendu apr\x8As --header\r\n" + Usage + Options,
+            0,
+            {}},
+        OptionsCase{
+            {"--header=", "DEMO"},
+            1,
+            Banner + "Erreur: Nom de fichier attendu apr\x8As --header\r\n" + Usage + Options,
+            0,
+            {}},
+        OptionsCase{{"--no-wait", "--header", "DEMO.TXT", "DEMO"},
+                    1,
+                    Banner + "Erreur: DEMO.TXT Fichier de sortie DEMO.TXT identique au fichier "
+                             "source.\r\n",
+                    0,
+                    {}},
+        OptionsCase{{"--no-wait", "--header", "demo.pas", "DEMO"},
+                    1,
+                    Banner + "Erreur: DEMO.TXT Fichiers de sortie DEMO.PAS et demo.pas "
+                             "identiques.\r\n",
+                    0,
                     {}}));
 
 TEST_F(RunTest, WithoutParametersShowsTheUsageAndEndsWithZero) {

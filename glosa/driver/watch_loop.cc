@@ -15,22 +15,40 @@ namespace glosa {
 namespace {
 
 // "[14:03:27] 31 ms": the same in every language.
-std::string TimeLine(const TimeOfDay& began, int64_t microseconds) {
+std::string TimeLine(const TimeOfDay& began, int64_t microseconds, std::string_view lineEnd) {
   char line[64];
   const int length =
-      std::snprintf(line, sizeof line, "[%02d:%02d:%02d] %lld ms\r\n", began.Hour, began.Minute,
-                    began.Second, static_cast<long long>((microseconds + 500) / 1000));
+      std::snprintf(line, sizeof line, "[%02d:%02d:%02d] %lld ms%.*s", began.Hour, began.Minute,
+                    began.Second, static_cast<long long>((microseconds + 500) / 1000),
+                    static_cast<int>(lineEnd.size()), lineEnd.data());
   return std::string(line, static_cast<std::size_t>(length));
 }
 
+void ShowTimeLine(Host& host, MessageLayout layout, const std::string& line) {
+  switch (layout) {
+    case MessageLayout::Console:
+      host.WriteOutput(line);
+      break;
+    case MessageLayout::Gnu:
+      host.WriteUtf8Output(line);
+      break;
+    case MessageLayout::Json:
+      host.WriteErrors(line);
+      break;
+  }
+  host.FlushOutput();
+}
+
 // The run's report goes out once the run is over, after its time line.
-int CompileAndReport(Host& host, const Compile& compile) {
+int CompileAndReport(Host& host, MessageLayout layout, const Compile& compile) {
   HeldConsole console(host);
   const TimeOfDay began = host.LocalTime();
   const int64_t start = host.SteadyMicroseconds();
   const int exitCode = compile(console);
-  host.WriteOutput(TimeLine(began, host.SteadyMicroseconds() - start));
-  host.WriteOutput(console.Output());
+  const int64_t took = host.SteadyMicroseconds() - start;
+  ShowTimeLine(host, layout,
+               TimeLine(began, took, layout == MessageLayout::Console ? "\r\n" : "\n"));
+  console.Show();
   host.FlushOutput();
   return exitCode;
 }
@@ -55,24 +73,38 @@ std::string FolderOf(const std::string& sourceName) {
   return folder.empty() ? std::string(".") : std::string(folder);
 }
 
+// Only a watch that fails has reports of its own to finish.
+int EndFailedWatch(Diagnostics& report, int exitCode) {
+  try {
+    if (!report.FinishReports()) return HeapOverflowCode;
+  } catch (const RunTermination&) {
+    // Interrupted while its report goes out: the watch is over all the same.
+  }
+  return exitCode;
+}
+
 }  // namespace
 
-int WatchSource(Host& host, const std::string& sourceName, const Compile& compile) {
+int WatchSource(Host& host, const std::string& sourceName, const Wording& wording,
+                const Compile& compile) {
   Diagnostics report(host, sourceName);
+  report.ChooseLayout(wording.Layout);
+  report.ChooseLanguage(wording.Words);
   report.SkipWait();
   try {
+    report.NameSourceOnDisk(host.FoundName(sourceName));
     if (!host.WatchFile(sourceName).Ok()) {
       report.FatalError(messages::WatchFailed, FolderOf(sourceName));
     }
-    while (CompileAndReport(host, compile) != InterruptExitCode) {
+    while (CompileAndReport(host, wording.Layout, compile) != InterruptExitCode) {
       if (AwaitChange(host) == FileChange::Lost) {
         report.FatalError(messages::WatchFailed, FolderOf(sourceName));
       }
     }
-    return 0;
   } catch (const RunTermination& end) {
-    return end.ExitCode == InterruptExitCode ? 0 : end.ExitCode;
+    if (end.ExitCode != InterruptExitCode) return EndFailedWatch(report, end.ExitCode);
   }
+  return 0;
 }
 
 }  // namespace glosa

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "glosa/driver/command_line.h"
 #include "glosa/host/host.h"
 
 namespace glosa {
@@ -17,9 +18,12 @@ using Compile = std::function<int(Host&)>;
 
 // Compiles, then compiles again after each change of the source, until
 // Ctrl-C, which ends the watch with exit code 0; exit code 1 when the
-// source's folder cannot be watched. Each compile's report comes after a
-// line with the local time at which it began and the milliseconds it took.
-int WatchSource(Host& host, const std::string& sourceName, const Compile& compile);
+// source's folder cannot be watched, told in the wording asked for. Each
+// compile's report comes after a line with the local time at which it
+// began and the milliseconds it took: on the console before the report, in
+// the layouts for other programs on the stream that does not carry them.
+int WatchSource(Host& host, const std::string& sourceName, const Wording& wording,
+                const Compile& compile);
 
 }  // namespace glosa
 

@@ -49,8 +49,20 @@ Played Bare(int64_t at, FileChange change) {
   return played;
 }
 
-std::string TimeLine(const char* time, int milliseconds) {
-  return "[" + std::string(time) + "] " + std::to_string(milliseconds) + " ms\r\n";
+std::string TimeLine(const char* time, int milliseconds, const char* lineEnd = "\r\n") {
+  return "[" + std::string(time) + "] " + std::to_string(milliseconds) + " ms" + lineEnd;
+}
+
+struct Streams {
+  std::string Output;
+  std::string Errors;
+};
+
+Streams PlainStreams(const std::string& option, const std::string& source) {
+  MemoryHost host;
+  host.AddFile("DEMO.TXT", source);
+  RunGlosa(host, {"--no-wait", option, "DEMO"});
+  return {host.Output(), host.Errors()};
 }
 
 // An editor saves the source in place, then by a new file renamed into
@@ -100,7 +112,7 @@ TEST_P(WatchSettling, ChangesWithinTheQuietTimeAreOne) {
     host.PlayFileChange(change);
   }
   std::vector<int64_t> compiles;
-  EXPECT_EQ(WatchSource(host, "demo.txt",
+  EXPECT_EQ(WatchSource(host, "demo.txt", Wording{},
                         [&](Host&) {
                           compiles.push_back(host.Clock() / Millisecond);
                           return 0;
@@ -149,7 +161,7 @@ TEST(WatchLoop, TheTimeLineTellsWhenAndHowLong) {
   host.AdvanceClockOnEachCall(700);
   host.PlayFileChange(Bare(3599 * Second, FileChange::Renamed));
   std::vector<int64_t> took;
-  EXPECT_EQ(WatchSource(host, "DEMO.TXT",
+  EXPECT_EQ(WatchSource(host, "DEMO.TXT", Wording{},
                         [&](Host& console) {
                           const int64_t start = host.Clock();
                           const int exitCode = RunGlosa(console, {"--no-wait", "DEMO"});
@@ -194,6 +206,40 @@ TEST(WatchLoop, AFolderThatCannotBeWatchedEndsTheWatch) {
   lost.PlayFileChange(Bare(Second, FileChange::Lost));
   EXPECT_EQ(RunGlosa(lost, {"--watch", "doc/DEMO"}), 1);
   EXPECT_EQ(lost.Output(), TimeLine("10:00:00", 0) + PlainReport(demo::Source) + failure);
+}
+
+// The reports of each compile come as the layout asked for has them; the
+// time line stays out of the stream that programs read them from.
+TEST(WatchLoop, TheReportsKeepTheirLayoutAndTheTimeLineKeepsOutOfTheirWay) {
+  const std::string source = SourceReferringTo("Nowhere");
+  for (const std::string option : {"--messages=console", "--messages=gnu", "--messages=json"}) {
+    MemoryHost host;
+    host.AddFile("DEMO.TXT", source);
+    host.PlayFileChange(Bare(Second, FileChange::Renamed));
+    EXPECT_EQ(RunGlosa(host, {"--watch", option, "DEMO"}), 0);
+    const Streams plain = PlainStreams(option, source);
+    Streams expected;
+    if (option == "--messages=console") {
+      expected.Output =
+          TimeLine("10:00:00", 0) + plain.Output + TimeLine("10:00:01", 0) + plain.Output;
+    } else if (option == "--messages=gnu") {
+      expected.Output = TimeLine("10:00:00", 0, "\n") + TimeLine("10:00:01", 0, "\n");
+      expected.Errors = plain.Errors + plain.Errors;
+    } else {
+      expected.Output = plain.Output + plain.Output;
+      expected.Errors = TimeLine("10:00:00", 0, "\n") + TimeLine("10:00:01", 0, "\n");
+    }
+    EXPECT_EQ(host.Output(), expected.Output) << option;
+    EXPECT_EQ(host.Errors(), expected.Errors) << option;
+  }
+  MemoryHost refused;
+  refused.AddFile("DEMO.TXT", source);
+  refused.FailCall(HostOperation::Watch, 1, HostAccessDenied);
+  EXPECT_EQ(RunGlosa(refused, {"--watch", "--messages=json", "--lang=en", "DEMO"}), 1);
+  EXPECT_EQ(refused.Output(),
+            R"({"reports":[{"severity":"error","id":"cannot-watch","file":"DEMO.TXT",)"
+            R"("line":null,"column":null,"text":"Cannot watch folder ."}]})"
+            "\n");
 }
 
 struct WatchLineCase {

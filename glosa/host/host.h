@@ -88,6 +88,10 @@ class Host {
  public:
   virtual ~Host() = default;
 
+  // The name under which the host finds the file called name, as it stands
+  // on the disk (its letter case, '/' between directories); the name as it
+  // is where nothing stands.
+  virtual std::string FoundName(std::string_view name) = 0;
   // The existence test: true when the name's attributes can be read, so an
   // existing directory counts as existing.
   virtual bool GetAttributes(std::string_view name) = 0;
@@ -143,6 +147,12 @@ class Host {
   // The bytes may wait to go out with others, until FlushOutput or the next
   // ReadInputLine.
   virtual void WriteOutput(std::string_view bytes) = 0;
+  // Standard output, in UTF-8 already, for programs that read it: never
+  // converted, and held back with WriteOutput's bytes, in order.
+  virtual void WriteUtf8Output(std::string_view bytes) = 0;
+  // Standard error, as it stands, at once. Failures are ignored; a pending
+  // interrupt ends the run here.
+  virtual void WriteErrors(std::string_view bytes) = 0;
   // Writes out what WriteOutput holds back; an interrupt that comes while a
   // write waits ends the run here.
   virtual void FlushOutput() = 0;

@@ -156,6 +156,7 @@ TYPED_TEST(HostContract, NamesAreFoundComponentByComponentWithoutRegardToCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(this->FileHost.LocateOutput(this->At(c.Name)).Path, this->At(c.Path));
+    EXPECT_EQ(this->FileHost.FoundName(this->At(c.Name)), this->At(c.Path));
     EXPECT_EQ(this->FileHost.GetAttributes(this->At(c.Name)), c.Contents != nullptr);
     const HostResult opened = this->FileHost.Open(this->At(c.Name));
     if (c.Contents == nullptr) {

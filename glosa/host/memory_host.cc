@@ -240,6 +240,11 @@ HostResult MemoryHost::OpenHandle(NodePointer file, bool writable) {
   return Success(handle);
 }
 
+std::string MemoryHost::FoundName(std::string_view name) {
+  const CallScope call(*this);
+  return Resolve(name);
+}
+
 bool MemoryHost::GetAttributes(std::string_view name) {
   const CallScope call(*this);
   return At(Resolve(name)) != nullptr;
@@ -468,6 +473,18 @@ void MemoryHost::WriteOutput(std::string_view bytes) {
   const CallScope call(*this);
   CountConsoleCall();
   Console.append(bytes);
+}
+
+void MemoryHost::WriteUtf8Output(std::string_view bytes) {
+  const CallScope call(*this);
+  CountConsoleCall();
+  Console.append(bytes);
+}
+
+void MemoryHost::WriteErrors(std::string_view bytes) {
+  const CallScope call(*this);
+  CountConsoleCall();
+  ErrorText.append(bytes);
 }
 
 std::optional<std::string> MemoryHost::ReadInputLine() {

@@ -47,6 +47,8 @@ class MemoryHost : public Host {
   // Lines for ReadInputLine; when none is queued, input is at its end.
   void QueueInputLine(std::string_view line);
   const std::string& Output() const { return Console; }
+  // What went to standard error.
+  const std::string& Errors() const { return ErrorText; }
 
   // The nth call (counting from 1, from now on) of op fails with error.
   void FailCall(HostOperation op, int nth, int error);
@@ -62,8 +64,8 @@ class MemoryHost : public Host {
   void FillDiskAt(HostOperation op, int nth);
   // Every fault ends: the device works again and the disk has room.
   void Repair();
-  // Ctrl-C is noticed at the nth console call (WriteOutput, ReadInputLine
-  // or NextFileChange).
+  // Ctrl-C is noticed at the nth console call (a write to standard output or
+  // error, ReadInputLine or NextFileChange).
   void InterruptAtConsoleCall(int nth);
 
   // A change of the watched file at a time of the clock, played in the
@@ -108,6 +110,7 @@ class MemoryHost : public Host {
   };
   void GuardCalls(CallGuard& guard) { Guard = &guard; }
 
+  std::string FoundName(std::string_view name) override;
   bool GetAttributes(std::string_view name) override;
   HostResult Create(std::string_view name) override;
   HostResult Open(std::string_view name) override;
@@ -131,6 +134,8 @@ class MemoryHost : public Host {
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;
+  void WriteUtf8Output(std::string_view bytes) override;
+  void WriteErrors(std::string_view bytes) override;
   // Output goes to Output at once: there is nothing to write out.
   void FlushOutput() override {}
   std::optional<std::string> ReadInputLine() override;
@@ -221,6 +226,7 @@ class MemoryHost : public Host {
   std::optional<int> InterruptCall;
   int ConsoleCalls = 0;
   std::string Console;
+  std::string ErrorText;
   std::deque<std::string> Input;
   std::string Watched;
   std::deque<PlayedChange> Played;

@@ -2,8 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -16,12 +14,14 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
 #include "glosa/host/dos_error.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/name_lookup.h"
+#include "glosa/host/utf8_locale.h"
 #include "text/code_page_850.h"
 
 namespace glosa {
@@ -109,15 +109,6 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-bool LocaleIsUtf8() {
-  locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return false;
-  const char* codeset = nl_langinfo_l(CODESET, locale);
-  bool utf8 = SameLetters(codeset, "UTF-8") || SameLetters(codeset, "UTF8");
-  freelocale(locale);
-  return utf8;
-}
-
 struct FileIdentity {
   bool Exists = false;
   // False when the system could not tell whether there is a file.
@@ -176,7 +167,9 @@ std::string ResolveHostPath(std::string_view name) {
   });
 }
 
-RealHost::RealHost() : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 && LocaleIsUtf8()) {}
+RealHost::RealHost()
+    : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 &&
+                    EnvironmentIsUtf8([](const char* name) { return std::getenv(name); })) {}
 
 RealHost::~RealHost() {
   ReleaseTemporaries();
@@ -194,6 +187,10 @@ void RealHost::InstallSignalHandlers() {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+std::string RealHost::FoundName(std::string_view name) {
+  return ResolveHostPath(name);
 }
 
 bool RealHost::GetAttributes(std::string_view name) {
@@ -422,6 +419,16 @@ void RealHost::WriteOutput(std::string_view bytes) {
   } else {
     HoldOutput(bytes);
   }
+}
+
+void RealHost::WriteUtf8Output(std::string_view bytes) {
+  HaltIfInterrupted();
+  HoldOutput(bytes);
+}
+
+void RealHost::WriteErrors(std::string_view bytes) {
+  HaltIfInterrupted();
+  WriteAll(STDERR_FILENO, bytes);
 }
 
 void RealHost::HoldOutput(std::string_view bytes) {

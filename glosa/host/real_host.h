@@ -18,7 +18,8 @@ namespace glosa {
 // component exactly if it exists, else without regard to the case of the
 // letters a to z; '\' and '/' both separate directories. The console is
 // standard output, in the program's bytes, converted from code page 850 to
-// UTF-8 only when it is a terminal with a UTF-8 locale. Temporaries are
+// UTF-8 only when it is a terminal whose locale (LC_ALL, LC_CTYPE or LANG)
+// names UTF-8. Temporaries are
 // locked with flock, which tells the run that made one from a run that was
 // killed. Console output is held back in a buffer of its own, so that a run's
 // reports go out in one write.
@@ -34,6 +35,7 @@ class RealHost : public Host {
   // never kills the program.
   static void InstallSignalHandlers();
 
+  std::string FoundName(std::string_view name) override;
   bool GetAttributes(std::string_view name) override;
   HostResult Create(std::string_view name) override;
   HostResult Open(std::string_view name) override;
@@ -56,6 +58,8 @@ class RealHost : public Host {
   HostResult Rename(std::string_view from, std::string_view to) override;
   HostResult Exchange(std::string_view first, std::string_view second) override;
   void WriteOutput(std::string_view bytes) override;
+  void WriteUtf8Output(std::string_view bytes) override;
+  void WriteErrors(std::string_view bytes) override;
   void FlushOutput() override;
   std::optional<std::string> ReadInputLine() override;
   HostResult WatchFile(std::string_view name) override;

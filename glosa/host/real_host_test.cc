@@ -1,7 +1,6 @@
 #include "glosa/host/real_host.h"
 
 #include <gtest/gtest.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -282,11 +281,9 @@ TEST(RealHostConsole, APendingSignalEndsTheRunAtTheNextOutput) {
   }
 }
 
-// On a terminal with a UTF-8 locale the text is converted for the reader.
-TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
-  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  if (utf8 == static_cast<locale_t>(0)) GTEST_SKIP() << "no C.UTF-8 locale";
-  freelocale(utf8);
+// On a terminal with a UTF-8 locale the console text is converted for the
+// reader, and what is UTF-8 already goes as it is, to either stream.
+TEST(RealHostConsole, ConvertsOnlyTheConsoleTextForAUtf8Terminal) {
   TerminalChild child(ConsoleRun([](RealHost& host) {
                         // Raw, so that the terminal passes the line end on as written.
                         termios raw;
@@ -296,11 +293,15 @@ TEST(RealHostConsole, ConvertsForAUtf8Terminal) {
                         host.WriteOutput(
                             "Entr\x82"
                             "e\r\n");
+                        host.WriteUtf8Output("d\xC3\xA9j\xC3\xA0\n");
                         host.FlushOutput();
+                        host.WriteErrors("\xC3\xA9t\xC3\xA9\n");
                       }),
-                      {"LC_ALL=C.UTF-8"});
+                      {"LC_ALL=", "LC_CTYPE=fr_FR.utf8", "LANG=C"});
   EXPECT_EQ(child.Wait().ExitCode, 0);
-  EXPECT_EQ(child.Output(), "Entrée\r\n");
+  EXPECT_EQ(child.Output(),
+            "Entr\xC3\xA9"
+            "e\r\nd\xC3\xA9j\xC3\xA0\n\xC3\xA9t\xC3\xA9\n");
 }
 
 }  // namespace

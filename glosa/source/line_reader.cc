@@ -12,6 +12,8 @@ namespace {
 // A character of code page 850 takes at most 4 bytes in UTF-8: a line with
 // more bytes than this has too many characters, or one the code page lacks.
 constexpr std::size_t MaxUtf8Line = 4 * (MaxSourceLine + 1);
+// Where a line too long is told.
+constexpr auto FirstCharacterTooMany = static_cast<int32_t>(MaxSourceLine + 1);
 
 // Where the first CR or LF stands, or the size when there is none.
 std::size_t LineEndIn(std::string_view bytes) {
@@ -137,7 +139,7 @@ LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string_view bytes,
     source.Skip(taken);
     if (text.size() > limit) {
       if (Encoding == SourceEncoding::Utf8) ConvertFromUtf8();
-      Refuse(messages::LineTooLong);
+      Refuse(messages::LineTooLong, FirstCharacterTooMany);
     }
   }
   return LineEnd::None;
@@ -160,23 +162,27 @@ void LineReader::DropCharacter(Stream& source) {
   }
 }
 
+// A failed conversion stops at the character it could not take: the
+// characters before it are converted.
 void LineReader::ConvertFromUtf8() {
-  switch (Utf8LineToCp850(Utf8Line, LineBuffer, MaxSourceLine)) {
+  const LineConversion conversion = Utf8LineToCp850(Utf8Line, LineBuffer, MaxSourceLine);
+  const auto column = static_cast<int32_t>(LineBuffer.size() + 1);
+  switch (conversion) {
     case LineConversion::Done:
       return;
     case LineConversion::MissingCharacter:
-      Refuse(messages::MissingCharacter);
+      Refuse(messages::MissingCharacter, column);
     case LineConversion::IllFormed:
-      Refuse(messages::IllFormedUtf8);
+      Refuse(messages::IllFormedUtf8, column);
     case LineConversion::TooLong:
-      Refuse(messages::LineTooLong);
+      Refuse(messages::LineTooLong, FirstCharacterTooMany);
   }
 }
 
-void LineReader::Refuse(const ErrorMessage<>& message) {
+void LineReader::Refuse(const ErrorMessage<>& message, int32_t column) {
   // The report names the line being read, which is not counted yet.
   ++Count;
-  Report.FatalError(message);
+  Report.FatalErrorAt(Report.AtColumn(column), message);
 }
 
 }  // namespace glosa

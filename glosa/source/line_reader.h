@@ -48,8 +48,8 @@ class LineReader {
   bool IsOneByte(char byte) const;
   void DropCharacter(Stream& source);
   void ConvertFromUtf8();
-  // Reports at the line being read.
-  [[noreturn]] void Refuse(const ErrorMessage<>& message);
+  // Reports at the line being read, at the column of its character.
+  [[noreturn]] void Refuse(const ErrorMessage<>& message, int32_t column);
 
   Diagnostics& Report;
   std::optional<SourceEncoding> Encoding;

@@ -122,32 +122,39 @@ std::string_view ParagraphCollector::ScanCrossRefs(std::string_view line, TopicR
 std::size_t ParagraphCollector::TakeCrossRef(std::string_view line, std::size_t open,
                                              TopicRefs& refs, std::size_t textOffset) {
   const std::size_t close = line.find('}', open + 1);
-  if (close == std::string_view::npos) Report.FatalError(messages::UnfinishedReference);
+  const auto column = static_cast<int32_t>(open + 1);
+  if (close == std::string_view::npos) {
+    Report.FatalErrorAt(Report.AtColumn(column), messages::UnfinishedReference);
+  }
   const std::string_view inside = line.substr(open + 1, close - open - 1);
   const std::size_t colon = inside.find(':');
   const std::string_view name = colon == std::string_view::npos ? inside : inside.substr(colon + 1);
   const std::string_view display = inside.substr(0, colon);
   // The brace's 1-based position is where the display text will stand.
-  AddParsedRef(refs, name, textOffset + LineText.size() + 1, display.size());
+  AddParsedRef(refs, name, textOffset + LineText.size() + 1, display.size(), column);
   LineText.append(display);
   ProtectBlanks(LineText, LineText.size() - display.size(), display.size());
   return close + 1;
 }
 
 void ParagraphCollector::RefuseLine(std::size_t end) {
-  if (end - ParagraphStart > MaxParagraphText) Report.FatalError(messages::ParagraphTooLong);
-  Report.FatalError(messages::TopicTextTooLong);
+  const SourcePlace place = Report.AtColumn(0);
+  if (end - ParagraphStart > MaxParagraphText) {
+    Report.FatalErrorAt(place, messages::ParagraphTooLong);
+  }
+  Report.FatalErrorAt(place, messages::TopicTextTooLong);
 }
 
 void ParagraphCollector::AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset,
-                                      std::size_t length) {
+                                      std::size_t length, int32_t column) {
+  const SourcePlace place = Report.AtColumn(column);
   if (refs.Count() >= static_cast<std::size_t>(MaxTopicRefs)) {
-    Report.FatalError(messages::TooManyReferences);
+    Report.FatalErrorAt(place, messages::TooManyReferences);
   }
   // Its text is part of the topic's: past the limit, so is the topic.
-  if (offset > MaxTopicText) Report.FatalError(messages::TopicTextTooLong);
+  if (offset > MaxTopicText) Report.FatalErrorAt(place, messages::TopicTextTooLong);
   refs.Add(name, CheckedNarrow<uint16_t>(offset, "AddParsedRef"),
-           CheckedNarrow<uint8_t>(length, "AddParsedRef"), Lines.LineCount());
+           CheckedNarrow<uint8_t>(length, "AddParsedRef"), place);
 }
 
 }  // namespace glosa

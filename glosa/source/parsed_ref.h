@@ -17,6 +17,8 @@ struct ParsedRef {
   uint16_t Offset = 0;
   // Characters of the display text.
   uint8_t Length = 0;
+  // The column of its brace, in a line of at most 253 characters.
+  uint8_t Column = 0;
   // The source line it stands on.
   LineNumber Line = 0;
   // Where its target name lies among the names of the topic's references.
@@ -29,11 +31,12 @@ struct ParsedRef {
 class TopicRefs {
  public:
   // The name as written, blanks included.
-  void Add(std::string_view name, uint16_t offset, uint8_t length, LineNumber line);
+  void Add(std::string_view name, uint16_t offset, uint8_t length, SourcePlace place);
   void Clear();
 
   std::size_t Count() const { return Refs.size(); }
   const ParsedRef& operator[](std::size_t i) const { return Refs[i]; }
+  static SourcePlace PlaceOf(const ParsedRef& ref) { return {ref.Line, ref.Column}; }
   std::string_view NameOf(const ParsedRef& ref) const {
     return std::string_view(Names).substr(ref.NameStart, ref.NameLength);
   }

@@ -32,7 +32,7 @@ void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStre
   // Each warning goes out when the walk meets its name, before the writes
   // of the names after it, and all before the help file is closed.
   WriteSymbolUnit(symbolStream, symbolName, Table, [this](const ContextSymbol& entry) {
-    Report.WarningAt(entry.FirstReferenceLine, messages::UnresolvedReference, entry.Name.View());
+    Report.WarningAt(entry.FirstReference, messages::UnresolvedReference, entry.Name.View());
   });
   help.Close();
 }
@@ -59,16 +59,17 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   // topic and to earlier ones get their numbers at once; and before its
   // references are looked up, so that a name keeps the letter case of its
   // header rather than that of a reference to it.
-  DefineTopicNames(defs, help);
+  DefineTopicNames(defs, headerLine, help);
   WarnOfSharedNumbersAndIdentifiers(defs, headerLine);
   LookUpRefEntries();
   help.WriteTopic(Topic);
   Lines.SkipEmptyLines(source);
 }
 
-void TopicCompiler::DefineTopicNames(const TopicDefList& defs, HelpContainer& help) {
+void TopicCompiler::DefineTopicNames(const TopicDefList& defs, LineNumber headerLine,
+                                     HelpContainer& help) {
   for (const TopicDef& def : defs) {
-    Table.DefineContext(def.Name.View(), def.Value, help.HelpStream());
+    Table.DefineContext(def.Name.View(), def.Value, help.HelpStream(), {headerLine, def.Column});
     help.RecordContext(CheckedNarrow<int16_t>(def.Value, "DefineTopicNames"));
   }
 }
@@ -87,18 +88,20 @@ void TopicCompiler::WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs,
   // In the order of the header, newest last.
   for (auto def = defs.rbegin(); def != defs.rend(); ++def) {
     const std::string_view name = def->Name.View();
+    const SourcePlace place{headerLine, def->Column};
     if (const auto earlier = NumberOwners.Claim(def->Value, name, TopicCount)) {
-      Report.WarningAt(headerLine, messages::SharedContextNumber, def->Value, name, *earlier);
+      Report.WarningAt(place, messages::SharedContextNumber, def->Value, name, *earlier);
     }
     if (const auto earlier = Identifiers.Claim(name)) {
-      Report.WarningAt(headerLine, messages::SharedIdentifier,
+      Report.WarningAt(place, messages::SharedIdentifier,
                        std::string_view(*earlier).substr(0, ConstantNameWidth), *earlier, name);
     }
   }
 }
 
 void TopicCompiler::CompilerRefWriter(Stream& stream, uint16_t refValue) {
-  Table.WriteContextRef(*RefEntries[refValue - 1], stream, CurrentRefs[refValue - 1].Line);
+  Table.WriteContextRef(*RefEntries[refValue - 1], stream,
+                        TopicRefs::PlaceOf(CurrentRefs[refValue - 1]));
 }
 
 }  // namespace glosa

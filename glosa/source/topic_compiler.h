@@ -36,7 +36,7 @@ class TopicCompiler {
 
  private:
   void CompileTopic(Stream& source, HelpContainer& help);
-  void DefineTopicNames(const TopicDefList& defs, HelpContainer& help);
+  void DefineTopicNames(const TopicDefList& defs, LineNumber headerLine, HelpContainer& help);
   void LookUpRefEntries();
   // Names that make another topic unreachable by its number, or that would
   // give the unit a second constant of the same identifier; the help file

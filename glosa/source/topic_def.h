@@ -11,10 +11,13 @@ namespace glosa {
 
 // One name of a topic header with its context number.
 struct TopicDef {
-  TopicDef(std::string_view name, uint16_t value) : Name(NewHeapString(name)), Value(value) {}
+  TopicDef(std::string_view name, uint16_t value, int32_t column)
+      : Name(NewHeapString(name)), Value(value), Column(column) {}
 
   HeapString Name;
   uint16_t Value;
+  // Where the name begins in the header's line.
+  int32_t Column;
 };
 
 // The names of one header, newest first: for 'A, B, C' the list reads C, B,

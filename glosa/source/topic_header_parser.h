@@ -29,8 +29,8 @@ class TopicHeaderParser {
   int16_t ContextCounter = FirstAutomaticContext - 1;
 
  private:
-  // The value of the number token after "=".
-  int64_t ExplicitContextNumber(std::string_view token);
+  // The value of the number token after "=", which begins at column.
+  int64_t ExplicitContextNumber(std::string_view token, int32_t column);
 
   Diagnostics& Report;
 };

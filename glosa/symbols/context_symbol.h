@@ -25,9 +25,9 @@ struct ContextSymbol {
   bool Resolved = false;
   // Once Resolved.
   uint16_t Value = 0;
-  // The source line of the first reference, 0 before any: a name never
+  // Where the first reference stands, line 0 before any: a name never
   // defined is reported there.
-  LineNumber FirstReferenceLine = 0;
+  SourcePlace FirstReference;
   // While not Resolved: one per reference written, oldest first.
   std::vector<PendingPatch> PendingPatches;
   // As first met, letter case included; never changed afterwards.

@@ -96,10 +96,10 @@ ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
   return Insert(kept, key, hash);
 }
 
-void ContextTable::WriteContextRef(ContextSymbol& entry, Stream& stream, LineNumber line) {
+void ContextTable::WriteContextRef(ContextSymbol& entry, Stream& stream, SourcePlace place) {
   // References are written in source order: the first one written is the
   // first in the source.
-  if (entry.FirstReferenceLine == 0) entry.FirstReferenceLine = line;
+  if (entry.FirstReference.Line == 0) entry.FirstReference = place;
   if (entry.Resolved) {
     WriteLittleEndian<uint16_t>(stream, entry.Value);
     return;
@@ -110,9 +110,10 @@ void ContextTable::WriteContextRef(ContextSymbol& entry, Stream& stream, LineNum
   WriteLittleEndian<uint16_t>(stream, PlaceholderContext);
 }
 
-void ContextTable::DefineContext(std::string_view name, uint16_t value, Stream& stream) {
+void ContextTable::DefineContext(std::string_view name, uint16_t value, Stream& stream,
+                                 SourcePlace place) {
   ContextSymbol& entry = LookUpContext(name);
-  if (entry.Resolved) Report.FatalError(messages::Redefinition, entry.Name.View());
+  if (entry.Resolved) Report.FatalErrorAt(place, messages::Redefinition, entry.Name.View());
   ApplyPatches(entry.PendingPatches, value, stream);
   DisposePatches(entry.PendingPatches);
   entry.Resolved = true;

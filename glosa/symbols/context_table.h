@@ -28,10 +28,10 @@ class ContextTable {
   ContextSymbol& LookUpContext(std::string_view name);
   // Writes the entry's number, or FF FF and a PendingPatch: 2 bytes either
   // way. line is the source line of the reference.
-  void WriteContextRef(ContextSymbol& entry, Stream& stream, LineNumber line);
+  void WriteContextRef(ContextSymbol& entry, Stream& stream, SourcePlace place);
   // Defines the name and patches its placeholders; the stream's position is
   // unchanged afterwards. A second definition ends the run.
-  void DefineContext(std::string_view name, uint16_t value, Stream& stream);
+  void DefineContext(std::string_view name, uint16_t value, Stream& stream, SourcePlace place = {});
 
   // Visits the entries in ascending order of their keys.
   void ForEach(const std::function<void(const ContextSymbol&)>& action) const;

@@ -100,7 +100,7 @@ class ContextTableTest : public ::testing::Test {
 
   // A reference to the name, at the source line given.
   void WriteRef(std::string_view name, LineNumber refLine) {
-    table.WriteContextRef(table.LookUpContext(name), help, refLine);
+    table.WriteContextRef(table.LookUpContext(name), help, {refLine, 1});
   }
 
   MemoryHost host;

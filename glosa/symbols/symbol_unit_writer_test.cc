@@ -42,7 +42,7 @@ class SymbolUnitWriterTest : public ::testing::Test {
     if (separator != std::string_view::npos) host.AddDirectory(fileName.substr(0, separator));
     BufferedFileStream unit(host, fileName, CreateMode, 1024);
     WriteSymbolUnit(unit, fileName, table, [&](const ContextSymbol& entry) {
-      unresolved.push_back({entry.Name.Str(), entry.FirstReferenceLine, unit.GetPosition()});
+      unresolved.push_back({entry.Name.Str(), entry.FirstReference.Line, unit.GetPosition()});
     });
     unit.Close();
     return host.FileContents(fileName);
@@ -50,7 +50,7 @@ class SymbolUnitWriterTest : public ::testing::Test {
 
   // A reference to the name, at the source line given.
   void WriteRef(std::string_view name, LineNumber refLine) {
-    table.WriteContextRef(table.LookUpContext(name), help, refLine);
+    table.WriteContextRef(table.LookUpContext(name), help, {refLine, 1});
   }
 
   MemoryHost host;
