@@ -1,28 +1,18 @@
 #include "glosa/driver/watch_loop.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/diagnostics/messages.h"
 #include "glosa/driver/held_console.h"
 #include "glosa/host/halt.h"
+#include "glosa/host/settled_change.h"
 #include "language/file_name.h"
 
 namespace glosa {
 
 namespace {
-
-// "[14:03:27] 31 ms": the same in every language.
-std::string TimeLine(const TimeOfDay& began, int64_t microseconds, std::string_view lineEnd) {
-  char line[64];
-  const int length =
-      std::snprintf(line, sizeof line, "[%02d:%02d:%02d] %lld ms%.*s", began.Hour, began.Minute,
-                    began.Second, static_cast<long long>((microseconds + 500) / 1000),
-                    static_cast<int>(lineEnd.size()), lineEnd.data());
-  return std::string(line, static_cast<std::size_t>(length));
-}
 
 void ShowTimeLine(Host& host, MessageLayout layout, const std::string& line) {
   switch (layout) {
@@ -47,25 +37,10 @@ int CompileAndReport(Host& host, MessageLayout layout, const Compile& compile) {
   const int exitCode = compile(console);
   const int64_t took = host.SteadyMicroseconds() - start;
   ShowTimeLine(host, layout,
-               TimeLine(began, took, layout == MessageLayout::Console ? "\r\n" : "\n"));
+               WorkTimeLine(began, took) + (layout == MessageLayout::Console ? "\r\n" : "\n"));
   console.Show();
   host.FlushOutput();
   return exitCode;
-}
-
-// Waits for a change of the source and for those that follow it closely. A
-// file renamed into place is whole at once: only the changes already come
-// are taken with it, so that it compiles without a wait.
-FileChange AwaitChange(Host& host) {
-  std::optional<FileChange> change;
-  while (!change) change = host.NextFileChange(Host::NoTimeout);
-  while (*change != FileChange::Lost) {
-    const int quiet = *change == FileChange::Renamed ? 0 : ChangeQuietMilliseconds;
-    const std::optional<FileChange> next = host.NextFileChange(quiet);
-    if (!next) return *change;
-    change = next;
-  }
-  return FileChange::Lost;
 }
 
 std::string FolderOf(const std::string& sourceName) {
@@ -97,7 +72,7 @@ int WatchSource(Host& host, const std::string& sourceName, const Wording& wordin
       report.FatalError(messages::WatchFailed, FolderOf(sourceName));
     }
     while (CompileAndReport(host, wording.Layout, compile) != InterruptExitCode) {
-      if (AwaitChange(host) == FileChange::Lost) {
+      if (AwaitSettledChange(host) == FileChange::Lost) {
         report.FatalError(messages::WatchFailed, FolderOf(sourceName));
       }
     }

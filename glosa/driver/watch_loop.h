@@ -9,10 +9,6 @@
 
 namespace glosa {
 
-// Changes of the source that come within this time of each other are one:
-// an editor that writes a file twice gets one compile.
-inline constexpr int ChangeQuietMilliseconds = 50;
-
 // One compile, with its console on the host given; returns its exit code.
 using Compile = std::function<int(Host&)>;
 
@@ -20,7 +16,7 @@ using Compile = std::function<int(Host&)>;
 // Ctrl-C, which ends the watch with exit code 0; exit code 1 when the
 // source's folder cannot be watched, told in the wording asked for. Each
 // compile's report comes after a line with the local time at which it
-// began and the milliseconds it took: on the console before the report, in
+// began and the milliseconds it took (WorkTimeLine): on the console before the report, in
 // the layouts for other programs on the stream that does not carry them.
 int WatchSource(Host& host, const std::string& sourceName, const Wording& wording,
                 const Compile& compile);

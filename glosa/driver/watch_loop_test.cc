@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -93,65 +92,6 @@ TEST(WatchLoop, EachSaveIsOneCompileThatRunsAsAPlainRun) {
   EXPECT_EQ(host.WatchedName(), "DEMO.TXT");
   EXPECT_EQ(host.Releases(), 4 + 1);
 }
-
-struct SettleCase {
-  const char* What;
-  std::vector<Played> Changes;
-  // The clock, in milliseconds, at the start of each compile after the first.
-  std::vector<int64_t> Compiles;
-  friend void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.What; }
-};
-
-class WatchSettling : public testing::TestWithParam<SettleCase> {};
-
-TEST_P(WatchSettling, ChangesWithinTheQuietTimeAreOne) {
-  MemoryHost host;
-  host.AddFile("demo.txt", ".topic A\r\n");
-  for (Played change : GetParam().Changes) {
-    change.At *= Millisecond;
-    host.PlayFileChange(change);
-  }
-  std::vector<int64_t> compiles;
-  EXPECT_EQ(WatchSource(host, "demo.txt", Wording{},
-                        [&](Host&) {
-                          compiles.push_back(host.Clock() / Millisecond);
-                          return 0;
-                        }),
-            0);
-  ASSERT_FALSE(compiles.empty());
-  compiles.erase(compiles.begin());
-  EXPECT_EQ(compiles, GetParam().Compiles);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Changes, WatchSettling,
-    testing::Values(SettleCase{"written twice",
-                               {Bare(0, FileChange::Written), Bare(50, FileChange::Written)},
-                               {100}},
-                    SettleCase{"written twice, apart",
-                               {Bare(0, FileChange::Written), Bare(51, FileChange::Written)},
-                               {50, 101}},
-                    SettleCase{"a chain of writes",
-                               {Bare(0, FileChange::Touched), Bare(40, FileChange::Touched),
-                                Bare(80, FileChange::Written)},
-                               {130}},
-                    SettleCase{"renamed", {Bare(7, FileChange::Renamed)}, {7}},
-                    SettleCase{"written, then renamed",
-                               {Bare(0, FileChange::Written), Bare(10, FileChange::Renamed)},
-                               {10}},
-                    SettleCase{"renamed with a change already come",
-                               {Bare(0, FileChange::Renamed), Bare(0, FileChange::Touched)},
-                               {50}},
-                    SettleCase{"renamed twice",
-                               {Bare(0, FileChange::Renamed), Bare(5, FileChange::Renamed)},
-                               {0, 5}}),
-    [](const testing::TestParamInfo<SettleCase>& param) {
-      std::string name = param.param.What;
-      for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      }
-      return name;
-    });
 
 // The line before each report tells the time the compile began and how
 // long it took, to the nearest millisecond.
