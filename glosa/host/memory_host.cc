@@ -524,7 +524,7 @@ std::optional<FileChange> MemoryHost::NextFileChange(int timeout) {
   Played.pop_front();
   Now = std::max(Now, change.At);
   if (change.Contents) {
-    AddFile(change.Name, *change.Contents);
+    AddFile(Resolve(change.Name), *change.Contents);
   } else if (!change.Name.empty()) {
     Entries.erase(Resolve(change.Name));
   }

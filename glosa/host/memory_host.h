@@ -70,7 +70,8 @@ class MemoryHost : public Host {
 
   // A change of the watched file at a time of the clock, played in the
   // order given: NextFileChange gives it then, once Contents has been put
-  // under Name (when one is given; no contents: the file is gone). Once
+  // in the file Name finds (when one is given; no contents: the file is
+  // gone). Once
   // all are played, a wait for ever ends as Ctrl-C ends it.
   struct PlayedChange {
     int64_t At = 0;

@@ -7,7 +7,7 @@ const std::string_view Version = "Visionneuse d'Aide Version 1.0  GLOSA pour Lin
 const std::string_view Usage =
     "Usage: glosaview [--names UNITÉ] FICHIER.HLP [CONTEXTE|NOM]\n"
     "       glosaview MODE [--names UNITÉ] [--width N] FICHIER.HLP\n"
-    "       glosaview --html DOSSIER [--force] [--names UNITÉ] FICHIER.HLP\n"
+    "       glosaview --html DOSSIER [--force] [--watch] [--names UNITÉ] FICHIER.HLP\n"
     "\n"
     "Lit un fichier d'aide compilé par GLOSA: sans mode, le montre dans le terminal,\n"
     "à partir du topic de ce numéro de contexte ou de ce nom (par défaut le premier).\n"
@@ -27,6 +27,8 @@ const std::string_view Usage =
     "                 (par défaut: l'unité .PAS à côté du fichier d'aide, s'il y en a une)\n"
     "  --width N      pour --check, la largeur permise des lignes fixes (78)\n"
     "  --force        pour --html, remplacer aussi les fichiers qu'aucun export n'a écrits\n"
+    "  --watch        pour --html, écrire le site de nouveau à chaque modification\n"
+    "                 du fichier d'aide, jusqu'à Ctrl-C\n"
     "  --             la fin des options\n"
     "\n"
     "Codes de sortie: 0 succès; 1 fichier illisible, ou source qui ne peut pas tout dire;\n"
@@ -68,6 +70,18 @@ std::string WidthWithoutCheck() {
 
 std::string ForceWithoutHtml() {
   return "--force ne sert qu'à --html";
+}
+
+std::string WatchWithoutHtml() {
+  return "--watch ne sert qu'à --html";
+}
+
+std::string WatchFailed(std::string_view folder) {
+  return "surveillance impossible du dossier " + std::string(folder);
+}
+
+std::string SiteWritten(std::string_view folder) {
+  return "site écrit dans " + std::string(folder);
 }
 
 std::string OutputFailed() {

@@ -19,6 +19,9 @@ std::string NoHelpFile();
 std::string TooManyNames(std::string_view extra);
 std::string WidthWithoutCheck();
 std::string ForceWithoutHtml();
+std::string WatchWithoutHtml();
+std::string WatchFailed(std::string_view folder);
+std::string SiteWritten(std::string_view folder);
 std::string OutputFailed();
 
 }  // namespace glosaview::cli_texts

@@ -50,7 +50,8 @@ class CommandLineParser {
   }
 
  private:
-  // option -> mode | '--html' folder | '--force' | '--names' unit | '--width' number
+  // option -> mode | '--html' folder | '--force' | '--watch' | '--names' unit
+  //           | '--width' number
   //           (a value also as '--option=value')
   void Option(std::string_view argument) {
     const std::size_t equals = argument.find('=');
@@ -66,6 +67,8 @@ class CommandLineParser {
       Options.SiteFolder = std::string(Value(name, value));
     } else if (name == "--force" && !value) {
       Options.Force = true;
+    } else if (name == "--watch" && !value) {
+      Options.Watch = true;
     } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
       Mode(mode->first, mode->second);
     } else {
@@ -104,6 +107,9 @@ class CommandLineParser {
     if (Options.Force && Options.Mode != ViewerMode::Html) {
       throw UsageError(cli_texts::ForceWithoutHtml());
     }
+    if (Options.Watch && Options.Mode != ViewerMode::Html) {
+      throw UsageError(cli_texts::WatchWithoutHtml());
+    }
     return Options;
   }
 
@@ -118,6 +124,14 @@ class CommandLineParser {
 
 ViewerOptions ParseCommandLine(const std::vector<std::string>& arguments) {
   return CommandLineParser(arguments).Parse();
+}
+
+bool AsksToWatch(const std::vector<std::string>& arguments) {
+  try {
+    return ParseCommandLine(arguments).Watch;
+  } catch (const UsageError&) {
+    return false;
+  }
 }
 
 }  // namespace glosaview

@@ -21,6 +21,8 @@ struct ViewerOptions {
   // wrote may be replaced.
   std::string SiteFolder;
   bool Force = false;
+  // For --html: the site written again after each change of the help file.
+  bool Watch = false;
 };
 
 // A command line that means nothing; what() says why, in UTF-8.
@@ -33,6 +35,9 @@ class UsageError : public std::runtime_error {
 // Options may stand anywhere before "--"; --help and --version need nothing
 // else; a file without a mode is browsed. Fails with UsageError.
 ViewerOptions ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Whether the arguments make a command line that watches the help file.
+bool AsksToWatch(const std::vector<std::string>& arguments);
 
 }  // namespace glosaview
 

@@ -1,7 +1,11 @@
 #include "glosaview/cli/run.h"
 
+#include <cstdint>
 #include <new>
+#include <sstream>
 
+#include "glosa/host/halt.h"
+#include "glosa/host/settled_change.h"
 #include "glosaview/browser/browse.h"
 #include "glosaview/check/help_checker.h"
 #include "glosaview/cli/cli_texts.h"
@@ -15,6 +19,7 @@
 #include "glosaview/reader/read_error.h"
 #include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/unit_names.h"
+#include "language/file_name.h"
 
 namespace glosaview {
 
@@ -64,6 +69,7 @@ class ViewerRun {
       case ViewerMode::Check:
         return Check(options);
       case ViewerMode::Html:
+        if (options.Watch) return WatchHtml(options);
         return ExportHtml(Read(options, ExitFailure), options.SiteFolder, options.Force, Err);
     }
     return ExitSuccess;
@@ -86,21 +92,68 @@ class ViewerRun {
     return findings.empty() ? ExitSuccess : ExitFindings;
   }
 
+  // The site written again after every change of the help file, until
+  // Ctrl-C (exit code 0); a help file that cannot be read, or a site that
+  // cannot be written, leaves the site as it was and the watch goes on.
+  int WatchHtml(const ViewerOptions& options) {
+    try {
+      if (RunHost.WatchFile(options.HelpFile).Ok()) {
+        do {
+          ExportTimed(options);
+        } while (glosa::AwaitSettledChange(RunHost) != glosa::FileChange::Lost);
+      }
+      Err << reader_texts::ErrorLine(options.HelpFile, std::nullopt,
+                                     cli_texts::WatchFailed(FolderOf(options.HelpFile)))
+          << "\n";
+      return ExitFailure;
+    } catch (const glosa::RunTermination&) {
+      // Ctrl-C, the one way out of the wait.
+      return ExitSuccess;
+    }
+  }
+
+  // One export, its messages after a line with its time.
+  void ExportTimed(const ViewerOptions& options) {
+    std::ostringstream messages;
+    const glosa::TimeOfDay began = RunHost.LocalTime();
+    const int64_t start = RunHost.SteadyMicroseconds();
+    int exitCode = ExitFailure;
+    try {
+      exitCode = ExportHtml(Read(options, ExitFailure, messages), options.SiteFolder, options.Force,
+                            messages);
+    } catch (const RunEnd&) {
+      // Told in the messages.
+    }
+    Err << glosa::WorkTimeLine(began, RunHost.SteadyMicroseconds() - start) << "\n"
+        << messages.str();
+    if (exitCode == ExitSuccess) Err << cli_texts::SiteWritten(options.SiteFolder) << "\n";
+    Err.flush();
+  }
+
+  static std::string FolderOf(const std::string& name) {
+    const std::string_view folder = glosa::SplitFileName(name).Directory;
+    return folder.empty() ? std::string(".") : std::string(folder);
+  }
+
   // The help file and its names; what cannot be read ends the run with
   // unreadable as its exit code.
   HelpFile Read(const ViewerOptions& options, int unreadable) {
+    return Read(options, unreadable, Err);
+  }
+
+  HelpFile Read(const ViewerOptions& options, int unreadable, std::ostream& err) {
     try {
       HelpFile file = ReadHelpFile(RunHost, options.HelpFile);
       const UnitReading unit = options.NamesFile ? ReadNamedUnit(RunHost, *options.NamesFile)
                                                  : ReadUnitBeside(RunHost, options.HelpFile);
-      if (unit.Warning) Err << *unit.Warning << "\n";
+      if (unit.Warning) err << *unit.Warning << "\n";
       file.Names = unit.Names;
       return file;
     } catch (const ReadError& error) {
-      Err << error.what() << "\n";
+      err << error.what() << "\n";
       throw RunEnd{unreadable};
     } catch (const std::bad_alloc&) {
-      Err << reader_texts::ErrorLine(options.HelpFile, std::nullopt, reader_texts::OutOfMemory())
+      err << reader_texts::ErrorLine(options.HelpFile, std::nullopt, reader_texts::OutOfMemory())
           << "\n";
       throw RunEnd{unreadable};
     }
