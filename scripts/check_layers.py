@@ -33,12 +33,14 @@ LAYERS = {
     # The benchmark and its generator of sources, which tests of whole runs use.
     "bench": ["glosa/driver"],
     # The fuzz targets run the programs in process, over the in-memory host.
-    "fuzz": ["glosa/driver", "glosaview/*"],
+    "fuzz": ["glosa/driver", "glosaview/*", "glosahelp"],
     "glosaview/reader": ["glosa/helpfile", "language"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],
     # ...and the command line starts them all.
     "glosaview/cli": ["glosaview/*"],
+    # The C interface of the reader and the help window, for programs.
+    "glosahelp": ["glosaview/browser"],
     # The Pascal unit includes nothing of C++; its tests hold it against the
     # viewer and compile help sources with the compiler.
     "pascal": [],
@@ -52,9 +54,13 @@ LAYERS = {
 TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
 # The viewer's tests compile help sources with the compiler itself.
-TEST_EXTRA_LAYERS = {"glosaview": ["glosa/driver"], "pascal": ["glosaview/cli", "glosa/driver"]}
+TEST_EXTRA_LAYERS = {
+    "glosaview": ["glosa/driver"],
+    "glosahelp": ["glosaview/cli", "glosa/driver"],
+    "pascal": ["glosaview/cli", "glosa/driver"],
+}
 
-SOURCE_SUFFIXES = (".h", ".cc", ".hpp", ".cpp")
+SOURCE_SUFFIXES = (".h", ".c", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 

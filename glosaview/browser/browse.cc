@@ -6,13 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/utf8.h"
 #include "glosa/host/halt.h"
-#include "glosaview/browser/browser.h"
 #include "glosaview/browser/browser_texts.h"
+#include "glosaview/browser/help_window.h"
 #include "glosaview/browser/search_fold.h"
-#include "glosaview/browser/terminal_guard.h"
-#include "glosaview/browser/terminal_screen.h"
 #include "glosaview/reader/reader_texts.h"
 
 namespace glosaview {
@@ -20,38 +17,11 @@ namespace {
 
 constexpr int ExitFailure = 1;
 
-// A name typed in a UTF-8 terminal, in the file's code page; bytes that are
-// no UTF-8 are taken as they are.
-std::optional<std::string> Cp850Argument(std::string_view argument) {
-  std::u32string typed;
-  for (std::string_view rest = argument; !rest.empty();) {
-    const common::Utf8Character character = common::DecodeUtf8(rest);
-    if (character.Length == 0) return std::string(argument);
-    typed += character.CodePoint;
-    rest.remove_prefix(character.Length);
-  }
-  return Cp850Text(typed);
-}
-
-// The browser's loop: draw, wait for an event, act on it.
+// The browser on the terminal until the reader quits; 255 when a signal
+// ended it.
 int RunOnTerminal(const HelpFile& file, std::size_t topic) {
-  TerminalGuard guard(STDOUT_FILENO);
-  TerminalScreen screen;
-  guard.SetLeaveSequence(screen.LeaveSequence());
-  Browser browser(file, topic, screen.Size());
-  screen.Show(browser.Draw());
-  while (!TerminalGuard::StopRequested()) {
-    const std::optional<TerminalEvent> event = screen.Next();
-    if (!event) continue;
-    if (event->Resized) {
-      browser.Resize(screen.Size());
-    } else if (!browser.Handle(event->Pressed)) {
-      break;
-    }
-    screen.Show(browser.Draw());
-  }
-  screen.Close();
-  return TerminalGuard::StopRequested() ? glosa::InterruptExitCode : 0;
+  const WindowEnd end = BrowseWholeTerminal(file, topic, WindowSettings{}, BrowserOptions{});
+  return end.StopSignal ? glosa::InterruptExitCode : 0;
 }
 
 }  // namespace
@@ -60,7 +30,7 @@ std::optional<std::size_t> StartTopic(const HelpFile& file,
                                       std::optional<std::string_view> wanted) {
   if (file.Topics.empty()) return std::nullopt;
   if (!wanted) return 0;
-  const std::optional<std::string> typed = Cp850Argument(*wanted);
+  const std::optional<std::string> typed = Cp850OfTyped(*wanted);
   return typed ? TopicOfNumberOrName(file, *typed) : std::nullopt;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "glosa/helpfile/help_format.h"
 #include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
+#include "glosaview/browser/window_title.h"
 #include "text/code_page_850.h"
 
 namespace glosaview {
@@ -49,20 +51,10 @@ int WriteLabel(ScreenImage& image, int column, int row, const KeyBinding& bindin
          image.Write(column + key + 1, row, binding.ActionLabel, Look::Status, image.Columns());
 }
 
-// The name of the topic as its window's title: its name, else its number,
-// else where its record is.
-std::u32string WindowTitle(const HelpFile& file, const Topic& topic) {
-  if (const std::optional<std::string> name = TopicName(file, topic)) {
-    return browser_texts::Shown(*name);
-  }
-  if (!topic.Contexts.empty()) return browser_texts::ContextTitle(topic.Contexts.front());
-  return browser_texts::UnnumberedTitle(topic.Offset);
-}
-
 }  // namespace
 
-Browser::Browser(const HelpFile& file, std::size_t topic, ScreenSize size)
-    : File(file), Size(size), Topics(file) {
+Browser::Browser(const HelpFile& file, std::size_t topic, ScreenSize size, BrowserOptions options)
+    : File(file), Size(size), Options(std::move(options)), Topics(file) {
   Show(Place{topic, 0, std::nullopt});
 }
 
@@ -90,6 +82,7 @@ Place Browser::Current() const {
 bool Browser::Handle(const Key& key) {
   Message.clear();
   ResizeAnchor.reset();
+  if (key.Name == KeyName::Help) return false;
   switch (CurrentMode) {
     case Mode::Reading:
       return HandleReading(key);
@@ -104,6 +97,14 @@ bool Browser::Handle(const Key& key) {
   return true;
 }
 
+void Browser::Note(std::u32string message) {
+  Message = std::move(message);
+}
+
+bool Browser::Typing() const {
+  return CurrentMode == Mode::SearchPrompt || CurrentMode == Mode::GoToPrompt;
+}
+
 void Browser::Resize(ScreenSize size) {
   if (!ResizeAnchor) ResizeAnchor = Current().Top;
   Size = size;
@@ -113,7 +114,7 @@ void Browser::Resize(ScreenSize size) {
 }
 
 bool Browser::HandleReading(const Key& key) {
-  const std::optional<Command> command = CommandOf(ReadingKeys(), key);
+  const std::optional<Command> command = CommandOf(ReadingKeys(Options.Leaving), key);
   if (!command) return true;
   switch (*command) {
     case Command::Quit:
@@ -547,7 +548,7 @@ void Browser::DrawText(ScreenImage& image) const {
 void Browser::DrawStatus(ScreenImage& image) const {
   const int row = Size.Rows - 1;
   image.Fill(0, row, Size.Columns, U' ', Look::Status);
-  if (CurrentMode == Mode::SearchPrompt || CurrentMode == Mode::GoToPrompt) {
+  if (Typing()) {
     const std::u32string prompt = CurrentMode == Mode::SearchPrompt ? browser_texts::SearchPrompt()
                                                                     : browser_texts::GoToPrompt();
     const int written = image.Write(1, row, prompt + Input, Look::Status, Size.Columns - 1);
@@ -558,7 +559,12 @@ void Browser::DrawStatus(ScreenImage& image) const {
     image.Write(1, row, Message, Look::Status, Size.Columns);
     return;
   }
-  DrawKeys(image, CurrentMode == Mode::List ? ListKeys() : ReadingKeys());
+  if (CurrentMode == Mode::List) return DrawKeys(image, ListKeys());
+  if (Options.StatusText) {
+    image.Write(1, row, *Options.StatusText, Look::Status, Size.Columns);
+    return;
+  }
+  DrawKeys(image, ReadingKeys(Options.Leaving));
 }
 
 // The keys the table offers: the one that leaves at the right end, the

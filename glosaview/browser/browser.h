@@ -24,15 +24,27 @@ struct ScreenSize {
   friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
+// What a help window shows besides the file: how the reader leaves it, and
+// a text of the program's in place of the keys in the status line.
+struct BrowserOptions {
+  Closing Leaving = Closing::Quit;
+  std::optional<std::u32string> StatusText;
+};
+
 // A help window over a help file, whatever shows it: it takes keys and
 // sizes and draws the screen as cells. The window is framed, with the
 // topic's name as its title, and a status line under it.
 class Browser {
  public:
-  Browser(const HelpFile& file, std::size_t topic, ScreenSize size);
+  Browser(const HelpFile& file, std::size_t topic, ScreenSize size, BrowserOptions options = {});
 
-  // Acts on one key; false once the reader has asked to quit.
+  // Acts on one key; false once the reader has asked to quit (F1, the Help
+  // key, quits from anywhere).
   bool Handle(const Key& key);
+  // Says something in the status line until the next key.
+  void Note(std::u32string message);
+  // A prompt takes the characters typed.
+  bool Typing() const;
   // Lays the topic out again for the new size, the same text at the top.
   void Resize(ScreenSize size);
   ScreenImage Draw() const;
@@ -96,6 +108,7 @@ class Browser {
 
   const HelpFile& File;
   ScreenSize Size;
+  BrowserOptions Options;
   Mode CurrentMode = Mode::Reading;
   std::size_t TopicIndex = 0;
   TopicLayout Layout;

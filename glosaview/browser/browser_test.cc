@@ -368,5 +368,29 @@ TEST(BrowserTest, QuitsOnQAndEscape) {
   EXPECT_FALSE(browser.Handle(CharacterKey('q')));
 }
 
+// Over a program's screen: Esc and F1 close the window, q is the program's,
+// and the status line says what the program wants said.
+TEST(BrowserTest, AWindowOverAProgramClosesOnEscapeOrF1AndShowsTheProgramsStatusLine) {
+  Browser window(Example(), 0, {60, 12}, {Closing::Close, std::nullopt});
+  EXPECT_EQ(StatusText(window), "Tab Référence  Entrée Suivre  Alt-← Retour    Échap Fermer");
+  EXPECT_TRUE(window.Handle(CharacterKey('q')));
+  EXPECT_FALSE(window.Handle(NamedKey(KeyName::Escape)));
+
+  Browser told(Example(), 0, {60, 12}, {Closing::Close, U"F1 ferme l'aide"});
+  EXPECT_EQ(StatusText(told), "F1 ferme l'aide");
+  told.Note(U"Le contexte 99 n'a pas de topic: voici le premier");
+  EXPECT_EQ(StatusText(told), "Le contexte 99 n'a pas de topic: voici le premier");
+  Press(told, {NamedKey(KeyName::Down)});
+  EXPECT_EQ(StatusText(told), "F1 ferme l'aide");
+  // F1 closes from a prompt and from the list too.
+  Type(told, U"/");
+  EXPECT_TRUE(told.Typing());
+  EXPECT_FALSE(told.Handle(NamedKey(KeyName::Help)));
+  Browser listing(Example(), 0, {60, 12});
+  Type(listing, U"i");
+  EXPECT_FALSE(listing.Typing());
+  EXPECT_FALSE(listing.Handle(NamedKey(KeyName::Help)));
+}
+
 }  // namespace
 }  // namespace glosaview

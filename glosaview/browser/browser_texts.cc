@@ -116,4 +116,20 @@ std::string UnknownTerminal() {
   return "terminal inconnu: TERM ne le décrit pas";
 }
 
+std::u32string FirstTopicInstead(int64_t context) {
+  return U"Le contexte " + Number(context) + U" n'a pas de topic: voici le premier";
+}
+
+std::string NoScreenCopy() {
+  return "l'écran du programme ne se laisse pas copier";
+}
+
+std::string NoWindow() {
+  return "curses ne peut pas ouvrir la fenêtre d'aide";
+}
+
+std::string WindowOutOfMemory() {
+  return "mémoire insuffisante pour la fenêtre d'aide";
+}
+
 }  // namespace glosaview::browser_texts

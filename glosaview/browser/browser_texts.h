@@ -49,6 +49,13 @@ std::string StartTopicMissing(std::string_view typed);
 std::string NoTerminal();
 std::string UnknownTerminal();
 
+// The window over a program's screen: what the first topic shown stands
+// for, and why it does not open.
+std::u32string FirstTopicInstead(int64_t context);
+std::string NoScreenCopy();
+std::string NoWindow();
+std::string WindowOutOfMemory();
+
 }  // namespace glosaview::browser_texts
 
 #endif

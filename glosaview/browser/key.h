@@ -21,6 +21,8 @@ enum class KeyName {
   // Alt-Left and Alt-Right.
   Back,
   Forward,
+  // F1, or a key that the program showing the window closes it with.
+  Help,
   // The mouse, at a cell of the screen.
   Click,
   DoubleClick,

@@ -1,6 +1,7 @@
 #include "glosaview/browser/key_table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace glosaview {
 namespace {
@@ -20,10 +21,9 @@ bool Matches(const KeyPattern& pattern, const Key& key) {
                                            : pattern.Character == key.Character;
 }
 
-}  // namespace
-
-const KeyTable& ReadingKeys() {
-  static const KeyTable table = {
+// The keys of reading, and the binding that leaves the window.
+KeyTable MakeReadingKeys(KeyBinding leave) {
+  return {
       {Command::NextReference, {Named(KeyName::Tab)}, Offer::WhileRoom, U"Tab", U"Référence"},
       {Command::PreviousReference, {Named(KeyName::BackTab)}},
       {Command::Follow, {Named(KeyName::Enter)}, Offer::WhileRoom, U"Entrée", U"Suivre"},
@@ -38,11 +38,7 @@ const KeyTable& ReadingKeys() {
       {Command::NextHit, {Typed(U'n')}, Offer::WhileRoom, U"n/N", U"Occurrence"},
       {Command::PreviousHit, {Typed(U'N')}},
       {Command::Forward, {Named(KeyName::Forward)}, Offer::WhileRoom, U"Alt-→", U"Avancer"},
-      {Command::Quit,
-       {Typed(U'q'), Typed(U'Q'), Named(KeyName::Escape)},
-       Offer::AtRight,
-       U"q",
-       U"Quitter"},
+      std::move(leave),
       {Command::LineUp, {Named(KeyName::Up)}},
       {Command::LineDown, {Named(KeyName::Down)}},
       {Command::PageUp, {Named(KeyName::PageUp)}},
@@ -53,7 +49,20 @@ const KeyTable& ReadingKeys() {
       {Command::WheelDown, {Named(KeyName::WheelDown)}},
       {Command::Click, {Named(KeyName::Click), Named(KeyName::DoubleClick)}},
   };
-  return table;
+}
+
+}  // namespace
+
+const KeyTable& ReadingKeys(Closing closing) {
+  static const KeyTable quitting =
+      MakeReadingKeys({Command::Quit,
+                       {Typed(U'q'), Typed(U'Q'), Named(KeyName::Escape)},
+                       Offer::AtRight,
+                       U"q",
+                       U"Quitter"});
+  static const KeyTable closingWindow = MakeReadingKeys(
+      {Command::Quit, {Named(KeyName::Escape)}, Offer::AtRight, U"Échap", U"Fermer"});
+  return closing == Closing::Quit ? quitting : closingWindow;
 }
 
 const KeyTable& ListKeys() {

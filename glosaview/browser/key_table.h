@@ -64,7 +64,12 @@ struct KeyBinding {
 
 using KeyTable = std::vector<KeyBinding>;
 
-const KeyTable& ReadingKeys();
+// How the reader leaves the window: glosaview quits on q or Esc, a window
+// over a program's screen closes on Esc alone, for the program's keys to
+// stay its own.
+enum class Closing { Quit, Close };
+
+const KeyTable& ReadingKeys(Closing closing = Closing::Quit);
 const KeyTable& ListKeys();
 
 // The command of the first binding whose keys hold key; nothing for a key

@@ -13,7 +13,8 @@ Key KeyOf(const KeyPattern& pattern) {
 // No binding of a mode hides a key from a later one, what the status line
 // offers has a label, and each mode shows its way out at the right.
 TEST(KeyTableTest, EveryKeyOfAModeLeadsToItsOwnBinding) {
-  for (const KeyTable* table : {&ReadingKeys(), &ListKeys()}) {
+  for (const KeyTable* table :
+       {&ReadingKeys(Closing::Quit), &ReadingKeys(Closing::Close), &ListKeys()}) {
     int atRight = 0;
     for (const KeyBinding& binding : *table) {
       atRight += binding.Offered == Offer::AtRight ? 1 : 0;

@@ -1,6 +1,7 @@
 #ifndef GLOSAVIEW_BROWSER_SCREEN_IMAGE_H
 #define GLOSAVIEW_BROWSER_SCREEN_IMAGE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ enum class Look : uint8_t {
   Entry,
   SelectedEntry,
 };
+inline constexpr std::size_t LookCount = static_cast<std::size_t>(Look::SelectedEntry) + 1;
 
 // A rectangle of cells: where a window draws its text.
 struct ScreenArea {

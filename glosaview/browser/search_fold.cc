@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/utf8.h"
 #include "glosa/helpfile/help_format.h"
 #include "text/code_page_850.h"
 
@@ -65,6 +66,17 @@ std::optional<std::string> Cp850Text(std::u32string_view typed) {
     text += *byte;
   }
   return text;
+}
+
+std::optional<std::string> Cp850OfTyped(std::string_view typed) {
+  std::u32string characters;
+  for (std::string_view rest = typed; !rest.empty();) {
+    const common::Utf8Character character = common::DecodeUtf8(rest);
+    if (character.Length == 0) return std::string(typed);
+    characters += character.CodePoint;
+    rest.remove_prefix(character.Length);
+  }
+  return Cp850Text(characters);
 }
 
 std::optional<std::string> SearchKey(std::u32string_view typed) {

@@ -18,6 +18,11 @@ void FoldForSearch(std::string& text);
 // there.
 std::optional<std::string> Cp850Text(std::u32string_view typed);
 
+// Text typed as a UTF-8 terminal gives it (a command-line argument, a
+// program's string) in code page 850 bytes; bytes that are no UTF-8 are
+// taken as they are. Nothing when a character has no byte there.
+std::optional<std::string> Cp850OfTyped(std::string_view typed);
+
 // The text a search looks for, typed as Unicode, in the folded code page
 // 850 bytes of SearchFolded; nothing when a character has no byte in the
 // code page, for then no text can hold it.

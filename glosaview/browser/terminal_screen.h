@@ -4,49 +4,41 @@
 #include <optional>
 #include <string>
 
-#include "glosaview/browser/browser.h"
-#include "glosaview/browser/key.h"
-#include "glosaview/browser/screen_image.h"
+#include "glosaview/browser/curses_keys.h"
+#include "glosaview/browser/curses_painter.h"
+#include "glosaview/browser/help_surface.h"
+#include "glosaview/browser/window_settings.h"
 
 struct screen;
 
 namespace glosaview {
 
-// What the terminal sent: a key, or the news that its size changed.
-struct TerminalEvent {
-  bool Resized = false;
-  Key Pressed;
-};
-
-// The terminal as ncursesw runs it, on standard input and output: the
-// screen drawn in the colours of a text-mode help window, keys and the
-// mouse read, the terminal given back by Close (or at the end of the
-// object) as it was found.
-class TerminalScreen {
+// The whole terminal as ncursesw runs it, on standard input and output: the
+// screen drawn in the window's looks, keys and the mouse read, the terminal
+// given back by Close (or at the end of the object) as it was found.
+class TerminalScreen : public HelpSurface {
  public:
   // Takes the terminal over; fails with std::runtime_error (a French
-  // message) when there is none to take.
-  TerminalScreen();
-  ~TerminalScreen();
+  // message) when there is none to take. Stops come from TerminalGuard.
+  explicit TerminalScreen(const WindowSettings& settings = {});
+  ~TerminalScreen() override;
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
   // The escapes that give the terminal back, for a crash to write.
   std::string LeaveSequence() const;
 
-  ScreenSize Size() const;
-  void Show(const ScreenImage& image);
-  // The next event; nothing after a short wait without one, or when a
-  // signal came, so that the caller can look at its stop requests.
-  std::optional<TerminalEvent> Next();
+  ScreenSize Size() const override;
+  void Show(const ScreenImage& image) override;
+  std::optional<TerminalEvent> Next(bool typing) override;
+  bool Stopped() const override;
   void Close();
 
  private:
-  std::optional<Key> AfterEscape();
-  std::optional<Key> MouseKey();
-
   // The screen library's, while the terminal is taken over.
   struct screen* Screen = nullptr;
+  std::optional<CursesKeys> Keys;
+  std::optional<CursesPainter> Painter;
 };
 
 }  // namespace glosaview

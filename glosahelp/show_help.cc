@@ -1,0 +1,88 @@
+#include "glosahelp/show_help.h"
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "common/utf8.h"
+#include "glosaview/browser/browser_texts.h"
+#include "glosaview/browser/help_window.h"
+#include "glosaview/browser/window_settings.h"
+
+namespace glosahelp {
+namespace {
+
+using glosaview::CursesLook;
+using glosaview::Look;
+
+CursesLook LookOf(const glosa_help_look& look) {
+  return CursesLook{look.pair, look.attributes};
+}
+
+std::u32string Utf32Of(std::string_view utf8) {
+  std::u32string text;
+  while (!utf8.empty()) {
+    const common::Utf8Character character = common::DecodeUtf8(utf8);
+    // A byte that is no UTF-8 shows as the replacement character.
+    text += character.Length == 0 ? U'\uFFFD' : character.CodePoint;
+    utf8.remove_prefix(character.Length == 0 ? 1 : character.Length);
+  }
+  return text;
+}
+
+glosaview::WindowSettings SettingsOf(const glosa_help_window& window) {
+  glosaview::WindowSettings settings;
+  settings.Place = {window.column, window.row, window.columns, window.rows};
+  const auto set = [&settings](Look look, const glosa_help_look& given) {
+    settings.Looks[static_cast<std::size_t>(look)] = LookOf(given);
+  };
+  set(Look::Frame, window.frame);
+  set(Look::Title, window.title);
+  set(Look::Text, window.text);
+  set(Look::Reference, window.reference);
+  set(Look::SelectedReference, window.selected_reference);
+  set(Look::BrokenReference, window.broken_reference);
+  set(Look::SelectedBroken, window.selected_broken);
+  set(Look::Hit, window.hit);
+  set(Look::CurrentHit, window.current_hit);
+  set(Look::Mark, window.mark);
+  set(Look::Status, window.status);
+  set(Look::StatusKey, window.status_key);
+  set(Look::Entry, window.entry);
+  set(Look::SelectedEntry, window.selected_entry);
+  if (window.close_keys != nullptr && window.close_key_count > 0) {
+    settings.CloseKeys.assign(window.close_keys, window.close_keys + window.close_key_count);
+  }
+  if (window.status_text != nullptr) settings.StatusText = Utf32Of(window.status_text);
+  return settings;
+}
+
+std::optional<std::size_t> TopicOf(const glosaview::HelpFile& file, unsigned context) {
+  if (context > std::numeric_limits<uint16_t>::max()) return std::nullopt;
+  return glosaview::TopicOfContext(file, static_cast<uint16_t>(context));
+}
+
+// The context that leads back to the topic: the one asked for while it is
+// that topic's, else the topic's lowest.
+int ContextOfTopic(const glosaview::HelpFile& file, std::size_t topic, unsigned asked) {
+  if (TopicOf(file, asked) == topic) return static_cast<int>(asked);
+  const std::vector<uint16_t>& contexts = file.Topics[topic].Contexts;
+  return contexts.empty() ? -1 : contexts.front();
+}
+
+}  // namespace
+
+Shown Show(glosa_help& help, unsigned context, const glosa_help_window* window) {
+  const glosaview::HelpFile& file = help.File;
+  if (file.Topics.empty()) throw std::runtime_error(glosaview::browser_texts::NoTopics());
+  glosa_help_window defaults;
+  glosa_help_default_window(&defaults);
+  const glosaview::WindowSettings settings = SettingsOf(window != nullptr ? *window : defaults);
+  const std::optional<std::size_t> topic = TopicOf(file, context);
+  const glosaview::WindowEnd end = glosaview::ShowHelpWindow(
+      file, topic.value_or(0), settings,
+      topic ? std::u32string() : glosaview::browser_texts::FirstTopicInstead(context));
+  return Shown{ContextOfTopic(file, end.Last.Topic, context), end.StopSignal};
+}
+
+}  // namespace glosahelp

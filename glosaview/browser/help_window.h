@@ -1,0 +1,40 @@
+#ifndef GLOSAVIEW_BROWSER_HELP_WINDOW_H
+#define GLOSAVIEW_BROWSER_HELP_WINDOW_H
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "glosaview/browser/browser.h"
+#include "glosaview/browser/history.h"
+#include "glosaview/browser/window_settings.h"
+#include "glosaview/reader/help_file.h"
+
+namespace glosaview {
+
+// How a help window ended: where the reader was, and the signal that ended
+// it, if one did.
+struct WindowEnd {
+  Place Last;
+  std::optional<int> StopSignal;
+};
+
+// The browser over the whole terminal, on standard input and output, from
+// topic (note said first in its status line): the terminal is given back as
+// it was found on every way out. SIGINT, SIGTERM and SIGHUP end it; a
+// crash gives the terminal back before the signal ends the program. Fails
+// with std::runtime_error (a French message) without a terminal.
+WindowEnd BrowseWholeTerminal(const HelpFile& file, std::size_t topic,
+                              const WindowSettings& settings, BrowserOptions options,
+                              std::u32string note = {});
+
+// A program's help window, from topic: over its curses screen when it has
+// one (Esc closes it), else over the whole terminal (q quits it too), in
+// the program's locale or, when that is the C locale, the environment's.
+// Fails with std::runtime_error (a French message).
+WindowEnd ShowHelpWindow(const HelpFile& file, std::size_t topic, const WindowSettings& settings,
+                         std::u32string note);
+
+}  // namespace glosaview
+
+#endif
