@@ -28,13 +28,16 @@ class Probe {
       : Tmux(Prepared(Folder), before + "; " + GLOSAHELP_PROBE + " tinyed.hlp " + arguments +
                                    "; echo $? >code && mv code exit-code; sleep 60") {}
 
-  // What the probe noted once the file is there; empty after a few seconds.
+  // What the probe noted, once its line is whole (it makes the file before
+  // it writes the line); what there is after a few seconds.
   std::string Awaited(const std::string& name) const {
     const auto end = steady_clock::now() + std::chrono::seconds(5);
-    while (!Folder.Has(name) && steady_clock::now() < end) {
+    std::string text;
+    while (steady_clock::now() < end) {
+      if (Folder.Has(name) && (text = Folder.Read(name)).ends_with('\n')) return text;
       std::this_thread::sleep_for(milliseconds(20));
     }
-    return Folder.Has(name) ? Folder.Read(name) : "";
+    return text;
   }
 
   ::testing_support::TemporaryDirectory Folder;

@@ -19,17 +19,6 @@ CursesLook LookOf(const glosa_help_look& look) {
   return CursesLook{look.pair, look.attributes};
 }
 
-std::u32string Utf32Of(std::string_view utf8) {
-  std::u32string text;
-  while (!utf8.empty()) {
-    const common::Utf8Character character = common::DecodeUtf8(utf8);
-    // A byte that is no UTF-8 shows as the replacement character.
-    text += character.Length == 0 ? U'\uFFFD' : character.CodePoint;
-    utf8.remove_prefix(character.Length == 0 ? 1 : character.Length);
-  }
-  return text;
-}
-
 glosaview::WindowSettings SettingsOf(const glosa_help_window& window) {
   glosaview::WindowSettings settings;
   settings.Place = {window.column, window.row, window.columns, window.rows};
@@ -53,7 +42,7 @@ glosaview::WindowSettings SettingsOf(const glosa_help_window& window) {
   if (window.close_keys != nullptr && window.close_key_count > 0) {
     settings.CloseKeys.assign(window.close_keys, window.close_keys + window.close_key_count);
   }
-  if (window.status_text != nullptr) settings.StatusText = Utf32Of(window.status_text);
+  if (window.status_text != nullptr) settings.StatusText = common::Utf32Of(window.status_text);
   return settings;
 }
 

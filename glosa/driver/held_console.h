@@ -72,6 +72,7 @@ class HeldConsole : public Host {
   std::optional<FileChange> NextFileChange(int timeout) override {
     return Inner.NextFileChange(timeout);
   }
+  int WatchDescriptor() override { return Inner.WatchDescriptor(); }
   int64_t SteadyMicroseconds() override { return Inner.SteadyMicroseconds(); }
   TimeOfDay LocalTime() override { return Inner.LocalTime(); }
   void ReleaseTemporaries() override { Inner.ReleaseTemporaries(); }

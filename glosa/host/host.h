@@ -170,6 +170,9 @@ class Host {
   // or arriving interrupt ends the run here.
   virtual std::optional<FileChange> NextFileChange(int timeout) = 0;
   static constexpr int NoTimeout = -1;
+  // A descriptor that has something to read when a change may have come,
+  // for a program that waits for other things too; -1 when there is none.
+  virtual int WatchDescriptor() = 0;
   // A clock that only goes forward, in microseconds from any start.
   virtual int64_t SteadyMicroseconds() = 0;
   virtual TimeOfDay LocalTime() = 0;

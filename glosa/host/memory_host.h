@@ -142,6 +142,8 @@ class MemoryHost : public Host {
   std::optional<std::string> ReadInputLine() override;
   HostResult WatchFile(std::string_view name) override;
   std::optional<FileChange> NextFileChange(int timeout) override;
+  // Changes are played, never waited for.
+  int WatchDescriptor() override { return -1; }
   int64_t SteadyMicroseconds() override { return Now; }
   TimeOfDay LocalTime() override;
   void ReleaseTemporaries() override { ++ReleaseCount; }

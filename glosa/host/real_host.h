@@ -64,6 +64,7 @@ class RealHost : public Host {
   std::optional<std::string> ReadInputLine() override;
   HostResult WatchFile(std::string_view name) override;
   std::optional<FileChange> NextFileChange(int timeout) override;
+  int WatchDescriptor() override { return Watcher; }
   int64_t SteadyMicroseconds() override;
   TimeOfDay LocalTime() override;
   void ReleaseTemporaries() override;

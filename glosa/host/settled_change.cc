@@ -8,11 +8,16 @@ namespace glosa {
 FileChange AwaitSettledChange(Host& host) {
   std::optional<FileChange> change;
   while (!change) change = host.NextFileChange(Host::NoTimeout);
-  while (*change != FileChange::Lost) {
-    const int quiet = *change == FileChange::Renamed ? 0 : ChangeQuietMilliseconds;
+  return SettleChange(host, *change);
+}
+
+FileChange SettleChange(Host& host, FileChange first) {
+  FileChange change = first;
+  while (change != FileChange::Lost) {
+    const int quiet = change == FileChange::Renamed ? 0 : ChangeQuietMilliseconds;
     const std::optional<FileChange> next = host.NextFileChange(quiet);
-    if (!next) return *change;
-    change = next;
+    if (!next) return change;
+    change = *next;
   }
   return FileChange::Lost;
 }

@@ -18,6 +18,8 @@ inline constexpr int ChangeQuietMilliseconds = 50;
 // whole at once: only the changes already come are taken with it, so that
 // it is used without a wait.
 FileChange AwaitSettledChange(Host& host);
+// The same from a change already taken: waits for those that follow it.
+FileChange SettleChange(Host& host, FileChange first);
 
 // "[14:03:27] 31 ms", the line that tells when a piece of work that a change
 // brought began and how long it took: the same in every language.

@@ -1,5 +1,6 @@
 #include "glosaview/browser/browser_texts.h"
 
+#include "common/utf8.h"
 #include "text/code_page_850.h"
 
 namespace glosaview::browser_texts {
@@ -98,6 +99,22 @@ std::u32string NoSearch() {
 
 std::u32string NoTopicNamed(std::u32string_view typed) {
   return U"Aucun topic «" + std::u32string(typed) + U"»";
+}
+
+std::u32string Reloaded() {
+  return U"Fichier d'aide relu";
+}
+
+std::u32string ReloadedWithout(std::u32string_view title) {
+  return U"Fichier d'aide relu, sans «" + std::u32string(title) + U"»: premier topic";
+}
+
+std::u32string NotReloaded(std::string_view problem) {
+  return U"Fichier d'aide non relu: " + common::Utf32Of(problem);
+}
+
+std::u32string Unwatched() {
+  return U"Le dossier du fichier d'aide n'est plus surveillé: r le relit";
 }
 
 std::string NoTopics() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -78,6 +79,40 @@ TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
   }
   EXPECT_EQ(folder.Read("exit-code"), "0\n");
   EXPECT_EQ(tmux.Screen().find("EditMenu"), std::string::npos) << tmux.Screen();
+}
+
+// The help file replaced on disk, as GLOSA puts a new one in place: the
+// browser shows the new text at once, at the same topic; a file that
+// cannot be read leaves the old one shown and says why.
+TEST(BrowserTmuxTest, ShowsTheHelpFileReplacedOnDiskAtTheSameTopic) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  const std::string source = testing_support::ExampleSource();
+  const auto compiled = testing_support::CompileWithGlosa(source, "tinyed");
+  folder.Write("tinyed.hlp", compiled.HelpFile);
+  folder.Write("tinyed.pas", compiled.Unit);
+  const TmuxSession tmux(folder.Path().string(),
+                         std::string(GLOSAVIEW_PROGRAM) + " tinyed.hlp Keys");
+  ASSERT_TRUE(tmux.Shows("║ Keys that work everywhere in the editor: "));
+  const auto replace = [&](const std::string& contents) {
+    folder.Write(".tinyed.hlp.new", contents);
+    std::filesystem::rename(folder.At(".tinyed.hlp.new"), folder.At("tinyed.hlp"));
+  };
+
+  std::string edited = source;
+  edited.replace(edited.find("Keys that work everywhere"), 25, "Keys that work in every window");
+  // A longer topic before it, so that its place in the file moves.
+  edited.replace(edited.find("a small text editor"), 7, "a small and quick");
+  replace(testing_support::CompileWithGlosa(edited, "tinyed").HelpFile);
+  ASSERT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
+  EXPECT_TRUE(tmux.Shows(" Fichier d'aide relu", 23));
+  EXPECT_TRUE(tmux.Shows(
+      "╔════════════════════════════════════ Keys ════════════════════════════════════╗", 0));
+
+  replace("ZKQW");
+  ASSERT_TRUE(tmux.Shows("Fichier d'aide non relu: tinyed.hlp, octet 0: fichier de 4 octets"));
+  EXPECT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
+  tmux.Keys({"q"});
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ KeyTable MakeReadingKeys(KeyBinding leave) {
       {Command::PreviousHit, {Typed(U'N')}},
       {Command::Forward, {Named(KeyName::Forward)}, Offer::WhileRoom, U"Alt-→", U"Avancer"},
       std::move(leave),
+      {Command::Reload, {Typed(U'r'), Typed(U'R')}},
       {Command::LineUp, {Named(KeyName::Up)}},
       {Command::LineDown, {Named(KeyName::Down)}},
       {Command::PageUp, {Named(KeyName::PageUp)}},

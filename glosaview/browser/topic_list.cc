@@ -17,7 +17,7 @@ std::string SortKey(const std::string& name) {
 
 }  // namespace
 
-TopicList::TopicList(const HelpFile& file) : File(file) {}
+TopicList::TopicList(const HelpFile& file) : File(&file) {}
 
 std::vector<TopicList::Entry> TopicList::NamedEntries(const HelpFile& file,
                                                       std::vector<bool>& named) {
@@ -56,7 +56,7 @@ std::vector<TopicList::Entry> TopicList::ListTopics(const HelpFile& file) {
 }
 
 bool TopicList::Open(std::size_t topic, ScreenArea area) {
-  if (Entries.empty()) Entries = ListTopics(File);
+  if (Entries.empty()) Entries = ListTopics(*File);
   if (Entries.empty()) return false;
   Area = area;
   Typed.clear();
@@ -154,7 +154,7 @@ void TopicList::Choose(std::size_t entry) {
 std::u32string TopicList::Label(const Entry& entry) const {
   if (!entry.Name.empty()) return browser_texts::Shown(entry.Name);
   if (entry.Context) return browser_texts::ContextTitle(*entry.Context);
-  return browser_texts::UnnumberedTitle(File.Topics[entry.Topic].Offset);
+  return browser_texts::UnnumberedTitle(File->Topics[entry.Topic].Offset);
 }
 
 // Each entry on a bar as wide as the window inside its frame, its number

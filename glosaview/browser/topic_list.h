@@ -58,7 +58,7 @@ class TopicList {
   void Choose(std::size_t entry);
   std::u32string Label(const Entry& entry) const;
 
-  const HelpFile& File;
+  const HelpFile* File;
   ScreenArea Area;
   // Made when the list first opens: a large file has many.
   std::vector<Entry> Entries;

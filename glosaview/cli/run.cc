@@ -51,7 +51,7 @@ class ViewerRun {
     const ViewerOptions options = ParseCommandLine(arguments);
     switch (options.Mode) {
       case ViewerMode::Browse:
-        return Browse(Read(options, ExitFailure), options.Topic, Err);
+        return BrowseFollowing(options);
       case ViewerMode::Help:
         Out << cli_texts::Usage;
         return ExitSuccess;
@@ -143,12 +143,7 @@ class ViewerRun {
 
   HelpFile Read(const ViewerOptions& options, int unreadable, std::ostream& err) {
     try {
-      HelpFile file = ReadHelpFile(RunHost, options.HelpFile);
-      const UnitReading unit = options.NamesFile ? ReadNamedUnit(RunHost, *options.NamesFile)
-                                                 : ReadUnitBeside(RunHost, options.HelpFile);
-      if (unit.Warning) err << *unit.Warning << "\n";
-      file.Names = unit.Names;
-      return file;
+      return ReadWithNames(options, &err);
     } catch (const ReadError& error) {
       err << error.what() << "\n";
       throw RunEnd{unreadable};
@@ -157,6 +152,25 @@ class ViewerRun {
           << "\n";
       throw RunEnd{unreadable};
     }
+  }
+
+  // The help file and its names, the unit's warning said on warnings when
+  // given; fails with ReadError or std::bad_alloc.
+  HelpFile ReadWithNames(const ViewerOptions& options, std::ostream* warnings) {
+    HelpFile file = ReadHelpFile(RunHost, options.HelpFile);
+    const UnitReading unit = options.NamesFile ? ReadNamedUnit(RunHost, *options.NamesFile)
+                                               : ReadUnitBeside(RunHost, options.HelpFile);
+    if (unit.Warning && warnings) *warnings << *unit.Warning << "\n";
+    file.Names = unit.Names;
+    return file;
+  }
+
+  // The browser follows the file on disk, read as at the start; the unit's
+  // warnings would only cover the window.
+  int BrowseFollowing(const ViewerOptions& options) {
+    HelpReload reload(RunHost, options.HelpFile, Read(options, ExitFailure),
+                      [this, &options] { return ReadWithNames(options, nullptr); });
+    return Browse(reload, options.Topic, Err);
   }
 
   // Output that did not reach its place is no success.

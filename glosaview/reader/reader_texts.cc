@@ -37,7 +37,12 @@ std::string ByteCount(int64_t count) {
 
 std::string ErrorLine(std::string_view fileName, std::optional<int64_t> offset,
                       std::string_view problem) {
-  std::string line = "Erreur: " + std::string(fileName);
+  return "Erreur: " + ProblemAt(fileName, offset, problem);
+}
+
+std::string ProblemAt(std::string_view fileName, std::optional<int64_t> offset,
+                      std::string_view problem) {
+  std::string line(fileName);
   if (offset) line += ", octet " + Number(*offset);
   return line + ": " + std::string(problem);
 }

@@ -1,0 +1,52 @@
+#ifndef GLOSAVIEW_BROWSER_HELP_RELOAD_H
+#define GLOSAVIEW_BROWSER_HELP_RELOAD_H
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "glosa/host/host.h"
+#include "glosaview/reader/help_file.h"
+
+namespace glosaview {
+
+// What the watch of a help file has to tell.
+enum class FileNews { None, Changed, Unwatched };
+
+// The help file of a help window, followed on disk: watched through the
+// host, and read anew when it has changed or when the reader asks. The file
+// shown before the last reading is kept as well, for the window to find its
+// place in the new one.
+class HelpReload {
+ public:
+  // Reads the file and its names as they stand; fails with ReadError or
+  // std::bad_alloc.
+  using ReadFile = std::function<HelpFile()>;
+
+  // Watches the file called name, shown first as file; a watch that cannot
+  // begin leaves the reading that the reader asks for.
+  HelpReload(glosa::Host& host, const std::string& name, HelpFile file, ReadFile read);
+
+  const HelpFile& File() const { return *Shown; }
+  // What the wait for keys may end on too; -1 when nothing is watched.
+  int WakeDescriptor() const;
+  // Takes what the watch saw: a change, once those close behind it have
+  // come too (see SettleChange), or the news that the file is watched no
+  // longer.
+  FileNews TakeNews();
+  // Reads the file anew: nothing once File is the new one; else why it
+  // could not be read (UTF-8), and File is as it was.
+  std::optional<std::string> ReadAgain();
+
+ private:
+  glosa::Host& FileHost;
+  ReadFile Read;
+  bool Watching = false;
+  std::unique_ptr<HelpFile> Shown;
+  std::unique_ptr<HelpFile> Before;
+};
+
+}  // namespace glosaview
+
+#endif
