@@ -188,6 +188,7 @@ static void test_no_help(void) {
   CHECK(glosa_help_unit_warning(NULL) == NULL);
   CHECK(glosa_help_show(NULL, 3, NULL) == -1);
   CHECK_TEXT(glosa_help_error(NULL), "");
+  CHECK(glosa_help_follow_file(NULL, 1) == -1);
   glosa_help_close(NULL);
   glosa_help_default_window(NULL);
 }
@@ -250,7 +251,7 @@ int main(void) {
   char demo[DEMO_SIZE];
   glosa_help* help;
   make_demo(demo);
-  CHECK_TEXT(glosa_help_version(), "1.0.0");
+  CHECK_TEXT(glosa_help_version(), "1.1.0");
   help = glosa_help_open_memory(demo, DEMO_SIZE, demo_unit, NULL, 0);
   CHECK(help != NULL);
   if (help != NULL) {
@@ -258,6 +259,8 @@ int main(void) {
     test_out_of_range(help);
     test_names(help);
     test_layout(help);
+    /* Bytes in memory have no file on disk to follow. */
+    CHECK(glosa_help_follow_file(help, 1) == -1);
     glosa_help_close(help);
   }
   test_without_names(demo);

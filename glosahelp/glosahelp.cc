@@ -90,24 +90,32 @@ glosa_help* Open(std::string_view name, Read read, char* error, std::size_t erro
 extern "C" {
 
 const char* glosa_help_version(void) {
-  return "1.0.0";
+  return "1.1.0";
 }
 
 glosa_help* glosa_help_open(const char* help_path, const char* unit_path, char* error,
                             size_t error_size) {
   WriteMessage(error, error_size, "");
   if (help_path == nullptr) return nullptr;
-  return Open(
+  std::optional<std::string> helpPath;
+  std::optional<std::string> unitPath;
+  glosa_help* help = Open(
       help_path,
       [&] {
+        helpPath = help_path;
+        if (unit_path != nullptr) unitPath = unit_path;
         glosa::RealHost host;
-        glosaview::HelpFile file = glosaview::ReadHelpFile(host, help_path);
-        glosaview::UnitReading unit = unit_path != nullptr
-                                          ? glosaview::ReadNamedUnit(host, unit_path)
-                                          : glosaview::ReadUnitBeside(host, help_path);
-        return Opened{std::move(file), std::move(unit)};
+        Opened opened;
+        opened.File = glosahelp::ReadWithNames(host, *helpPath, unitPath, opened.Unit.Warning);
+        opened.Unit.Names = std::move(opened.File.Names);
+        return opened;
       },
       error, error_size);
+  if (help != nullptr) {
+    help->HelpPath = std::move(helpPath);
+    help->UnitPath = std::move(unitPath);
+  }
+  return help;
 }
 
 glosa_help* glosa_help_open_memory(const void* data, size_t size, const char* unit_text,
@@ -296,6 +304,12 @@ int glosa_help_show(glosa_help* help, unsigned context, const struct glosa_help_
 
 const char* glosa_help_error(const glosa_help* help) {
   return help == nullptr ? "" : help->Error.c_str();
+}
+
+int glosa_help_follow_file(glosa_help* help, int follow) {
+  if (help == nullptr || !help->HelpPath) return -1;
+  help->Follows = follow != 0;
+  return 0;
 }
 
 }  // extern "C"

@@ -27,7 +27,7 @@ extern "C" {
 #endif
 
 #define GLOSA_HELP_VERSION_MAJOR 1
-#define GLOSA_HELP_VERSION_MINOR 0
+#define GLOSA_HELP_VERSION_MINOR 1
 #define GLOSA_HELP_VERSION_PATCH 0
 
 /* Room enough for any message of glosa_help_open with a file name of a few
@@ -40,7 +40,7 @@ extern "C" {
 /* An open help file. */
 typedef struct glosa_help glosa_help;
 
-/* "1.0.0": the version of the library the program runs with. */
+/* "1.1.0": the version of the library the program runs with. */
 const char* glosa_help_version(void);
 
 /* Reads and checks the help file, and the names of the unit GLOSA wrote
@@ -243,6 +243,20 @@ int glosa_help_show(glosa_help* help, unsigned context, const struct glosa_help_
 /* What the last glosa_help_show could not do, in UTF-8; "" after one that
  * succeeded. */
 const char* glosa_help_error(const glosa_help* help);
+
+/* With follow 1, glosa_help_show follows the help file on disk while its
+ * window is open, as glosaview's browser does: when a new file takes its
+ * place (as glosa puts it there), the window reads it and shows it at the
+ * same topic, and its status line says so (over a program's screen within
+ * a quarter of a second, over the whole terminal at once); a file that
+ * cannot be read leaves the one shown, and the status line says why; r
+ * reads the file anew by hand. The help then holds the file last read:
+ * its counts and texts are those of the new file, and every text handed
+ * out before stays valid until the help is closed; glosa_help_unit_warning
+ * still tells of the unit read by glosa_help_open. With follow 0 (as a
+ * help opens), the window shows the help as it holds it. Returns 0, or -1
+ * for a help not opened from a file (glosa_help_open_memory, or NULL). */
+int glosa_help_follow_file(glosa_help* help, int follow);
 
 #ifdef __cplusplus
 }

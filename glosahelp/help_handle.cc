@@ -5,16 +5,50 @@
 
 #include "common/utf8.h"
 #include "glosaview/browser/window_title.h"
+#include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/unit_names.h"
 #include "text/code_page_850.h"
 
 namespace glosahelp {
 
+namespace {
+
+// Room for the texts of the file held, made as they are asked for.
+void MakeRoomForTexts(glosa_help& help) {
+  help.Titles.resize(help.File.Topics.size());
+  if (help.File.Names) help.Names.resize(help.File.Names->Constants().size());
+}
+
+}  // namespace
+
 glosa_help* NewHelp(glosaview::HelpFile file, std::optional<std::string> unitWarning) {
-  auto help =
-      std::make_unique<glosa_help>(glosa_help{std::move(file), std::move(unitWarning), {}, {}, {}});
-  help->Titles.resize(help->File.Topics.size());
-  if (help->File.Names) help->Names.resize(help->File.Names->Constants().size());
+  auto help = std::make_unique<glosa_help>();
+  help->File = std::move(file);
+  help->UnitWarning = std::move(unitWarning);
+  MakeRoomForTexts(*help);
   return help.release();
+}
+
+glosaview::HelpFile ReadWithNames(glosa::Host& host, const std::string& helpPath,
+                                  const std::optional<std::string>& unitPath,
+                                  std::optional<std::string>& warning) {
+  glosaview::HelpFile file = glosaview::ReadHelpFile(host, helpPath);
+  glosaview::UnitReading unit = unitPath ? glosaview::ReadNamedUnit(host, *unitPath)
+                                         : glosaview::ReadUnitBeside(host, helpPath);
+  file.Names = std::move(unit.Names);
+  warning = std::move(unit.Warning);
+  return file;
+}
+
+// Moving the file and the texts moves none of the bytes handed out: they
+// stay where the containers' elements are.
+void Adopt(glosa_help& help, glosaview::HelpFile file) {
+  help.Retired.push_back(
+      RetiredFile{std::move(help.File), std::move(help.Titles), std::move(help.Names)});
+  help.File = std::move(file);
+  help.Titles.clear();
+  help.Names.clear();
+  MakeRoomForTexts(help);
 }
 
 const std::string& TitleOf(glosa_help& help, std::size_t topic) {

@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -180,6 +181,29 @@ TEST(HelpWindowTmuxTest, ACharacterThatClosesTheWindowIsTextInAPrompt) {
   ASSERT_TRUE(tmux.Shows("Échap Fermer"));
   tmux.Keys({"h"});
   EXPECT_TRUE(tmux.ShowsExactly(before));
+}
+
+// A help that follows its file: a new file put in its place shows in the
+// open window at the same topic, and the help holds it from then on.
+TEST(HelpWindowTmuxTest, AWindowThatFollowsTheFileShowsTheNewOne) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  const Probe probe("9 follow");
+  const auto& tmux = probe.Tmux;
+  ASSERT_TRUE(tmux.Shows("ready", 23));
+  tmux.Keys({"F1"});
+  ASSERT_TRUE(tmux.Shows(TitleRow("Keys"), 1));
+  std::string source = glosaview::testing_support::ExampleSource();
+  source.replace(source.find("Keys that work everywhere"), 25, "Keys that work in every window");
+  probe.Folder.Write(".tinyed.hlp.new",
+                     glosaview::testing_support::CompileWithGlosa(source, "tinyed").HelpFile);
+  std::filesystem::rename(probe.Folder.At(".tinyed.hlp.new"), probe.Folder.At("tinyed.hlp"));
+  ASSERT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
+  EXPECT_TRUE(tmux.Shows("22 Fichier d'aide relu"));
+  tmux.Keys({"F1"});
+  EXPECT_EQ(probe.Awaited("probe.log"), "help returned 9 ()\n");
+  tmux.Keys({"F1"});
+  ASSERT_TRUE(tmux.Shows(TitleRow("Keys"), 1));
+  EXPECT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
 }
 
 TEST(HelpWindowTmuxTest, AContextWithoutATopicOpensTheFirstAndSaysSo) {

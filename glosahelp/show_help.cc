@@ -5,7 +5,9 @@
 #include <string>
 
 #include "common/utf8.h"
+#include "glosa/host/real_host.h"
 #include "glosaview/browser/browser_texts.h"
+#include "glosaview/browser/help_reload.h"
 #include "glosaview/browser/help_window.h"
 #include "glosaview/browser/window_settings.h"
 
@@ -68,10 +70,27 @@ Shown Show(glosa_help& help, unsigned context, const glosa_help_window* window) 
   glosa_help_default_window(&defaults);
   const glosaview::WindowSettings settings = SettingsOf(window != nullptr ? *window : defaults);
   const std::optional<std::size_t> topic = TopicOf(file, context);
+  std::optional<glosa::RealHost> host;
+  std::optional<glosaview::HelpReload> reload;
+  if (help.Follows) {
+    host.emplace();
+    reload.emplace(*host, *help.HelpPath, file, [&help, &host] {
+      std::optional<std::string> warning;
+      return ReadWithNames(*host, *help.HelpPath, help.UnitPath, warning);
+    });
+  }
   const glosaview::WindowEnd end = glosaview::ShowHelpWindow(
       file, topic.value_or(0), settings,
-      topic ? std::u32string() : glosaview::browser_texts::FirstTopicInstead(context));
-  return Shown{ContextOfTopic(file, end.Last.Topic, context), end.StopSignal};
+      topic ? std::u32string() : glosaview::browser_texts::FirstTopicInstead(context),
+      reload ? &*reload : nullptr);
+  const glosaview::HelpFile& last = reload ? reload->File() : file;
+  const Shown shown{ContextOfTopic(last, end.Last.Topic, context), end.StopSignal};
+  if (reload) {
+    if (std::unique_ptr<glosaview::HelpFile> read = reload->TakeFileRead()) {
+      Adopt(help, std::move(*read));
+    }
+  }
+  return shown;
 }
 
 }  // namespace glosahelp

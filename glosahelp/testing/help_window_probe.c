@@ -15,6 +15,7 @@
  *   close=CODE   another key that opens help and closes it (a number)
  *   status=TEXT  the window's status line
  *   nocurses     no screen of its own: the help takes the whole terminal
+ *   follow       the window follows the help file on disk
  */
 #include <locale.h>
 #include <ncursesw/curses.h>
@@ -32,6 +33,7 @@ struct options {
   int nocolours;
   int looks;
   int nocurses;
+  int follow;
   int close_key;
   const char* place;
   const char* status;
@@ -48,6 +50,7 @@ static struct options read_options(int argc, char** argv) {
     if (strcmp(argv[i], "nocolours") == 0) options.nocolours = 1;
     if (strcmp(argv[i], "looks") == 0) options.looks = 1;
     if (strcmp(argv[i], "nocurses") == 0) options.nocurses = 1;
+    if (strcmp(argv[i], "follow") == 0) options.follow = 1;
     if (strncmp(argv[i], "close=", 6) == 0) options.close_key = atoi(argv[i] + 6);
     if (strncmp(argv[i], "place=", 6) == 0) options.place = argv[i] + 6;
     if (strncmp(argv[i], "status=", 7) == 0) options.status = argv[i] + 7;
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
   }
   context = (unsigned)atoi(argv[2]);
   options = read_options(argc, argv);
+  if (options.follow && glosa_help_follow_file(help, 1) != 0) return 3;
   if (options.nocurses) return without_curses(help, context, &options);
   close[0] = options.close_key;
 

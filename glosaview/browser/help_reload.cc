@@ -9,11 +9,9 @@
 
 namespace glosaview {
 
-HelpReload::HelpReload(glosa::Host& host, const std::string& name, HelpFile file, ReadFile read)
-    : FileHost(host),
-      Read(std::move(read)),
-      Watching(host.WatchFile(name).Ok()),
-      Shown(std::make_unique<HelpFile>(std::move(file))) {}
+HelpReload::HelpReload(glosa::Host& host, const std::string& name, const HelpFile& file,
+                       ReadFile read)
+    : FileHost(host), Read(std::move(read)), Watching(host.WatchFile(name).Ok()), Shown(&file) {}
 
 int HelpReload::WakeDescriptor() const {
   return Watching ? FileHost.WatchDescriptor() : -1;
@@ -31,7 +29,8 @@ FileNews HelpReload::TakeNews() {
 std::optional<std::string> HelpReload::ReadAgain() {
   try {
     auto read = std::make_unique<HelpFile>(Read());
-    Before = std::exchange(Shown, std::move(read));
+    Shown = read.get();
+    Before = std::exchange(Latest, std::move(read));
     return std::nullopt;
   } catch (const ReadError& error) {
     return reader_texts::ProblemAt(error.FileName(), error.Offset(), error.Problem());

@@ -29,14 +29,17 @@ MemoryHost::PlayedChange Saved(int64_t milliseconds, FileChange change, std::str
 
 class HelpReloadTest : public testing::Test {
  protected:
-  HelpReloadTest() { Host.AddFile("DEMO.HLP", Compiled("First.")); }
+  HelpReloadTest() {
+    Host.AddFile("DEMO.HLP", Compiled("First."));
+    First = ReadHelpFile(Host, "demo.hlp");
+  }
 
   HelpReload Follow() {
-    return HelpReload(Host, "demo.hlp", ReadHelpFile(Host, "demo.hlp"),
-                      [this] { return ReadHelpFile(Host, "demo.hlp"); });
+    return HelpReload(Host, "demo.hlp", *First, [this] { return ReadHelpFile(Host, "demo.hlp"); });
   }
 
   MemoryHost Host;
+  std::optional<HelpFile> First;
 };
 
 // Each save is one change, once the writes close behind it have come; a
@@ -66,6 +69,10 @@ TEST_F(HelpReloadTest, ReadsTheFileAnewAfterEachSettledChange) {
   EXPECT_EQ(reload.WakeDescriptor(), -1);
   EXPECT_EQ(reload.ReadAgain(), std::nullopt);
   EXPECT_EQ(TopicText(reload.File().Topics[0]), "Third. ");
+  const std::unique_ptr<HelpFile> last = reload.TakeFileRead();
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(TopicText(last->Topics[0]), "Third. ");
+  EXPECT_EQ(TopicText(First->Topics[0]), "First. ");
 }
 
 TEST_F(HelpReloadTest, AFileThatCannotBeWatchedIsStillReadWhenAsked) {

@@ -168,7 +168,8 @@ class ViewerRun {
   // The browser follows the file on disk, read as at the start; the unit's
   // warnings would only cover the window.
   int BrowseFollowing(const ViewerOptions& options) {
-    HelpReload reload(RunHost, options.HelpFile, Read(options, ExitFailure),
+    const HelpFile first = Read(options, ExitFailure);
+    HelpReload reload(RunHost, options.HelpFile, first,
                       [this, &options] { return ReadWithNames(options, nullptr); });
     return Browse(reload, options.Topic, Err);
   }
