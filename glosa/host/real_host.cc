@@ -499,6 +499,7 @@ HostResult RealHost::WatchFile(std::string_view name) {
   WatchedFolder = watch;
   WatchedName = entry;
   Changes.clear();
+  WrittenUnclosed = false;
   return Success(0);
 }
 
@@ -559,15 +560,30 @@ void RealHost::TakeChanges() {
     } else if (event->mask & (IN_IGNORED | IN_DELETE_SELF)) {
       Changes.push_back(FileChange::Lost);
     } else if (event->len > 0 && SameLetters(event->name, WatchedName)) {
-      if (event->mask & IN_MOVED_TO) {
-        Changes.push_back(FileChange::Renamed);
-      } else if (event->mask & IN_CLOSE_WRITE) {
-        Changes.push_back(FileChange::Written);
-      } else {
-        Changes.push_back(FileChange::Touched);
-      }
+      TakeChange(event->mask);
     }
   }
+}
+
+// Only what may change the bytes under the name counts: the other half of
+// an exchange (the file before moves away as the new one takes its name,
+// as GLOSA puts its outputs in place) does not, nor a descriptor open for
+// writing that is closed without a write.
+void RealHost::TakeChange(uint32_t mask) {
+  if (mask & IN_MOVED_TO) {
+    Changes.push_back(FileChange::Renamed);
+    WrittenUnclosed = false;
+    return;
+  }
+  if ((mask & IN_MOVED_FROM) && !Changes.empty() && Changes.back() == FileChange::Renamed) {
+    return;
+  }
+  if (mask & (IN_MODIFY | IN_CREATE)) WrittenUnclosed = true;
+  if (mask & IN_CLOSE_WRITE) {
+    if (std::exchange(WrittenUnclosed, false)) Changes.push_back(FileChange::Written);
+    return;
+  }
+  Changes.push_back(FileChange::Touched);
 }
 
 int64_t RealHost::SteadyMicroseconds() {

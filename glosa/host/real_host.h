@@ -87,6 +87,7 @@ class RealHost : public Host {
   bool AwaitWatch(int timeout);
   // Takes the changes of the watched file from what the watch has read.
   void TakeChanges();
+  void TakeChange(uint32_t mask);
 
   bool ConvertToUtf8;
   // Console output not written yet: room for the reports of a large run.
@@ -100,6 +101,8 @@ class RealHost : public Host {
   int WatchedFolder = -1;
   std::string WatchedName;
   std::deque<FileChange> Changes;
+  // Bytes written under the name that no close has followed yet.
+  bool WrittenUnclosed = false;
 };
 
 // The path a name reaches on the file system: separators made '/', and each

@@ -80,6 +80,23 @@ TEST_F(RealHostWatch, EachWayOfSavingEndsInItsOwnChange) {
 
 // The name is found as Open finds it, and a save under any letter case of
 // it is a save of it.
+// GLOSA's way: the new file swapped with the old one in one step, the old
+// one removed, the new one's last descriptor closed after that.
+TEST_F(RealHostWatch, AnExchangeIsOneRenameAndACloseWithoutAWriteIsNothing) {
+  WriteInPlace("demo.hlp", "old");
+  WriteInPlace(".demo.hlp.tmp", "new");
+  const int held = open(At(".demo.hlp.tmp").c_str(), O_RDWR);
+  ASSERT_TRUE(FileHost.WatchFile(At("demo.hlp")).Ok());
+  ASSERT_EQ(renameat2(AT_FDCWD, At(".demo.hlp.tmp").c_str(), AT_FDCWD, At("demo.hlp").c_str(),
+                      RENAME_EXCHANGE),
+            0);
+  std::filesystem::remove(At(".demo.hlp.tmp"));
+  close(held);
+  EXPECT_EQ(Queued(), Changes{FileChange::Renamed});
+  close(open(At("demo.hlp").c_str(), O_WRONLY));
+  EXPECT_EQ(Queued(), Changes{});
+}
+
 TEST_F(RealHostWatch, NamesMatchAsTheHostFindsThem) {
   std::filesystem::create_directory(At("Doc"));
   WriteInPlace("Doc/Demo.txt", "first");
