@@ -22,6 +22,17 @@ inline void AppendUtf8(std::string& text, char32_t codePoint) {
   }
 }
 
+// The character's name in the Unicode standard's notation: "U+20AC",
+// "U+1F600".
+inline std::string CodePointName(char32_t codePoint) {
+  constexpr std::string_view Digits = "0123456789ABCDEF";
+  std::string hex;
+  for (char32_t rest = codePoint; rest != 0 || hex.size() < 4; rest >>= 4) {
+    hex.insert(hex.begin(), Digits[rest & 0xF]);
+  }
+  return "U+" + hex;
+}
+
 // One character read from the start of some UTF-8 bytes.
 struct Utf8Character {
   char32_t CodePoint = 0;

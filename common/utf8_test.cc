@@ -96,5 +96,13 @@ TEST(Utf32OfTest, DecodesEveryCharacterAndReplacesWhatIsNoUtf8) {
             U"a\uFFFD\uFFFDb");
 }
 
+TEST(CodePointNameTest, HasAtLeastFourDigitsInCapitals) {
+  EXPECT_EQ(CodePointName(0), "U+0000");
+  EXPECT_EQ(CodePointName(U'\t'), "U+0009");
+  EXPECT_EQ(CodePointName(U'\u20AC'), "U+20AC");
+  EXPECT_EQ(CodePointName(U'\U0001F600'), "U+1F600");
+  EXPECT_EQ(CodePointName(0x10FFFF), "U+10FFFF");
+}
+
 }  // namespace
 }  // namespace common

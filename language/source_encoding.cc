@@ -75,7 +75,7 @@ SourceEncoding EncodingOf(std::string_view source) {
   return EncodingOf(source.starts_with(Utf8ByteOrderMark), scanner);
 }
 
-LineConversion Utf8LineToCp850(std::string_view utf8, std::string& cp850, std::size_t maxLength) {
+ConvertedLine Utf8LineToCp850(std::string_view utf8, std::string& cp850, std::size_t maxLength) {
   cp850.clear();
   while (!utf8.empty()) {
     const std::size_t ascii = AsciiPrefix(utf8);
@@ -83,18 +83,18 @@ LineConversion Utf8LineToCp850(std::string_view utf8, std::string& cp850, std::s
     utf8.remove_prefix(ascii);
     if (cp850.size() > maxLength) {
       cp850.resize(maxLength);
-      return LineConversion::TooLong;
+      return {LineConversion::TooLong};
     }
     if (utf8.empty()) break;
     const common::Utf8Character character = common::DecodeUtf8(utf8);
-    if (character.Length == 0) return LineConversion::IllFormed;
+    if (character.Length == 0) return {LineConversion::IllFormed};
     const std::optional<char> byte = Cp850FromCodePoint(character.CodePoint);
-    if (!byte) return LineConversion::MissingCharacter;
-    if (cp850.size() == maxLength) return LineConversion::TooLong;
+    if (!byte) return {LineConversion::MissingCharacter, character.CodePoint};
+    if (cp850.size() == maxLength) return {LineConversion::TooLong};
     cp850 += *byte;
     utf8.remove_prefix(character.Length);
   }
-  return LineConversion::Done;
+  return {LineConversion::Done};
 }
 
 }  // namespace glosa

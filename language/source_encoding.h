@@ -45,10 +45,17 @@ SourceEncoding EncodingOf(std::string_view source);
 
 enum class LineConversion { Done, MissingCharacter, IllFormed, TooLong };
 
+struct ConvertedLine {
+  LineConversion Outcome = LineConversion::Done;
+  // The character the code page lacks, where the conversion stopped at one.
+  char32_t Missing = 0;
+};
+
 // Converts a line of UTF-8 to code page 850 in cp850, up to the first
 // character the code page lacks, the first ill-formed sequence or the first
-// character past maxLength, whichever comes first.
-LineConversion Utf8LineToCp850(std::string_view utf8, std::string& cp850, std::size_t maxLength);
+// character past maxLength, whichever comes first: cp850 then holds the
+// characters before it.
+ConvertedLine Utf8LineToCp850(std::string_view utf8, std::string& cp850, std::size_t maxLength);
 
 }  // namespace glosa
 

@@ -71,6 +71,7 @@ TEST(Utf8LineToCp850Test, StopsAtTheFirstCharacterItCannotTake) {
     std::string Utf8;
     LineConversion Expected;
     std::string Converted;
+    char32_t Missing = 0;
   } cases[] = {
       {"Entr\xC3\xA9"
        "e\xC2\xA0\xE2\x96\x91",
@@ -80,13 +81,16 @@ TEST(Utf8LineToCp850Test, StopsAtTheFirstCharacterItCannotTake) {
       {"abcdefgh", LineConversion::Done, "abcdefgh"},
       {"abcdefghi", LineConversion::TooLong, "abcdefgh"},
       {"abcdefg\xC3\xA9\xC3\xA9", LineConversion::TooLong, "abcdefg\x82"},
-      {"a\xE2\x82\xAC", LineConversion::MissingCharacter, "a"},
+      {"a\xE2\x82\xAC", LineConversion::MissingCharacter, "a", U'\u20AC'},
+      {"\xC3\xA9\xF0\x9F\x98\x80\xC3\xA9", LineConversion::MissingCharacter, "\x82", U'\U0001F600'},
       {"a\xC3", LineConversion::IllFormed, "a"},
       {"\xC0\x80", LineConversion::IllFormed, ""},
   };
   for (const auto& c : cases) {
     std::string converted = "old";
-    EXPECT_EQ(Utf8LineToCp850(c.Utf8, converted, 8), c.Expected) << testing::PrintToString(c.Utf8);
+    const ConvertedLine line = Utf8LineToCp850(c.Utf8, converted, 8);
+    EXPECT_EQ(line.Outcome, c.Expected) << testing::PrintToString(c.Utf8);
+    EXPECT_EQ(line.Missing, c.Missing) << testing::PrintToString(c.Utf8);
     EXPECT_EQ(converted, c.Converted) << testing::PrintToString(c.Utf8);
   }
 }

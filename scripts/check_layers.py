@@ -41,6 +41,9 @@ LAYERS = {
     "glosaview/cli": ["glosaview/*"],
     # The C interface of the reader and the help window, for programs.
     "glosahelp": ["glosaview/browser"],
+    # The example programs, on nothing of the project: they build against the
+    # installed library, as programs outside it do.
+    "examples": [],
     # The Pascal unit includes nothing of C++; its tests hold it against the
     # viewer and compile help sources with the compiler.
     "pascal": [],
@@ -59,6 +62,10 @@ TEST_EXTRA_LAYERS = {
     "glosahelp": ["glosaview/cli", "glosa/driver"],
     "pascal": ["glosaview/cli", "glosa/driver"],
 }
+
+# Layers whose programs build outside the project, by their own make files:
+# a header of their own (one their build writes) is named from their folder.
+OUTSIDE_PROJECTS = ("examples",)
 
 SOURCE_SUFFIXES = (".h", ".c", ".cc", ".hpp", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
@@ -141,6 +148,8 @@ def CheckFile(root, path):
                     offences.append(f"{where} only tests may include <{included}>")
                 continue
             target = Resolve(root, included)
+            if target is None and layer in OUTSIDE_PROJECTS and not IsTest(path):
+                continue
             if target is None:
                 offences.append(f'{where} "{included}" is not a path from the repository root')
                 continue

@@ -103,6 +103,12 @@ CASES = [
     ("glosa/host/a.cc", '"../host/host.h"',
      'glosa/host/a.cc:1: "../host/host.h" is not a path from the repository root'),
     ("glosa/extra/a.cc", '"glosa/host/host.h"', "glosa/extra/a.cc: belongs to no layer"),
+    ("examples/app/app.c", '"apphelp.h"', None),
+    ("examples/app/app.c", '"common/utf8.h"',
+     "examples/app/app.c:1: examples may not include common/utf8.h (common)"),
+    ("examples/app/app_test.cc", '"testing/run_end.h"', None),
+    ("examples/app/app_test.cc", '"apphelp.h"',
+     'examples/app/app_test.cc:1: "apphelp.h" is not a path from the repository root'),
 ]
 
 

@@ -152,9 +152,12 @@ inline constexpr WarningMessage<File> TemporaryLeft{"temporary-not-removed",
 // page 850 cannot.
 inline constexpr ErrorMessage<> LineTooLong{"line-too-long", "Ligne de plus de 253 caract\x8Ares.",
                                             "Line of more than 253 characters."};
-inline constexpr ErrorMessage<> MissingCharacter{"character-not-in-code-page",
-                                                 "Caract\x8Are absent de la page de code 850.",
-                                                 "Character missing from code page 850."};
+// The character (as the report can show it), its code point ("U+20AC") and
+// its column.
+inline constexpr ErrorMessage<SystemText, Text, Number> MissingCharacter{
+    "character-not-in-code-page",
+    "Caract\x8Are \xAE %s \xAF (%s), colonne %d, absent de la page de code 850.",
+    "Character \"%s\" (%s), column %d, missing from code page 850."};
 inline constexpr ErrorMessage<> IllFormedUtf8{"invalid-utf8", "S\x82quence UTF-8 invalide.",
                                               "Invalid UTF-8 sequence."};
 
@@ -174,6 +177,23 @@ inline constexpr ErrorMessage<Text> Redefinition{"redefinition",
                                                  "Red\x82"
                                                  "finition de %s",
                                                  "Redefinition of %s"};
+// What the compiler drops, and the names a Pascal compiler would refuse in
+// the unit: warned of as the header, or the unit's name, is read.
+inline constexpr WarningMessage<Text> HeaderRestIgnored{"header-rest-ignored",
+                                                        "Suite de l'en-t\x88te ignor\x82"
+                                                        "e: \"%s\"",
+                                                        "Rest of the header ignored: \"%s\""};
+// The name, the code points of its characters, the name again.
+inline constexpr WarningMessage<Text, Text, Text> NameNotIdentifier{
+    "name-not-identifier", "Nom \"%s\" (%s): la constante hc%s n'est pas un identificateur Pascal",
+    "Name \"%s\" (%s): the constant hc%s is not a Pascal identifier"};
+inline constexpr WarningMessage<> TextBeforeFirstHeader{
+    "text-before-first-topic", "Texte avant le premier en-t\x88te .topic: aucun nom n'y m\x8Ane",
+    "Text before the first .topic header: no name leads to it"};
+// The unit's file, then the name it gives the unit.
+inline constexpr WarningMessage<File, File> UnitNameNotIdentifier{
+    "unit-name-not-identifier", "Unit\x82 %s: son nom \"%s\" n'est pas un identificateur Pascal",
+    "Unit %s: its name \"%s\" is not a Pascal identifier"};
 // Two topics with one context number, two constants with one identifier:
 // the later name, then the earlier.
 inline constexpr WarningMessage<Number, Text, Text> SharedContextNumber{
@@ -207,14 +227,41 @@ inline constexpr WarningMessage<Text> UnresolvedReference{"unresolved-reference"
 
 // Every kind of report, for the tools that know them by their identifiers.
 inline constexpr auto AllMessages = std::to_array<const MessageKind*>({
-    &UnknownOption,       &MissingOptionValue, &MemoryOverflow,      &RuntimeFailure,
-    &WarningsAreErrors,   &MissingSource,      &FileError,           &CreateFailed,
-    &OpenFailed,          &DiskFull,           &InternalError,       &OutputIsSource,
-    &SameOutputs,         &ReservedName,       &TemporaryLeft,       &WatchFailed,
-    &LineTooLong,         &MissingCharacter,   &IllFormedUtf8,       &TopicDefinitionExpected,
-    &NumberExpected,      &TopicExpected,      &ContextTooLarge,     &Redefinition,
-    &SharedContextNumber, &SharedIdentifier,   &UnfinishedReference, &ParagraphTooLong,
-    &TopicTextTooLong,    &TooManyReferences,  &UnresolvedReference,
+    &UnknownOption,
+    &MissingOptionValue,
+    &MemoryOverflow,
+    &RuntimeFailure,
+    &WarningsAreErrors,
+    &MissingSource,
+    &FileError,
+    &CreateFailed,
+    &OpenFailed,
+    &DiskFull,
+    &InternalError,
+    &OutputIsSource,
+    &SameOutputs,
+    &ReservedName,
+    &TemporaryLeft,
+    &WatchFailed,
+    &LineTooLong,
+    &MissingCharacter,
+    &IllFormedUtf8,
+    &TopicDefinitionExpected,
+    &NumberExpected,
+    &TopicExpected,
+    &ContextTooLarge,
+    &Redefinition,
+    &HeaderRestIgnored,
+    &NameNotIdentifier,
+    &TextBeforeFirstHeader,
+    &UnitNameNotIdentifier,
+    &SharedContextNumber,
+    &SharedIdentifier,
+    &UnfinishedReference,
+    &ParagraphTooLong,
+    &TopicTextTooLong,
+    &TooManyReferences,
+    &UnresolvedReference,
 });
 
 }  // namespace glosa::messages

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "testing/child_process.h"
@@ -46,6 +47,40 @@ TEST_P(PascalClientTest, ProgramUsesTheDefaultUnitByItsName) {
 
 INSTANTIATE_TEST_SUITE_P(UnitNames, PascalClientTest,
                          testing::Values("plume", "documentation_editeur"));
+
+struct RefusedUnitCase {
+  std::string Name;
+  std::string Source;
+  bool Warned;
+  friend void PrintTo(const RefusedUnitCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class RefusedUnitTest : public testing::TestWithParam<RefusedUnitCase> {};
+
+// GLOSA warns of a unit exactly when the Pascal compiler refuses it.
+TEST_P(RefusedUnitTest, TheCompilerRefusesTheUnitsWarnedOf) {
+  const std::optional<std::filesystem::path> compiler = FindOnPath("fpc");
+  if (!compiler) GTEST_SKIP() << "fpc, the Pascal compiler, is not installed";
+  const RefusedUnitCase& c = GetParam();
+  TemporaryDirectory directory;
+  directory.Write(c.Name + ".txt", c.Source);
+  const ChildEnd run =
+      RunProgram({GLOSA_BINARY, "--no-wait", c.Name + ".txt"}, ChildOptions().In(directory.Path()));
+  ASSERT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Output.find("Attention: ") != std::string::npos, c.Warned) << run.Output;
+  const ChildEnd build =
+      RunProgram({compiler->string(), c.Name + ".pas"}, ChildOptions().In(directory.Path()));
+  EXPECT_EQ(build.ExitCode != 0, c.Warned) << build.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, RefusedUnitTest,
+                         testing::Values(RefusedUnitCase{"my.help", ".topic A\r\n", false},
+                                         RefusedUnitCase{"absolute", ".topic A\r\n", false},
+                                         RefusedUnitCase{"begin", ".topic A\r\n", true},
+                                         RefusedUnitCase{"mon aide", ".topic A\r\n", true},
+                                         RefusedUnitCase{"v1.2", ".topic A\r\n", true},
+                                         RefusedUnitCase{"plume", ".topic A, $\r\n", true},
+                                         RefusedUnitCase{"plume", ".topic 2abc, _\r\n", false}));
 
 }  // namespace
 }  // namespace glosa

@@ -174,21 +174,28 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("text":"Unfinished topic reference."}]})"
                    "\n"},
         // Columns count characters, in a UTF-8 source too.
+        // The console, in code page 850, cannot show the character: its code
+        // point names it.
         LayoutCase{"ACharacterOutsideTheCodePage",
                    {{"DEMO.TXT", ".topic A\nPrix: 5 \xE2\x82\xAC, \xC3\xA0 voir\n"}},
                    {"DEMO"},
                    1,
-                   "Erreur: DEMO.TXT(2): Caract\x8Are absent de la page de code 850.\r\n",
-                   "Error: DEMO.TXT(2): Character missing from code page 850.\r\n",
-                   "DEMO.TXT:2:9: error: Caractère absent de la page de code 850.\n",
-                   "DEMO.TXT:2:9: error: Character missing from code page 850.\n",
+                   "Erreur: DEMO.TXT(2): Caract\x8Are \xAE ? \xAF (U+20AC), colonne 9, absent de "
+                   "la page de code 850.\r\n",
+                   "Error: DEMO.TXT(2): Character \"?\" (U+20AC), column 9, missing from code page "
+                   "850.\r\n",
+                   "DEMO.TXT:2:9: error: Caractère « € » (U+20AC), colonne 9, absent de la page "
+                   "de code 850.\n",
+                   "DEMO.TXT:2:9: error: Character \"€\" (U+20AC), column 9, missing from code "
+                   "page 850.\n",
                    R"({"reports":[{"severity":"error","id":"character-not-in-code-page",)"
                    R"("file":"DEMO.TXT","line":2,"column":9,)"
-                   R"("text":"Caractère absent de la page de code 850."}]})"
+                   R"("text":"Caractère « € » (U+20AC), colonne 9, absent de la page de code )"
+                   R"(850."}]})"
                    "\n",
                    R"({"reports":[{"severity":"error","id":"character-not-in-code-page",)"
                    R"("file":"DEMO.TXT","line":2,"column":9,)"
-                   R"("text":"Character missing from code page 850."}]})"
+                   R"("text":"Character \"€\" (U+20AC), column 9, missing from code page 850."}]})"
                    "\n"},
         // The console names the line count where the topic ends, as for
         // every error; the other layouts the name in its header.
@@ -235,6 +242,81 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n",
                    R"({"reports":[{"severity":"error","id":"unknown-option","file":null,)"
                    R"("line":null,"column":null,"text":"Unknown option --frob"}]})"
+                   "\n"},
+        // In the order of the line: the name, then what the header drops.
+        LayoutCase{"WhatAHeaderDropsAndANameThatMakesNoIdentifier",
+                   {{"DEMO.TXT", ".topic \x90t\x82, Aper\x87u\r\n"}},
+                   {"DEMO"},
+                   0,
+                   "Attention: DEMO.TXT(1): Nom \"\x90\" (U+00C9): la constante hc\x90 n'est pas "
+                   "un identificateur Pascal\r\n"
+                   "Attention: DEMO.TXT(1): Suite de l'en-t\x88te ignor\x82"
+                   "e: \"t\x82, Aper\x87u\"\r\n",
+                   "Warning: DEMO.TXT(1): Name \"\x90\" (U+00C9): the constant hc\x90 is not a "
+                   "Pascal identifier\r\n"
+                   "Warning: DEMO.TXT(1): Rest of the header ignored: \"t\x82, Aper\x87u\"\r\n",
+                   "DEMO.TXT:1:8: warning: Nom \"É\" (U+00C9): la constante hcÉ n'est pas un "
+                   "identificateur Pascal\n"
+                   "DEMO.TXT:1:9: warning: Suite de l'en-tête ignorée: \"té, Aperçu\"\n",
+                   "DEMO.TXT:1:8: warning: Name \"É\" (U+00C9): the constant hcÉ is not a Pascal "
+                   "identifier\n"
+                   "DEMO.TXT:1:9: warning: Rest of the header ignored: \"té, Aperçu\"\n",
+                   R"({"reports":[{"severity":"warning","id":"name-not-identifier",)"
+                   R"("file":"DEMO.TXT","line":1,"column":8,)"
+                   R"("text":"Nom \"É\" (U+00C9): la constante hcÉ n'est pas un identificateur )"
+                   R"(Pascal"},{"severity":"warning","id":"header-rest-ignored",)"
+                   R"("file":"DEMO.TXT","line":1,"column":9,)"
+                   R"("text":"Suite de l'en-tête ignorée: \"té, Aperçu\""}]})"
+                   "\n",
+                   R"({"reports":[{"severity":"warning","id":"name-not-identifier",)"
+                   R"("file":"DEMO.TXT","line":1,"column":8,)"
+                   R"("text":"Name \"É\" (U+00C9): the constant hcÉ is not a Pascal identifier"},)"
+                   R"({"severity":"warning","id":"header-rest-ignored",)"
+                   R"("file":"DEMO.TXT","line":1,"column":9,)"
+                   R"("text":"Rest of the header ignored: \"té, Aperçu\""}]})"
+                   "\n"},
+        LayoutCase{"TextBeforeTheFirstHeader",
+                   {{"DEMO.TXT", "\r\nBonjour\r\n.topic A\r\n"}},
+                   {"DEMO"},
+                   0,
+                   "Attention: DEMO.TXT(2): Texte avant le premier en-t\x88te .topic: aucun nom "
+                   "n'y m\x8Ane\r\n",
+                   "Warning: DEMO.TXT(2): Text before the first .topic header: no name leads to "
+                   "it\r\n",
+                   "DEMO.TXT:2:1: warning: Texte avant le premier en-tête .topic: aucun nom n'y "
+                   "mène\n",
+                   "DEMO.TXT:2:1: warning: Text before the first .topic header: no name leads to "
+                   "it\n",
+                   R"({"reports":[{"severity":"warning","id":"text-before-first-topic",)"
+                   R"("file":"DEMO.TXT","line":2,"column":1,)"
+                   R"("text":"Texte avant le premier en-tête .topic: aucun nom n'y mène"}]})"
+                   "\n",
+                   R"({"reports":[{"severity":"warning","id":"text-before-first-topic",)"
+                   R"("file":"DEMO.TXT","line":2,"column":1,)"
+                   R"("text":"Text before the first .topic header: no name leads to it"}]})"
+                   "\n"},
+        // Before the source is read: a report about a file.
+        LayoutCase{"AUnitNamedByNoIdentifier",
+                   {{"my docs/mon aide.txt", ".topic A\r\n"}},
+                   {"my docs/mon aide"},
+                   0,
+                   "Attention: my docs/mon aide.txt Unit\x82 my docs/mon aide.pas: son nom \"mon "
+                   "aide\" n'est pas un identificateur Pascal\r\n",
+                   "Warning: my docs/mon aide.txt Unit my docs/mon aide.pas: its name \"mon aide\" "
+                   "is not a Pascal identifier\r\n",
+                   "my docs/mon aide.txt: warning: Unité my docs/mon aide.pas: son nom \"mon "
+                   "aide\" n'est pas un identificateur Pascal\n",
+                   "my docs/mon aide.txt: warning: Unit my docs/mon aide.pas: its name \"mon "
+                   "aide\" is not a Pascal identifier\n",
+                   R"({"reports":[{"severity":"warning","id":"unit-name-not-identifier",)"
+                   R"("file":"my docs/mon aide.txt","line":null,"column":null,)"
+                   R"("text":"Unité my docs/mon aide.pas: son nom \"mon aide\" n'est pas un )"
+                   R"(identificateur Pascal"}]})"
+                   "\n",
+                   R"({"reports":[{"severity":"warning","id":"unit-name-not-identifier",)"
+                   R"("file":"my docs/mon aide.txt","line":null,"column":null,)"
+                   R"("text":"Unit my docs/mon aide.pas: its name \"mon aide\" is not a Pascal )"
+                   R"(identifier"}]})"
                    "\n"},
         // The outputs stay as they were; the console has no line left to
         // name at the end of so short a source.

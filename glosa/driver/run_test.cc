@@ -185,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         // After the first name nothing is an option: as it always was.
         OptionsCase{{"DEMO", "--no-wait"},
                     0,
-                    Banner + "\r\n" + Prompt,
+                    Banner +
+                        "Attention: DEMO.TXT Unit\x82 --no-wait.pas: son nom \"--no-wait\" n'est "
+                        "pas un identificateur Pascal\r\n\r\n" +
+                        Prompt,
                     1,
                     {"--no-wait.hlp", "--no-wait.pas"}},
         OptionsCase{{"--", "--help"},

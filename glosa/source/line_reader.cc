@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/utf8.h"
 #include "glosa/diagnostics/messages.h"
 #include "text/byte_search.h"
 
@@ -165,18 +166,31 @@ void LineReader::DropCharacter(Stream& source) {
 // A failed conversion stops at the character it could not take: the
 // characters before it are converted.
 void LineReader::ConvertFromUtf8() {
-  const LineConversion conversion = Utf8LineToCp850(Utf8Line, LineBuffer, MaxSourceLine);
+  const ConvertedLine converted = Utf8LineToCp850(Utf8Line, LineBuffer, MaxSourceLine);
   const auto column = static_cast<int32_t>(LineBuffer.size() + 1);
-  switch (conversion) {
+  switch (converted.Outcome) {
     case LineConversion::Done:
       return;
     case LineConversion::MissingCharacter:
-      Refuse(messages::MissingCharacter, column);
+      RefuseCharacter(converted.Missing, column);
     case LineConversion::IllFormed:
       Refuse(messages::IllFormedUtf8, column);
     case LineConversion::TooLong:
       Refuse(messages::LineTooLong, FirstCharacterTooMany);
   }
+}
+
+// The console speaks code page 850, which cannot show the character: it
+// names it by its code point alone.
+void LineReader::RefuseCharacter(char32_t missing, int32_t column) {
+  ++Count;
+  std::string shown = "?";
+  if (!Report.OnConsole()) {
+    shown.clear();
+    common::AppendUtf8(shown, missing);
+  }
+  Report.FatalErrorAt(Report.AtColumn(column), messages::MissingCharacter, shown,
+                      common::CodePointName(missing), column);
 }
 
 void LineReader::Refuse(const ErrorMessage<>& message, int32_t column) {

@@ -50,6 +50,7 @@ class LineReader {
   void ConvertFromUtf8();
   // Reports at the line being read, at the column of its character.
   [[noreturn]] void Refuse(const ErrorMessage<>& message, int32_t column);
+  [[noreturn]] void RefuseCharacter(char32_t missing, int32_t column);
 
   Diagnostics& Report;
   std::optional<SourceEncoding> Encoding;

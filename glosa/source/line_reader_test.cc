@@ -203,17 +203,18 @@ TEST_F(LineReaderTest, ALineTheCompilerCannotTakeEndsTheRunAtThatLine) {
   const std::string mark(Utf8ByteOrderMark);
   const struct {
     std::string Rest;
-    std::string_view Message;
+    std::string Message;
   } cases[] = {
-      {tooLong + "\r\n", messages::LineTooLong.French},
-      {tooLong, messages::LineTooLong.French},
-      {tooLong + "\xC3\xA9", messages::LineTooLong.French},
-      {tooManyAccents + "\r\n", messages::LineTooLong.French},
-      // The euro sign, and a character beyond the 16 bits.
-      {"\xC3\xA9 5 \xE2\x82\xAC\r\n", messages::MissingCharacter.French},
-      {"\xF0\x9F\x98\x80", messages::MissingCharacter.French},
+      {tooLong + "\r\n", MessageText(messages::LineTooLong)},
+      {tooLong, MessageText(messages::LineTooLong)},
+      {tooLong + "\xC3\xA9", MessageText(messages::LineTooLong)},
+      {tooManyAccents + "\r\n", MessageText(messages::LineTooLong)},
+      // The euro sign after three characters, and a character beyond the 16
+      // bits.
+      {"\xC3\xA9 5 \xE2\x82\xAC\r\n", MessageText(messages::MissingCharacter, "?", "U+20AC", 5)},
+      {"\xF0\x9F\x98\x80", MessageText(messages::MissingCharacter, "?", "U+1F600", 1)},
       // Only a source with the byte-order mark can be UTF-8 and ill-formed.
-      {"\xFF\r\n", messages::IllFormedUtf8.French},
+      {"\xFF\r\n", MessageText(messages::IllFormedUtf8)},
   };
   for (const auto& c : cases) {
     MemoryHost console;
@@ -221,12 +222,12 @@ TEST_F(LineReaderTest, ALineTheCompilerCannotTakeEndsTheRunAtThatLine) {
     LineReader fresh(report);
     report.FollowLineCount(fresh.LineCount());
     const std::string start =
-        c.Message == messages::IllFormedUtf8.French ? mark + "ok\r\n" : "ok\r\n";
+        c.Message == MessageText(messages::IllFormedUtf8) ? mark + "ok\r\n" : "ok\r\n";
     console.AddFile(sourceName, start + c.Rest);
     BufferedFileStream stream(console, sourceName, ReadMode, 1024);
     EXPECT_EQ(fresh.ReadLine(stream), "ok");
     testing_support::ExpectFatalError([&] { fresh.ReadLine(stream); });
-    EXPECT_EQ(console.Output(), "Erreur: T.TXT(2): " + std::string(c.Message) +
+    EXPECT_EQ(console.Output(), "Erreur: T.TXT(2): " + c.Message +
                                     "\r\n\r\n"
                                     "Appuyer sur Entr\x82"
                                     "e...\r\n")

@@ -7,6 +7,8 @@
 #include "glosa/helpfile/ref_writer.h"
 #include "glosa/streams/range_check.h"
 #include "glosa/symbols/symbol_unit_writer.h"
+#include "language/pascal_identifier.h"
+#include "language/source_line.h"
 #include "language/unit_layout.h"
 
 namespace glosa {
@@ -26,6 +28,7 @@ void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStre
   const RefWriterScope hookScope;
   InstallRefWriter(
       [this](Stream& stream, uint16_t refValue) { CompilerRefWriter(stream, refValue); });
+  WarnOfUnitName(symbolName);
   HelpContainer help(std::move(helpStream), Registry);
   // Tested before each topic, so an empty source still gives one topic.
   while (source.Status == StatusOk) CompileTopic(source, help);
@@ -45,6 +48,11 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   const std::string_view header = Lines.ReadLine(source);
   const LineNumber headerLine = Lines.LineCount();
   const TopicDefList defs = Headers.ParseTopicHeader(header);
+  // The lone byte 26 is the end of the source, or what ends a topic on
+  // purpose to begin one without a name.
+  if (defs.empty() && header != EndOfSourceLine) {
+    Report.WarningAt({headerLine, 1}, messages::TextBeforeFirstHeader);
+  }
   ++TopicCount;
   Topic.Clear();
   CurrentRefs.Clear();
@@ -64,6 +72,12 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   LookUpRefEntries();
   help.WriteTopic(Topic);
   Lines.SkipEmptyLines(source);
+}
+
+// On the console the report names the source, before any line of it.
+void TopicCompiler::WarnOfUnitName(std::string_view symbolName) {
+  const std::string name = UnitName(symbolName);
+  if (!IsUnitName(name)) Report.FileWarning(messages::UnitNameNotIdentifier, symbolName, name);
 }
 
 void TopicCompiler::DefineTopicNames(const TopicDefList& defs, LineNumber headerLine,

@@ -35,6 +35,8 @@ class TopicCompiler {
   const ContextTable& Contexts() const { return Table; }
 
  private:
+  // Before the source is read: a Pascal compiler would refuse the unit.
+  void WarnOfUnitName(std::string_view symbolName);
   void CompileTopic(Stream& source, HelpContainer& help);
   void DefineTopicNames(const TopicDefList& defs, LineNumber headerLine, HelpContainer& help);
   void LookUpRefEntries();

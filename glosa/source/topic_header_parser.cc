@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/utf8.h"
 #include "glosa/diagnostics/messages.h"
 #include "glosa/helpfile/help_format.h"
+#include "language/pascal_identifier.h"
+#include "text/code_page_850.h"
 #include "text/upper_case.h"
 
 namespace glosa {
@@ -46,7 +49,9 @@ TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   UpperCase(keyword);
   if (keyword != "TOPIC")
     Report.FatalErrorAt(Report.AtColumn(keywordColumn), messages::TopicExpected);
-  return ParseTopicDefinitionList(line, position);
+  TopicDefList defs = ParseTopicDefinitionList(line, position);
+  WarnOfIgnoredRest(line, position);
+  return defs;
 }
 
 // deflist -> def { ',' def }
@@ -66,6 +71,7 @@ TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::siz
   if (name.empty()) {
     Report.FatalErrorAt(Report.AtColumn(nameColumn), messages::TopicDefinitionExpected);
   }
+  if (!MakesConstantIdentifier(name)) WarnOfName(name, nameColumn);
   int32_t valueColumn = nameColumn;
   int64_t value = ContextCounter + 1;
   if (ConsumeToken(line, position, "=")) {
@@ -81,6 +87,27 @@ TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::siz
   }
   ContextCounter = static_cast<int16_t>(value);
   return TopicDef(name, static_cast<uint16_t>(ContextCounter), nameColumn);
+}
+
+// What follows the list is no part of it: blanks aside, a line that goes on
+// has lost what the author meant (".topic File Menu" names File alone).
+void TopicHeaderParser::WarnOfIgnoredRest(std::string_view line, std::size_t position) {
+  SkipBlanks(line, position);
+  std::size_t end = line.size();
+  while (end > position && IsHeaderBlank(line[end - 1])) --end;
+  if (end > position) {
+    Report.WarningAt(Report.AtColumn(static_cast<int32_t>(position + 1)),
+                     messages::HeaderRestIgnored, line.substr(position, end - position));
+  }
+}
+
+void TopicHeaderParser::WarnOfName(std::string_view name, int32_t column) {
+  std::string codePoints;
+  for (const char c : name) {
+    if (!codePoints.empty()) codePoints += ' ';
+    codePoints += common::CodePointName(Cp850CodePoint(static_cast<unsigned char>(c)));
+  }
+  Report.WarningAt(Report.AtColumn(column), messages::NameNotIdentifier, name, codePoints, name);
 }
 
 // number -> digit { digit }

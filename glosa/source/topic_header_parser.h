@@ -19,7 +19,8 @@ class TopicHeaderParser {
   explicit TopicHeaderParser(Diagnostics& diagnostics) : Report(diagnostics) {}
 
   // The header's names, newest first; empty when the line's first token is
-  // not ".". Errors end the run.
+  // not ".". Errors end the run; what the unit or the line would lose is
+  // warned of, in the order of the line.
   TopicDefList ParseTopicHeader(std::string_view line);
 
   TopicDef ParseTopicDefinition(std::string_view line, std::size_t& position);
@@ -31,6 +32,9 @@ class TopicHeaderParser {
  private:
   // The value of the number token after "=", which begins at column.
   int64_t ExplicitContextNumber(std::string_view token, int32_t column);
+  void WarnOfIgnoredRest(std::string_view line, std::size_t position);
+  // A name whose constant a Pascal compiler refuses.
+  void WarnOfName(std::string_view name, int32_t column);
 
   Diagnostics& Report;
 };

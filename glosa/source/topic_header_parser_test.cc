@@ -43,7 +43,15 @@ struct HeaderCase {
   // Newest first, as the parser lists them.
   Names Expected;
   int16_t CounterAfter;
+  // Of what the line drops, and of names that make no constant.
+  int Warnings = 0;
 };
+
+int ReportsIn(const std::string& output) {
+  int reports = 0;
+  for (std::size_t at = 0; (at = output.find("\r\n", at)) != std::string::npos; at += 2) ++reports;
+  return reports;
+}
 
 TEST_F(TopicHeaderParserTest, AssignsNumbersToEveryNameOfAHeader) {
   const HeaderCase cases[] = {
@@ -60,23 +68,24 @@ TEST_F(TopicHeaderParserTest, AssignsNumbersToEveryNameOfAHeader) {
       // Explicit numbers are not compared with earlier ones.
       {".topic A=5, B=5, C=4, D", {{"D", 5}, {"C", 4}, {"B", 5}, {"A", 5}}, 5},
       // The first token that is not "," ends the list.
-      {".topic A B, C", {{"A", 3}}, 3},
-      {".topic A=5 6", {{"A", 5}}, 5},
+      {".topic A B, C", {{"A", 3}}, 3, 1},
+      {".topic A=5 6", {{"A", 5}}, 5, 1},
       // A name is whatever token comes.
       {".topic 12", {{"12", 3}}, 3},
       {".topic 2abc", {{"2abc", 3}}, 3},
-      {".topic A,,B", {{",", 4}, {"A", 3}}, 4},
-      {".topic ,", {{",", 3}}, 3},
-      {".topic =5", {{"=", 3}}, 3},
-      {".topic \x90t\x82", {{"\x90", 3}}, 3},
-      {".topic\tA", {{"\t", 3}}, 3},
+      {".topic A,,B", {{",", 4}, {"A", 3}}, 4, 2},
+      {".topic ,", {{",", 3}}, 3, 1},
+      {".topic =5", {{"=", 3}}, 3, 2},
+      {".topic \x90t\x82", {{"\x90", 3}}, 3, 2},
+      {".topic\tA", {{"\t", 3}}, 3, 2},
   };
   for (const HeaderCase& c : cases) {
     TopicHeaderParser fresh(diagnostics);
+    const std::size_t before = host.Output().size();
     EXPECT_EQ(NamesOf(fresh.ParseTopicHeader(c.Line)), c.Expected) << "'" << c.Line << "'";
     EXPECT_EQ(fresh.ContextCounter, c.CounterAfter) << "'" << c.Line << "'";
+    EXPECT_EQ(ReportsIn(host.Output().substr(before)), c.Warnings) << "'" << c.Line << "'";
   }
-  EXPECT_EQ(host.Output(), "");
 }
 
 TEST_F(TopicHeaderParserTest, NumberingGoesOnAcrossHeaders) {

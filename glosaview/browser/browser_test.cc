@@ -8,6 +8,7 @@
 
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/text_language.h"
 #include "glosaview/reader/unit_names.h"
 
 namespace glosaview {
@@ -474,6 +475,34 @@ TEST(BrowserTest, RAsksForTheFileAnewWhereTheWindowCanReadIt) {
   // In a prompt it is a letter.
   Type(following, U"/r");
   EXPECT_FALSE(following.TakeReloadAsk());
+}
+
+class EnglishBrowserTest : public testing::Test {
+ protected:
+  EnglishBrowserTest() { ChooseTextLanguage(TextLanguage::English); }
+  ~EnglishBrowserTest() override { ChooseTextLanguage(TextLanguage::French); }
+};
+
+TEST_F(EnglishBrowserTest, SpeaksEnglishInTheWindowTheStatusLineAndTheList) {
+  Browser browser(Example(), 0, {60, 12});
+  EXPECT_EQ(Rows(browser)[10], "╚════════════════════════════════════════ lines 1-9 of 10 ═╝");
+  EXPECT_EQ(StatusText(browser), "Tab Reference  Enter Follow  Alt-← Back  / Search   q Quit");
+  const Browser wide(Example(), 0, {103, 12});
+  EXPECT_EQ(StatusText(wide),
+            "Tab Reference  Enter Follow  Alt-← Back  / Search  i Index  g Go to  n/N Hit  "
+            "Alt-→ Forward    q Quit");
+  Press(browser, {Tab});
+  EXPECT_EQ(StatusText(browser), "Reference to Introduction (context 3)");
+  Type(browser, U"/BLOC");
+  EXPECT_EQ(StatusText(browser), "Search: BLOC");
+  Press(browser, {Enter});
+  EXPECT_EQ(StatusText(browser), "«BLOC»: hit 1 of 6");
+  Type(browser, U"i");
+  const std::vector<std::string> rows = Rows(browser);
+  EXPECT_EQ(rows[0], "╔════════════════════ Index of topics ═════════════════════╗");
+  EXPECT_EQ(rows.back(), " ↑↓ Choose  Enter Open  Letters Find the name      Esc Back ");
+  const Browser window(Example(), 0, {60, 12}, {Closing::Close, std::nullopt});
+  EXPECT_EQ(StatusText(window), "Tab Reference  Enter Follow  Alt-← Back          Esc Close");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Every text the browser shows, in French as GLOSA speaks and in the
-// viewer's typography (see reader_texts.h); the labels of the keys stand
+// Every text the browser shows, in the chosen language and in the viewer's
+// typography (see reader_texts.h); the labels of the keys stand
 // beside the keys, in key_table.cc. Names and texts of the file come in as
 // code page 850 bytes and are shown as the screen shows them.
 namespace glosaview::browser_texts {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "glosaview/reader/text_language.h"
+
 namespace glosaview {
 namespace {
 
@@ -21,23 +23,45 @@ bool Matches(const KeyPattern& pattern, const Key& key) {
                                            : pattern.Character == key.Character;
 }
 
+// A label in the chosen language.
+std::u32string_view Words(TextLanguage language, std::u32string_view french,
+                          std::u32string_view english) {
+  return language == TextLanguage::English ? english : french;
+}
+
 // The keys of reading, and the binding that leaves the window.
-KeyTable MakeReadingKeys(KeyBinding leave) {
+KeyTable MakeReadingKeys(TextLanguage in, KeyBinding leave) {
   return {
-      {Command::NextReference, {Named(KeyName::Tab)}, Offer::WhileRoom, U"Tab", U"Référence"},
+      {Command::NextReference,
+       {Named(KeyName::Tab)},
+       Offer::WhileRoom,
+       U"Tab",
+       Words(in, U"Référence", U"Reference")},
       {Command::PreviousReference, {Named(KeyName::BackTab)}},
-      {Command::Follow, {Named(KeyName::Enter)}, Offer::WhileRoom, U"Entrée", U"Suivre"},
+      {Command::Follow,
+       {Named(KeyName::Enter)},
+       Offer::WhileRoom,
+       Words(in, U"Entrée", U"Enter"),
+       Words(in, U"Suivre", U"Follow")},
       {Command::Back,
        {Named(KeyName::Back), Named(KeyName::Backspace)},
        Offer::WhileRoom,
        U"Alt-←",
-       U"Retour"},
-      {Command::Search, {Typed(U'/')}, Offer::WhileRoom, U"/", U"Chercher"},
+       Words(in, U"Retour", U"Back")},
+      {Command::Search, {Typed(U'/')}, Offer::WhileRoom, U"/", Words(in, U"Chercher", U"Search")},
       {Command::List, {Typed(U'i'), Typed(U'I')}, Offer::WhileRoom, U"i", U"Index"},
-      {Command::GoTo, {Typed(U'g'), Typed(U'G')}, Offer::WhileRoom, U"g", U"Aller à"},
-      {Command::NextHit, {Typed(U'n')}, Offer::WhileRoom, U"n/N", U"Occurrence"},
+      {Command::GoTo,
+       {Typed(U'g'), Typed(U'G')},
+       Offer::WhileRoom,
+       U"g",
+       Words(in, U"Aller à", U"Go to")},
+      {Command::NextHit, {Typed(U'n')}, Offer::WhileRoom, U"n/N", Words(in, U"Occurrence", U"Hit")},
       {Command::PreviousHit, {Typed(U'N')}},
-      {Command::Forward, {Named(KeyName::Forward)}, Offer::WhileRoom, U"Alt-→", U"Avancer"},
+      {Command::Forward,
+       {Named(KeyName::Forward)},
+       Offer::WhileRoom,
+       U"Alt-→",
+       Words(in, U"Avancer", U"Forward")},
       std::move(leave),
       {Command::Reload, {Typed(U'r'), Typed(U'R')}},
       {Command::LineUp, {Named(KeyName::Up)}},
@@ -52,31 +76,45 @@ KeyTable MakeReadingKeys(KeyBinding leave) {
   };
 }
 
-}  // namespace
-
-const KeyTable& ReadingKeys(Closing closing) {
-  static const KeyTable quitting =
-      MakeReadingKeys({Command::Quit,
-                       {Typed(U'q'), Typed(U'Q'), Named(KeyName::Escape)},
-                       Offer::AtRight,
-                       U"q",
-                       U"Quitter"});
-  static const KeyTable closingWindow = MakeReadingKeys(
-      {Command::Quit, {Named(KeyName::Escape)}, Offer::AtRight, U"Échap", U"Fermer"});
-  return closing == Closing::Quit ? quitting : closingWindow;
+KeyTable QuittingKeysIn(TextLanguage in) {
+  return MakeReadingKeys(in, {Command::Quit,
+                              {Typed(U'q'), Typed(U'Q'), Named(KeyName::Escape)},
+                              Offer::AtRight,
+                              U"q",
+                              Words(in, U"Quitter", U"Quit")});
 }
 
-const KeyTable& ListKeys() {
-  static const KeyTable table = {
-      {Command::LineUp, {Named(KeyName::Up)}, Offer::WhileRoom, U"↑↓", U"Choisir"},
+KeyTable ClosingKeysIn(TextLanguage in) {
+  return MakeReadingKeys(in, {Command::Quit,
+                              {Named(KeyName::Escape)},
+                              Offer::AtRight,
+                              Words(in, U"Échap", U"Esc"),
+                              Words(in, U"Fermer", U"Close")});
+}
+
+KeyTable ListKeysIn(TextLanguage in) {
+  return {
+      {Command::LineUp,
+       {Named(KeyName::Up)},
+       Offer::WhileRoom,
+       U"↑↓",
+       Words(in, U"Choisir", U"Choose")},
       {Command::LineDown, {Named(KeyName::Down)}},
-      {Command::Open, {Named(KeyName::Enter)}, Offer::WhileRoom, U"Entrée", U"Ouvrir"},
+      {Command::Open,
+       {Named(KeyName::Enter)},
+       Offer::WhileRoom,
+       Words(in, U"Entrée", U"Enter"),
+       Words(in, U"Ouvrir", U"Open")},
       {Command::TypeLetter,
        {Typed(AnyCharacter)},
        Offer::WhileRoom,
-       U"Lettres",
-       U"Chercher le nom"},
-      {Command::Close, {Named(KeyName::Escape)}, Offer::AtRight, U"Échap", U"Retour"},
+       Words(in, U"Lettres", U"Letters"),
+       Words(in, U"Chercher le nom", U"Find the name")},
+      {Command::Close,
+       {Named(KeyName::Escape)},
+       Offer::AtRight,
+       Words(in, U"Échap", U"Esc"),
+       Words(in, U"Retour", U"Back")},
       {Command::EraseLetter, {Named(KeyName::Backspace)}},
       {Command::PageUp, {Named(KeyName::PageUp), Named(KeyName::WheelUp)}},
       {Command::PageDown, {Named(KeyName::PageDown), Named(KeyName::WheelDown)}},
@@ -84,7 +122,24 @@ const KeyTable& ListKeys() {
       {Command::Bottom, {Named(KeyName::End)}},
       {Command::Click, {Named(KeyName::Click), Named(KeyName::DoubleClick)}},
   };
-  return table;
+}
+
+}  // namespace
+
+// One table a language, made once.
+const KeyTable& ReadingKeys(Closing closing) {
+  static const KeyTable quitting = QuittingKeysIn(TextLanguage::French);
+  static const KeyTable quittingInEnglish = QuittingKeysIn(TextLanguage::English);
+  static const KeyTable closingWindow = ClosingKeysIn(TextLanguage::French);
+  static const KeyTable closingInEnglish = ClosingKeysIn(TextLanguage::English);
+  if (closing == Closing::Quit) return InEnglish() ? quittingInEnglish : quitting;
+  return InEnglish() ? closingInEnglish : closingWindow;
+}
+
+const KeyTable& ListKeys() {
+  static const KeyTable french = ListKeysIn(TextLanguage::French);
+  static const KeyTable english = ListKeysIn(TextLanguage::English);
+  return InEnglish() ? english : french;
 }
 
 std::optional<Command> CommandOf(const KeyTable& table, const Key& key) {

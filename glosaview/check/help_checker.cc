@@ -9,18 +9,13 @@
 #include "glosaview/check/check_texts.h"
 #include "glosaview/reader/reader_texts.h"
 #include "glosaview/reader/shown_text.h"
-#include "language/context_numbering.h"
-#include "language/header_tokens.h"
+#include "language/pascal_identifier.h"
 #include "language/unit_layout.h"
 #include "text/upper_case.h"
 
 namespace glosaview {
 
 namespace {
-
-// Numbers below the first that GLOSA gives by itself are set on purpose,
-// for the screens an application opens by number.
-constexpr uint16_t LowContexts = glosa::FirstAutomaticContext;
 
 std::string Identifier(const UnitConstant& constant) {
   return std::string(glosa::ConstantPrefix) + ShownText(constant.Name);
@@ -34,31 +29,34 @@ std::string UpperCased(std::string text) {
 class HelpChecker {
  public:
   HelpChecker(const HelpFile& file, int width)
-      : File(file), Width(width), PerTopic(file.Topics.size()) {}
+      : File(file), Width(width), PerTopic(file.Topics.size()), NotesPerTopic(file.Topics.size()) {}
 
-  std::vector<std::string> Findings() {
-    const std::vector<bool> reachable = Reachable();
+  CheckReport Report() {
+    const std::vector<bool> browsed = ReachedByBrowsing();
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
       CheckReferences(topic);
-      CheckReach(topic, reachable[topic]);
+      CheckReach(topic, browsed[topic]);
       CheckSharedContexts(topic);
     }
     CheckConstants();
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) CheckWidths(topic);
-    std::vector<std::string> findings;
+    CheckReport report;
     for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
       const std::string place = reader_texts::TopicPlace(File, File.Topics[topic]);
       for (const std::string& what : PerTopic[topic]) {
-        findings.push_back(reader_texts::FindingLine(File.FileName, place, what));
+        report.Findings.push_back(reader_texts::FindingLine(File.FileName, place, what));
+      }
+      for (const std::string& what : NotesPerTopic[topic]) {
+        report.Notes.push_back(reader_texts::FindingLine(File.FileName, place, what));
       }
     }
-    findings.insert(findings.end(), WithoutTopic.begin(), WithoutTopic.end());
-    return findings;
+    report.Findings.insert(report.Findings.end(), WithoutTopic.begin(), WithoutTopic.end());
+    return report;
   }
 
  private:
-  // From the first topic and the low numbers, along the references.
-  std::vector<bool> Reachable() const {
+  // From the first topic, along the references, as a reader browses.
+  std::vector<bool> ReachedByBrowsing() const {
     std::vector<bool> reached(File.Topics.size());
     std::queue<std::size_t> pending;
     auto reach = [&](std::optional<std::size_t> topic) {
@@ -68,9 +66,6 @@ class HelpChecker {
       }
     };
     if (!File.Topics.empty()) reach(0);
-    for (uint16_t context = 0; context < LowContexts; ++context) {
-      reach(TopicOfContext(File, context));
-    }
     for (; !pending.empty(); pending.pop()) {
       for (const Reference& reference : File.Topics[pending.front()].References) {
         reach(TopicOfContext(File, reference.Target));
@@ -94,11 +89,13 @@ class HelpChecker {
     }
   }
 
-  void CheckReach(std::size_t topic, bool reachable) {
+  // A topic that a context number leads to is one the application opens
+  // by its name, whether references lead to it or not.
+  void CheckReach(std::size_t topic, bool browsed) {
     if (File.Topics[topic].Contexts.empty()) {
       PerTopic[topic].push_back(check_texts::TopicWithoutContext());
-    } else if (!reachable) {
-      PerTopic[topic].push_back(check_texts::TopicUnreachable(LowContexts));
+    } else if (!browsed) {
+      NotesPerTopic[topic].push_back(check_texts::TopicNotBrowsed());
     }
   }
 
@@ -113,12 +110,17 @@ class HelpChecker {
   // Identifiers compare without regard to case in Pascal.
   void CheckConstants() {
     if (!File.Names) return;
+    const std::string& unit = File.Names->UnitName();
+    if (!glosa::IsUnitName(unit)) {
+      WithoutTopic.push_back(reader_texts::FindingLine(
+          File.FileName, check_texts::UnitPlace(ShownText(unit)), check_texts::UnitNameRefused()));
+    }
     std::map<std::string, uint16_t> firstContext;
     for (const UnitConstant& constant : File.Names->Constants()) {
       const auto [first, isNew] = firstContext.emplace(UpperCased(constant.Name), constant.Value);
       if (!isNew)
         AddForName(constant, check_texts::IdentifierShared(Identifier(constant), first->second));
-      if (!std::all_of(constant.Name.begin(), constant.Name.end(), glosa::IsIdentifierChar)) {
+      if (!glosa::MakesConstantIdentifier(constant.Name)) {
         AddForName(constant, check_texts::NotPascalIdentifier(Identifier(constant)));
       }
       if (!TopicOfContext(File, constant.Value))
@@ -154,13 +156,14 @@ class HelpChecker {
   const HelpFile& File;
   int Width;
   std::vector<std::vector<std::string>> PerTopic;
+  std::vector<std::vector<std::string>> NotesPerTopic;
   std::vector<std::string> WithoutTopic;
 };
 
 }  // namespace
 
-std::vector<std::string> CheckHelpFile(const HelpFile& file, int width) {
-  return HelpChecker(file, width).Findings();
+CheckReport CheckHelpFile(const HelpFile& file, int width) {
+  return HelpChecker(file, width).Report();
 }
 
 }  // namespace glosaview

@@ -11,12 +11,20 @@ namespace glosaview {
 // Fixed lines wider than this are reported unless told otherwise.
 inline constexpr int DefaultCheckWidth = 78;
 
-// What a help author wants to know before shipping the file, one finding a
-// line in UTF-8, "FILE: topic NAME (contexte N): what", in file order:
-// references that lead nowhere, topics nothing leads to, context numbers
-// and identifiers the unit's names share, names that are no Pascal
-// identifier, fixed lines wider than width. Empty when all is well.
-std::vector<std::string> CheckHelpFile(const HelpFile& file, int width = DefaultCheckWidth);
+// What a help author wants to know before shipping the file, one line each
+// in UTF-8, "FILE: topic NAME (contexte N): what", in file order.
+struct CheckReport {
+  // What makes the help wrong for its readers: references that lead
+  // nowhere, topics no name leads to, context numbers lost to another
+  // topic, identifiers a Pascal compiler refuses in the unit, fixed lines
+  // wider than the width. A check that finds any fails.
+  std::vector<std::string> Findings;
+  // What is wrong for no one: the topics that a name leads to but that
+  // browsing from the first topic does not reach.
+  std::vector<std::string> Notes;
+};
+
+CheckReport CheckHelpFile(const HelpFile& file, int width = DefaultCheckWidth);
 
 }  // namespace glosaview
 

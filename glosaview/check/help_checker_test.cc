@@ -6,6 +6,7 @@
 
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/text_language.h"
 #include "glosaview/reader/unit_names.h"
 
 namespace glosaview {
@@ -23,8 +24,12 @@ HelpFile Compiled(const std::string& source) {
 }
 
 TEST(HelpCheckerTest, AGoodFileHasNothingToSay) {
-  EXPECT_TRUE(CheckHelpFile(Compiled(testing_support::ExampleSource())).empty());
-  EXPECT_TRUE(CheckHelpFile(Compiled(testing_support::DemoSource)).empty());
+  for (const std::string& source :
+       {testing_support::ExampleSource(), testing_support::DemoSource}) {
+    const CheckReport report = CheckHelpFile(Compiled(source));
+    EXPECT_EQ(report.Findings, std::vector<std::string>{});
+    EXPECT_EQ(report.Notes, std::vector<std::string>{});
+  }
 }
 
 TEST(HelpCheckerTest, EveryFindingInFileOrder) {
@@ -44,52 +49,86 @@ TEST(HelpCheckerTest, EveryFindingInFileOrder) {
       "{x:Island}\r\n"
       ".topic A=50\r\n"
       ".topic B=50\r\n";
-  const std::string unreachable =
-      ": inaccessible: aucune référence depuis le premier topic ni aucun contexte bas (0 à 2) "
-      "n'y mène";
+  const std::string notBrowsed =
+      ": remarque: on n'y arrive pas en suivant les références depuis le premier topic, "
+      "seulement par son contexte";
   const std::string noContext =
       ": aucun contexte ne mène à ce topic: une application ne peut pas l'ouvrir";
-  EXPECT_EQ(CheckHelpFile(Compiled(source), 22),
+  const CheckReport report = CheckHelpFile(Compiled(source), 22);
+  EXPECT_EQ(report.Findings,
             (std::vector<std::string>{
                 "DEMO.HLP: topic à l'octet 12 (sans contexte)" + noContext,
                 ("DEMO.HLP: topic Start (contexte 1): la référence 1 «Nowhere» ne mène nulle part: "
                  "son nom n'a jamais été défini"),
                 ("DEMO.HLP: topic Start (contexte 1): paragraphe 2, ligne 2: 25 colonnes, plus que "
                  "les 22 permises"),
-                "DEMO.HLP: topic Island (contexte 3)" + unreachable,
-                "DEMO.HLP: topic TwentyOneCharactersL (contextes 4, 5)" + unreachable,
                 ("DEMO.HLP: topic TwentyOneCharactersL (contextes 4, 5): la constante "
                  "hcTwentyOneCharactersL a le même identificateur que celle du contexte 4: un "
                  "compilateur Pascal refuse l'unité"),
-                "DEMO.HLP: topic $ (contexte 6)" + unreachable,
                 ("DEMO.HLP: topic $ (contexte 6): «hc$» n'est pas un identificateur Pascal: un "
                  "compilateur Pascal refuse l'unité"),
                 "DEMO.HLP: topic à l'octet 198 (sans contexte)" + noContext,
-                "DEMO.HLP: topic A (contexte 50)" + unreachable,
                 ("DEMO.HLP: topic A (contexte 50): les noms A, B partagent le contexte 50: l'index "
                  "n'en garde que le dernier topic"),
             }));
+  // The first topic leads nowhere: the others are reached by their names.
+  EXPECT_EQ(report.Notes, (std::vector<std::string>{
+                              "DEMO.HLP: topic Start (contexte 1)" + notBrowsed,
+                              "DEMO.HLP: topic Other (contexte 2)" + notBrowsed,
+                              "DEMO.HLP: topic Island (contexte 3)" + notBrowsed,
+                              "DEMO.HLP: topic TwentyOneCharactersL (contextes 4, 5)" + notBrowsed,
+                              "DEMO.HLP: topic $ (contexte 6)" + notBrowsed,
+                              "DEMO.HLP: topic A (contexte 50)" + notBrowsed,
+                          }));
 }
 
-TEST(HelpCheckerTest, NumbersThatLeadNowhere) {
+struct LanguageCase {
+  TextLanguage Language;
+  std::vector<std::string> Findings;
+  std::vector<std::string> Notes;
+};
+
+class HelpCheckerLanguageTest : public testing::TestWithParam<LanguageCase> {
+ protected:
+  void TearDown() override { ChooseTextLanguage(TextLanguage::French); }
+};
+
+TEST_P(HelpCheckerLanguageTest, NumbersThatLeadNowhereAndAUnitNamedByNoIdentifier) {
+  ChooseTextLanguage(GetParam().Language);
   HelpFile file = Compiled(testing_support::DemoSource);
   file.Topics[0].References[0].Target = 50;
+  file.Names = UnitNames("mon aide.pas", "mon aide", file.Names->Constants());
   file.Names->Add({"Lost", 7});
-  EXPECT_EQ(
-      CheckHelpFile(file),
-      (std::vector<std::string>{
-          "DEMO.HLP: topic Intro (contexte 3): la référence 1 «the␣index» mène au contexte "
-          "50, qui n'a pas de topic",
-          "DEMO.HLP: topic Index (contextes 10, 11): inaccessible: aucune référence depuis le "
-          "premier topic ni aucun contexte bas (0 à 2) n'y mène",
-          "DEMO.HLP: nom Lost (contexte 7): aucun topic du fichier n'a ce contexte",
-      }));
+  const CheckReport report = CheckHelpFile(file);
+  EXPECT_EQ(report.Findings, GetParam().Findings);
+  EXPECT_EQ(report.Notes, GetParam().Notes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpCheckerLanguageTest,
+    testing::Values(
+        LanguageCase{TextLanguage::French,
+                     {"DEMO.HLP: topic Intro (contexte 3): la référence 1 «the␣index» mène au "
+                      "contexte 50, qui n'a pas de topic",
+                      "DEMO.HLP: unité mon aide: ce nom n'est pas un identificateur Pascal: un "
+                      "compilateur Pascal refuse l'unité",
+                      "DEMO.HLP: nom Lost (contexte 7): aucun topic du fichier n'a ce contexte"},
+                     {"DEMO.HLP: topic Index (contextes 10, 11): remarque: on n'y arrive pas en "
+                      "suivant les références depuis le premier topic, seulement par son "
+                      "contexte"}},
+        LanguageCase{TextLanguage::English,
+                     {"DEMO.HLP: topic Intro (context 3): reference 1 «the␣index» leads to "
+                      "context 50, which has no topic",
+                      "DEMO.HLP: unit mon aide: this name is not a Pascal identifier: a Pascal "
+                      "compiler refuses the unit",
+                      "DEMO.HLP: name Lost (context 7): no topic of the file has this context"},
+                     {"DEMO.HLP: topic Index (contexts 10, 11): note: following the references "
+                      "from the first topic does not reach it, only its context does"}}));
 
 TEST(HelpCheckerTest, WithoutNamesTopicsAreNamedByTheirPlace) {
   HelpFile file = Compiled(".topic A\r\nSee {B}.\r\n");
   file.Names.reset();
-  EXPECT_EQ(CheckHelpFile(file),
+  EXPECT_EQ(CheckHelpFile(file).Findings,
             std::vector<std::string>{"DEMO.HLP: topic à l'octet 12 (contexte 3): la référence 1 "
                                      "«B» ne mène nulle part: son nom n'a jamais été défini"});
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "glosaview/cli/cli_texts.h"
@@ -18,6 +19,20 @@ const std::map<std::string_view, ViewerMode> Modes = {
     {"--source", ViewerMode::Source}, {"--check", ViewerMode::Check},
     {"--help", ViewerMode::Help},     {"--version", ViewerMode::Version},
 };
+
+const std::map<std::string_view, TextLanguage> Languages = {
+    {"fr", TextLanguage::French},
+    {"en", TextLanguage::English},
+};
+
+// Those that take the next argument when no "=" gives their value.
+const std::set<std::string_view> OptionsWithValues = {"--names", "--width", "--html", "--lang"};
+
+std::optional<TextLanguage> LanguageNamed(std::string_view value) {
+  const auto language = Languages.find(value);
+  if (language == Languages.end()) return std::nullopt;
+  return language->second;
+}
 
 int ParseWidth(std::string_view value) {
   int width = 0;
@@ -51,7 +66,7 @@ class CommandLineParser {
 
  private:
   // option -> mode | '--html' folder | '--force' | '--watch' | '--names' unit
-  //           | '--width' number
+  //           | '--width' number | '--notes' | '--lang' language
   //           (a value also as '--option=value')
   void Option(std::string_view argument) {
     const std::size_t equals = argument.find('=');
@@ -65,8 +80,12 @@ class CommandLineParser {
     } else if (name == "--html") {
       Mode(name, ViewerMode::Html);
       Options.SiteFolder = std::string(Value(name, value));
+    } else if (name == "--lang") {
+      CheckLanguage(Value(name, value));
     } else if (name == "--force" && !value) {
       Options.Force = true;
+    } else if (name == "--notes" && !value) {
+      Options.Notes = true;
     } else if (name == "--watch" && !value) {
       Options.Watch = true;
     } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
@@ -80,6 +99,11 @@ class CommandLineParser {
     if (value) return *value;
     if (Next == Arguments.size()) throw UsageError(cli_texts::OptionNeedsValue(name));
     return Arguments[Next++];
+  }
+
+  // Chosen before the parse, by RequestedLanguage.
+  static void CheckLanguage(std::string_view value) {
+    if (!LanguageNamed(value)) throw UsageError(cli_texts::UnknownLanguage(value));
   }
 
   void Mode(std::string_view name, ViewerMode mode) {
@@ -110,6 +134,9 @@ class CommandLineParser {
     if (Options.Watch && Options.Mode != ViewerMode::Html) {
       throw UsageError(cli_texts::WatchWithoutHtml());
     }
+    if (Options.Notes && Options.Mode != ViewerMode::Check) {
+      throw UsageError(cli_texts::NotesWithoutCheck());
+    }
     return Options;
   }
 
@@ -132,6 +159,22 @@ bool AsksToWatch(const std::vector<std::string>& arguments) {
   } catch (const UsageError&) {
     return false;
   }
+}
+
+TextLanguage RequestedLanguage(const std::vector<std::string>& arguments) {
+  TextLanguage requested = TextLanguage::French;
+  for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
+    const std::string_view argument = arguments[i];
+    const std::string_view name = argument.substr(0, argument.find('='));
+    std::optional<std::string_view> value;
+    if (name.size() < argument.size()) {
+      value = argument.substr(name.size() + 1);
+    } else if (OptionsWithValues.contains(name) && i + 1 < arguments.size()) {
+      value = arguments[++i];
+    }
+    if (name == "--lang" && value) requested = LanguageNamed(*value).value_or(requested);
+  }
+  return requested;
 }
 
 }  // namespace glosaview

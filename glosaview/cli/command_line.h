@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "glosaview/reader/text_language.h"
+
 namespace glosaview {
 
 enum class ViewerMode { Browse, Dump, Json, Source, Check, Html, Help, Version };
@@ -17,6 +19,8 @@ struct ViewerOptions {
   std::optional<std::string> Topic;
   std::optional<std::string> NamesFile;
   std::optional<int> Width;
+  // For --check: also what is wrong for no one.
+  bool Notes = false;
   // For --html: the folder of the site, and whether files that no export
   // wrote may be replaced.
   std::string SiteFolder;
@@ -38,6 +42,11 @@ ViewerOptions ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Whether the arguments make a command line that watches the help file.
 bool AsksToWatch(const std::vector<std::string>& arguments);
+
+// The language that --lang asks for (the last one), French when it asks for
+// none it knows: known before the rest is parsed, so that a refusal speaks
+// it too.
+TextLanguage RequestedLanguage(const std::vector<std::string>& arguments);
 
 }  // namespace glosaview
 

@@ -15,7 +15,7 @@ namespace {
 // exit status.
 TEST(ManualPageTest, DocumentsEveryOptionAndExitStatus) {
   const std::string page = testing_support::ManualPageSource(GLOSAVIEW_MAN_PAGE);
-  const std::string_view usage = cli_texts::Usage;
+  const std::string_view usage = cli_texts::Usage();
   int shown = 0;
   for (std::size_t at = usage.find("\n  --"); at != std::string_view::npos;
        at = usage.find("\n  --", at), ++shown) {

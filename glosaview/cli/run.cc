@@ -36,6 +36,7 @@ class ViewerRun {
       : RunHost(host), Out(out), Err(err) {}
 
   int Execute(const std::vector<std::string>& arguments) {
+    ChooseTextLanguage(RequestedLanguage(arguments));
     try {
       return Finish(Main(arguments));
     } catch (const UsageError& error) {
@@ -53,10 +54,10 @@ class ViewerRun {
       case ViewerMode::Browse:
         return BrowseFollowing(options);
       case ViewerMode::Help:
-        Out << cli_texts::Usage;
+        Out << cli_texts::Usage();
         return ExitSuccess;
       case ViewerMode::Version:
-        Out << cli_texts::Version;
+        Out << cli_texts::Version();
         return ExitSuccess;
       case ViewerMode::Dump:
         WriteDump(Read(options, ExitFailure), Out);
@@ -84,12 +85,15 @@ class ViewerRun {
     return ExitFailure;
   }
 
+  // Notes fail nothing: a CI gate fails on findings alone.
   int Check(const ViewerOptions& options) {
     const HelpFile file = Read(options, ExitUnreadable);
-    const std::vector<std::string> findings =
-        CheckHelpFile(file, options.Width.value_or(DefaultCheckWidth));
-    for (const std::string& finding : findings) Out << finding << "\n";
-    return findings.empty() ? ExitSuccess : ExitFindings;
+    const CheckReport report = CheckHelpFile(file, options.Width.value_or(DefaultCheckWidth));
+    for (const std::string& finding : report.Findings) Out << finding << "\n";
+    if (options.Notes) {
+      for (const std::string& note : report.Notes) Out << note << "\n";
+    }
+    return report.Findings.empty() ? ExitSuccess : ExitFindings;
   }
 
   // The site written again after every change of the help file, until

@@ -8,6 +8,7 @@
 #include "glosaview/export/page_names.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/text_language.h"
 #include "glosaview/reader/unit_names.h"
 
 namespace glosaview {
@@ -107,6 +108,31 @@ TEST(SitePagesTest, FramesEachPageWithItsTitleTheIndexAndTheNumbers) {
             std::string::npos);
   EXPECT_NE(page.find("<script src=\"search.js\"></script>\n</body>\n</html>\n"),
             std::string::npos);
+}
+
+class EnglishSitePagesTest : public testing::Test {
+ protected:
+  EnglishSitePagesTest() { ChooseTextLanguage(TextLanguage::English); }
+  ~EnglishSitePagesTest() override { ChooseTextLanguage(TextLanguage::French); }
+};
+
+TEST_F(EnglishSitePagesTest, SpeakEnglishWhenAskedTo) {
+  const std::string page = TopicPage(Sample(), PageNames(Sample()), 0);
+  EXPECT_NE(page.find("<header class=\"bar\"><a href=\"index.html\">Index of topics</a>"),
+            std::string::npos);
+  EXPECT_NE(page.find("placeholder=\"Search…\" aria-label=\"Search the help\""), std::string::npos);
+  EXPECT_NE(page.find("data-none=\"No topic holds this text\""), std::string::npos);
+  EXPECT_NE(page.find("title=\"Reference that leads nowhere: its name was never defined\""),
+            std::string::npos);
+  EXPECT_NE(page.find("title=\"Reference to context 9, which has no topic\""), std::string::npos);
+  EXPECT_EQ(Between(TopicPage(Sample(), PageNames(Sample()), 1), "<footer class=\"status\">",
+                    "</footer>"),
+            "Contexts 20, 21");
+  const std::string index = IndexPageOf(Sample(), PageNames(Sample()));
+  EXPECT_EQ(Between(index, "<p>", "</p>"), "First topic: <a href=\"start.html\">Start</a>");
+  EXPECT_NE(index.find("<h2>By name</h2>"), std::string::npos);
+  EXPECT_NE(index.find("<h2>By context number</h2>"), std::string::npos);
+  EXPECT_NE(index.find("<th>Context</th><th>Topic</th>"), std::string::npos);
 }
 
 TEST(SitePagesTest, IndexesTheTopicsByNameAndByNumber) {

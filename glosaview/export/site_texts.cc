@@ -2,54 +2,70 @@
 
 #include <cerrno>
 
+#include "glosaview/reader/text_language.h"
+
 namespace glosaview::site_texts {
 
 std::string ErrorReason(int error) {
   switch (error) {
     case ENOENT:
-      return "fichier ou dossier absent";
+      return InChosenLanguage("fichier ou dossier absent", "no such file or folder");
     case EACCES:
     case EPERM:
-      return "accès refusé";
+      return InChosenLanguage("accès refusé", "access denied");
     case ENOSPC:
     case EDQUOT:
-      return "disque plein";
+      return InChosenLanguage("disque plein", "disk full");
     case EROFS:
-      return "disque en lecture seule";
+      return InChosenLanguage("disque en lecture seule", "read-only disk");
     case ENOTDIR:
-      return "un élément du chemin n'est pas un dossier";
+      return InChosenLanguage("un élément du chemin n'est pas un dossier",
+                              "a part of the path is not a folder");
     case EISDIR:
-      return "c'est un dossier";
+      return InChosenLanguage("c'est un dossier", "it is a folder");
     case ENAMETOOLONG:
-      return "nom trop long";
+      return InChosenLanguage("nom trop long", "name too long");
     case EEXIST:
-      return "le nom est déjà pris";
+      return InChosenLanguage("le nom est déjà pris", "the name is taken");
     case EFBIG:
-      return "fichier trop grand";
+      return InChosenLanguage("fichier trop grand", "file too large");
     case EIO:
-      return "erreur d'entrée-sortie";
+      return InChosenLanguage("erreur d'entrée-sortie", "input/output error");
     default:
-      return "erreur système " + std::to_string(error);
+      return InChosenLanguage<std::string>("erreur système ", "system error ") +
+             std::to_string(error);
   }
 }
 
 std::string FolderNotMade(int error) {
-  return "création du dossier impossible (" + ErrorReason(error) + ")";
+  return InChosenLanguage<std::string>("création du dossier impossible (",
+                                       "cannot make the folder (") +
+         ErrorReason(error) + ")";
 }
 
 std::string FolderNotOpened(int error) {
-  return "ouverture du dossier impossible (" + ErrorReason(error) + ")";
+  return InChosenLanguage<std::string>("ouverture du dossier impossible (",
+                                       "cannot open the folder (") +
+         ErrorReason(error) + ")";
 }
 
 std::string WriteFailed(int error) {
-  return "écriture impossible (" + ErrorReason(error) + ")";
+  return InChosenLanguage<std::string>("écriture impossible (", "cannot write (") +
+         ErrorReason(error) + ")";
 }
 
 std::string RemoveFailed(int error) {
-  return "suppression impossible (" + ErrorReason(error) + ")";
+  return InChosenLanguage<std::string>("suppression impossible (", "cannot remove (") +
+         ErrorReason(error) + ")";
 }
 
 std::string NotOurs(std::size_t others) {
+  if (InEnglish()) {
+    std::string problem = "exists already and was not written by glosaview";
+    if (others == 1) problem += " (as 1 other file)";
+    if (others > 1) problem += " (as " + std::to_string(others) + " other files)";
+    return problem + "; --force to replace it";
+  }
   std::string problem = "existe déjà et n'a pas été écrit par glosaview";
   if (others == 1) problem += " (comme 1 autre fichier)";
   if (others > 1) problem += " (comme " + std::to_string(others) + " autres fichiers)";
@@ -57,35 +73,38 @@ std::string NotOurs(std::size_t others) {
 }
 
 std::string NotAFile() {
-  return "n'est pas un fichier et ne peut pas être remplacé";
+  return InChosenLanguage("n'est pas un fichier et ne peut pas être remplacé",
+                          "is not a file and cannot be replaced");
 }
 
 std::string ContextTitle(uint16_t context) {
-  return "Contexte " + std::to_string(context);
+  return InChosenLanguage<std::string>("Contexte ", "Context ") + std::to_string(context);
 }
 
 std::string UnnumberedTitle(int32_t offset) {
-  return "Topic sans numéro (octet " + std::to_string(offset) + ")";
+  return InChosenLanguage<std::string>("Topic sans numéro (octet ",
+                                       "Topic without a number (byte ") +
+         std::to_string(offset) + ")";
 }
 
 std::string IndexTitle() {
-  return "Index des topics";
+  return InChosenLanguage("Index des topics", "Index of topics");
 }
 
 std::string ByName() {
-  return "Par nom";
+  return InChosenLanguage("Par nom", "By name");
 }
 
 std::string ByNumber() {
-  return "Par numéro de contexte";
+  return InChosenLanguage("Par numéro de contexte", "By context number");
 }
 
 std::string Unnumbered() {
-  return "Topics sans numéro";
+  return InChosenLanguage("Topics sans numéro", "Topics without a number");
 }
 
 std::string ContextHeading() {
-  return "Contexte";
+  return InChosenLanguage("Contexte", "Context");
 }
 
 std::string TopicHeading() {
@@ -93,31 +112,36 @@ std::string TopicHeading() {
 }
 
 std::string FirstTopic() {
-  return "Premier topic:";
+  return InChosenLanguage("Premier topic:", "First topic:");
 }
 
 std::string SearchLabel() {
-  return "Chercher dans l'aide";
+  return InChosenLanguage("Chercher dans l'aide", "Search the help");
 }
 
 std::string SearchPlaceholder() {
-  return "Chercher…";
+  return InChosenLanguage("Chercher…", "Search…");
 }
 
 std::string NoResult() {
-  return "Aucun topic ne contient ce texte";
+  return InChosenLanguage("Aucun topic ne contient ce texte", "No topic holds this text");
 }
 
 std::string BrokenUndefined() {
-  return "Référence qui ne mène nulle part: son nom n'a jamais été défini";
+  return InChosenLanguage("Référence qui ne mène nulle part: son nom n'a jamais été défini",
+                          "Reference that leads nowhere: its name was never defined");
 }
 
 std::string BrokenNoTopic(uint16_t context) {
-  return "Référence vers le contexte " + std::to_string(context) + ", qui n'a pas de topic";
+  return InChosenLanguage<std::string>("Référence vers le contexte ", "Reference to context ") +
+         std::to_string(context) +
+         InChosenLanguage(", qui n'a pas de topic", ", which has no topic");
 }
 
 std::string ContextsOf(std::string_view numbers, std::size_t count) {
-  return (count == 1 ? "Contexte " : "Contextes ") + std::string(numbers);
+  const bool one = count == 1;
+  return (InEnglish() ? (one ? "Context " : "Contexts ") : (one ? "Contexte " : "Contextes ")) +
+         std::string(numbers);
 }
 
 }  // namespace glosaview::site_texts

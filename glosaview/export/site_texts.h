@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Every text of the exported site and of the export's messages, in French
-// as GLOSA speaks and in the viewer's typography (see reader_texts.h), in
+// Every text of the exported site and of the export's messages, in the
+// chosen language and in the viewer's typography (see reader_texts.h), in
 // UTF-8.
 namespace glosaview::site_texts {
 

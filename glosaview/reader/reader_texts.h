@@ -9,20 +9,22 @@
 #include "glosaview/reader/help_file.h"
 
 // The reader's texts: why a file is refused, and the lines in which every
-// mode reports on a file, in French as GLOSA speaks to the same authors, in
-// UTF-8. The viewer's texts read alike: "topic" and "référence", a colon
-// with no blank before it, guillemets with none inside, no full stop at the
-// end. Names of files and topics come in as the user should see them
-// (already in UTF-8).
+// mode reports on a file, in UTF-8, in the chosen language (text_language.h):
+// French as GLOSA speaks to the same authors, or English. The viewer's texts
+// read alike: "topic" and "référence" (or "reference"), a colon with no
+// blank before it, guillemets with none inside, no full stop at the end.
+// Names of files and topics come in as the user should see them (already in
+// UTF-8).
 namespace glosaview::reader_texts {
 
-// "Erreur: FILE, octet N: problem", or without the offset.
+// "Erreur: FILE, octet N: problem" ("Error: FILE, byte N: problem"), or
+// without the offset.
 std::string ErrorLine(std::string_view fileName, std::optional<int64_t> offset,
                       std::string_view problem);
 // The same without "Erreur: ", for a line that says more around it.
 std::string ProblemAt(std::string_view fileName, std::optional<int64_t> offset,
                       std::string_view problem);
-// "Attention: FILE: problem".
+// "Attention: FILE: problem" ("Warning: FILE: problem").
 std::string WarningLine(std::string_view fileName, std::string_view problem);
 // A finding of a mode about a place in the file: "FILE: place: what".
 std::string FindingLine(std::string_view fileName, std::string_view place, std::string_view what);
