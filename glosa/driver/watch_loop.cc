@@ -22,7 +22,9 @@ void ShowTimeLine(Host& host, MessageLayout layout, const std::string& line) {
     case MessageLayout::Gnu:
       host.WriteUtf8Output(line);
       break;
+    // Standard output is the other program's: the line goes to people.
     case MessageLayout::Json:
+    case MessageLayout::Listener:
       host.WriteErrors(line);
       break;
   }
