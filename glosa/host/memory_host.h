@@ -33,8 +33,14 @@ class MemoryHost : public Host {
   // directories on its way.
   void AddFile(std::string_view name, std::string_view contents);
   void AddDirectory(std::string_view name);
-  // A device such as /dev/null: it opens, takes every write and keeps nothing.
-  void AddDevice(std::string_view name);
+  // A device such as /dev/null: it opens, takes every write and keeps
+  // nothing; reads give nothing, or endless over and over, for ever (as
+  // /dev/zero gives zeros).
+  void AddDevice(std::string_view name, std::string_view endless = {});
+  // A FIFO whose writer has written contents and gone: reads give at most
+  // piece bytes at a time, as a pipe gives what has come so far; it has no
+  // position to seek to, and its size is 0.
+  void AddPipe(std::string_view name, std::string_view contents, uint16_t piece);
   // Another run that is still going holds the file: Remove refuses it.
   void HoldInOtherRun(std::string_view name);
   // The calls below find names as Open does.
@@ -67,12 +73,14 @@ class MemoryHost : public Host {
   // Ctrl-C is noticed at the nth console call (a write to standard output or
   // error, ReadInputLine or NextFileChange).
   void InterruptAtConsoleCall(int nth);
+  // Ctrl-C is noticed at the nth call of op, one of the calls that read or
+  // write a file's bytes (Read, Write, ReadAt, WriteAt).
+  void InterruptAtCall(HostOperation op, int nth);
 
   // A change of the watched file at a time of the clock, played in the
   // order given: NextFileChange gives it then, once Contents has been put
   // in the file Name finds (when one is given; no contents: the file is
-  // gone). Once
-  // all are played, a wait for ever ends as Ctrl-C ends it.
+  // gone). Once all are played, a wait for ever ends as Ctrl-C ends it.
   struct PlayedChange {
     int64_t At = 0;
     FileChange Change = FileChange::Written;
@@ -149,17 +157,20 @@ class MemoryHost : public Host {
   void ReleaseTemporaries() override { ++ReleaseCount; }
 
  private:
-  enum class EntryKind { File, Directory, Device };
+  enum class EntryKind { File, Directory, Device, Pipe };
   // What a name leads to, which lives on while a handle holds it.
   struct Node {
     EntryKind Kind = EntryKind::File;
+    // A file's bytes, a pipe's, or what a device gives over and over.
     std::string Data;
     bool HeldElsewhere = false;
+    uint16_t Piece = 0;
   };
   using NodePointer = std::shared_ptr<Node>;
   struct OpenFile {
     NodePointer File;
-    int32_t Pointer = 0;
+    // As on Linux, the pointer may move past what 32 bits count.
+    int64_t Pointer = 0;
     bool Writable = false;
   };
   struct Fault {
@@ -210,8 +221,8 @@ class MemoryHost : public Host {
   HostResult OpenHandle(NodePointer file, bool writable);
   // Copies from the file at position, and writes to it, as Read and Write
   // do at the file pointer; Value is the count.
-  HostResult ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count);
-  HostResult WriteTo(HostOperation op, OpenFile& file, int32_t position, const void* buffer,
+  HostResult ReadFrom(OpenFile& file, int64_t position, void* buffer, uint16_t count);
+  HostResult WriteTo(HostOperation op, OpenFile& file, int64_t position, const void* buffer,
                      uint16_t count);
 
   std::map<std::string, NodePointer> Entries;
@@ -227,6 +238,7 @@ class MemoryHost : public Host {
   CallGuard* Guard = nullptr;
   int GuardDepth = 0;
   std::optional<int> InterruptCall;
+  std::optional<LastingFault> InterruptedFileCall;
   int ConsoleCalls = 0;
   std::string Console;
   std::string ErrorText;
