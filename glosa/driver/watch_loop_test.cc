@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -129,6 +131,46 @@ TEST(WatchLoop, CtrlCAnywhereEndsTheWatchWithSuccess) {
     EXPECT_EQ(RunGlosa(host, {"--watch", "DEMO"}), 0) << "console call " << nth;
     const std::string help = host.FileContents("DEMO.HLP");
     EXPECT_TRUE(help == demo::HelpFile || help == PlainHelpFile(changed)) << "console call " << nth;
+  }
+}
+
+// Ctrl-C at any read or write of a file, in the first compile or in the
+// one a change brings, ends the watch with exit code 0 and leaves each
+// output whole, that of the compile before or that of the one it stopped,
+// with no temporary and no file left open.
+TEST(WatchLoop, CtrlCAtAnyReadOrWriteEndsTheWatchWithWholeOutputs) {
+  const std::string changed = SourceReferringTo("Changed");
+  const auto watched = [&](MemoryHost& host) {
+    host.AddFile("DEMO.TXT", demo::Source);
+    host.PlayFileChange({Second, FileChange::Written, "DEMO.TXT", changed});
+  };
+  MemoryHost good;
+  watched(good);
+  good.RecordCalls();
+  ASSERT_EQ(RunGlosa(good, {"--watch", "DEMO"}), 0);
+  std::map<HostOperation, int> calls;
+  for (const MemoryHost::Call& call : good.CallLog()) {
+    if (call.Op == HostOperation::Read || call.Op == HostOperation::Write ||
+        call.Op == HostOperation::ReadAt || call.Op == HostOperation::WriteAt) {
+      ++calls[call.Op];
+    }
+  }
+  ASSERT_GT(calls[HostOperation::Read], 1);
+  const std::vector<std::string> helpFiles{demo::HelpFile, PlainHelpFile(changed)};
+  for (const auto& [op, count] : calls) {
+    for (int nth = 1; nth <= count; ++nth) {
+      SCOPED_TRACE(std::string(NameOf(op)) + " #" + std::to_string(nth));
+      MemoryHost host;
+      watched(host);
+      host.InterruptAtCall(op, nth);
+      EXPECT_EQ(RunGlosa(host, {"--watch", "DEMO"}), 0);
+      EXPECT_EQ(host.OpenHandles(), 0);
+      const std::vector<std::string> names = host.FileNames();
+      if (names.size() == 1) continue;  // stopped before the first outputs
+      EXPECT_EQ(names, (std::vector<std::string>{"DEMO.HLP", "DEMO.PAS", "DEMO.TXT"}));
+      EXPECT_NE(std::find(helpFiles.begin(), helpFiles.end(), host.FileContents("DEMO.HLP")),
+                helpFiles.end());
+    }
   }
 }
 
