@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "glosa/diagnostics/diagnostics.h"
@@ -28,6 +29,8 @@ struct CommandLine {
   std::optional<std::string> UnknownOption;
   // An option that takes a value, given none.
   std::optional<std::string> OptionWithoutValue;
+  // An option given a value it does not know: the option, then the value.
+  std::optional<std::pair<std::string, std::string>> UnknownValue;
   // Source, help file, unit; any further names are ignored.
   std::vector<std::string> Names;
   // Where the names begin among the arguments.
@@ -35,10 +38,12 @@ struct CommandLine {
 };
 
 // commandline -> { option } [ '--' ] { name }
-// option -> '--no-wait' | '--werror' | '--watch' | '--messages=' ( 'console' | 'gnu' | 'json' )
-//         | '--lang=' ( 'fr' | 'en' ) | '--header' ( '=' name | name ) | '--help' | '--version'
-// Options count only before the first name; --help, --version and an
-// unknown option end them.
+// option -> '--no-wait' | '--werror' | '--watch'
+//         | '--messages' value ( 'console' | 'gnu' | 'json' )
+//         | '--lang' value ( 'fr' | 'en' ) | '--header' value name | '--help' | '--version'
+// value  -> '=' | a separate argument that does not begin with "--"
+// Options count only before the first name; --help, --version, an unknown
+// option and a missing or unknown value end them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The source's name, from the first name: the source's extension added

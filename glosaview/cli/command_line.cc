@@ -28,6 +28,10 @@ const std::map<std::string_view, TextLanguage> Languages = {
 // Those that take the next argument when no "=" gives their value.
 const std::set<std::string_view> OptionsWithValues = {"--names", "--width", "--html", "--lang"};
 
+bool IsSeparateValue(std::string_view argument) {
+  return !argument.starts_with("--");
+}
+
 std::optional<TextLanguage> LanguageNamed(std::string_view value) {
   const auto language = Languages.find(value);
   if (language == Languages.end()) return std::nullopt;
@@ -95,10 +99,14 @@ class CommandLineParser {
     }
   }
 
+  // As GNU tools take theirs: after '=', or the next argument, unless that
+  // is an option or '--' (a value that begins with "--" is given with '=').
   std::string_view Value(std::string_view name, std::optional<std::string_view> value) {
-    if (value) return *value;
-    if (Next == Arguments.size()) throw UsageError(cli_texts::OptionNeedsValue(name));
-    return Arguments[Next++];
+    if (!value && Next < Arguments.size() && IsSeparateValue(Arguments[Next])) {
+      value = Arguments[Next++];
+    }
+    if (!value || value->empty()) throw UsageError(cli_texts::OptionNeedsValue(name));
+    return *value;
   }
 
   // Chosen before the parse, by RequestedLanguage.
@@ -169,7 +177,8 @@ TextLanguage RequestedLanguage(const std::vector<std::string>& arguments) {
     std::optional<std::string_view> value;
     if (name.size() < argument.size()) {
       value = argument.substr(name.size() + 1);
-    } else if (OptionsWithValues.contains(name) && i + 1 < arguments.size()) {
+    } else if (OptionsWithValues.contains(name) && i + 1 < arguments.size() &&
+               IsSeparateValue(arguments[i + 1])) {
       value = arguments[++i];
     }
     if (name == "--lang" && value) requested = LanguageNamed(*value).value_or(requested);

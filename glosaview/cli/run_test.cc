@@ -145,7 +145,7 @@ TEST_F(ExampleTest, HtmlWatchWritesTheSiteAgainAfterEachChange) {
                          "trop court pour l'en-tête de 12 octets d'un fichier d'aide\n");
   EXPECT_TRUE(folder.Has("site/context-10.html"));
   EXPECT_FALSE(folder.Has("site/keys.html"));
-  EXPECT_EQ(Host.WatchedName(), "tinyed.HLP");
+  EXPECT_EQ(Host.WatchedName(), "tinyed.hlp");
 }
 
 TEST_F(ExampleTest, HtmlWatchEndsWhenTheFolderCannotBeWatched) {
@@ -170,12 +170,18 @@ TEST_F(ExampleTest, NamesComeFromTheNamedUnitOrNowhere) {
   EXPECT_EQ(missing.Err, "Erreur: none.pas: fichier introuvable\n");
 }
 
+// The unit beside is named as it stands on the disk, not as it was looked for.
 TEST_F(ExampleTest, AUnitOfAnotherLayoutIsAWarningAndNumbersAreShown) {
-  Host.AddFile("tinyed.pas", "program tinyed;\r\n");
+  Host.Delete("tinyed.pas");
+  Host.AddFile("TinyEd.PAS", Compiled.Unit);
+  EXPECT_NE(View(Host, {"--dump", "tinyed.hlp"})
+                .Out.find("noms: TinyEd.PAS, unité tinyed, 21 constantes\n"),
+            std::string::npos);
+  Host.AddFile("TinyEd.PAS", "program tinyed;\r\n");
   const ViewerEnd end = View(Host, {"--check", "tinyed.hlp"});
   EXPECT_EQ(end.ExitCode, 0);
   EXPECT_EQ(end.Err,
-            "Attention: tinyed.pas: ligne 1: pas une unité écrite par GLOSA («unit NOM;» "
+            "Attention: TinyEd.PAS: ligne 1: pas une unité écrite par GLOSA («unit NOM;» "
             "attendu); les contextes sont montrés par leur numéro\n");
 }
 

@@ -2,6 +2,8 @@
 #define GLOSAVIEW_READER_TEXT_LANGUAGE_H
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // The language of every text of the viewer: French, as GLOSA speaks, unless
 // English is asked for. Chosen once at the start of a run, before any text
@@ -22,6 +24,11 @@ template <typename Text>
 Text InChosenLanguage(Text french, Text english) {
   return InEnglish() ? english : french;
 }
+
+// A count and its noun, singular or plural as the chosen language agrees
+// them: French takes the singular for 0 and 1, English for 1 alone.
+std::string Counted(int64_t count, std::string_view frenchOne, std::string_view frenchMany,
+                    std::string_view englishOne, std::string_view englishMany);
 
 }  // namespace glosaview
 
