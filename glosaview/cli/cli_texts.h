@@ -24,6 +24,7 @@ std::string ForceWithoutHtml();
 std::string WatchWithoutHtml();
 std::string WatchFailed(std::string_view folder);
 std::string SiteWritten(std::string_view folder);
+std::string NamesAndNoNames();
 std::string OutputFailed();
 
 }  // namespace glosaview::cli_texts

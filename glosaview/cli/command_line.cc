@@ -70,7 +70,7 @@ class CommandLineParser {
 
  private:
   // option -> mode | '--html' folder | '--force' | '--watch' | '--names' unit
-  //           | '--width' number | '--notes' | '--lang' language
+  //           | '--no-names' | '--width' number | '--notes' | '--lang' language
   //           (a value also as '--option=value')
   void Option(std::string_view argument) {
     const std::size_t equals = argument.find('=');
@@ -92,6 +92,8 @@ class CommandLineParser {
       Options.Notes = true;
     } else if (name == "--watch" && !value) {
       Options.Watch = true;
+    } else if (name == "--no-names" && !value) {
+      Options.NoNames = true;
     } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
       Mode(mode->first, mode->second);
     } else {
@@ -145,6 +147,7 @@ class CommandLineParser {
     if (Options.Notes && Options.Mode != ViewerMode::Check) {
       throw UsageError(cli_texts::NotesWithoutCheck());
     }
+    if (Options.NoNames && Options.NamesFile) throw UsageError(cli_texts::NamesAndNoNames());
     return Options;
   }
 

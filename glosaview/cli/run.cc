@@ -162,6 +162,7 @@ class ViewerRun {
   // given; fails with ReadError or std::bad_alloc.
   HelpFile ReadWithNames(const ViewerOptions& options, std::ostream* warnings) {
     HelpFile file = ReadHelpFile(RunHost, options.HelpFile);
+    if (options.NoNames) return file;
     const UnitReading unit = options.NamesFile ? ReadNamedUnit(RunHost, *options.NamesFile)
                                                : ReadUnitBeside(RunHost, options.HelpFile);
     if (unit.Warning && warnings) *warnings << *unit.Warning << "\n";
