@@ -20,19 +20,8 @@ const std::map<std::string_view, ViewerMode> Modes = {
     {"--help", ViewerMode::Help},     {"--version", ViewerMode::Version},
 };
 
-const std::map<std::string_view, TextLanguage> Languages = {
-    {"fr", TextLanguage::French},
-    {"en", TextLanguage::English},
-};
-
 // Those that take the next argument when no "=" gives their value.
 const std::set<std::string_view> OptionsWithValues = {"--names", "--width", "--html", "--lang"};
-
-std::optional<TextLanguage> LanguageNamed(std::string_view value) {
-  const auto language = Languages.find(value);
-  if (language == Languages.end()) return std::nullopt;
-  return language->second;
-}
 
 int ParseWidth(std::string_view value) {
   int width = 0;
@@ -100,7 +89,7 @@ class CommandLineParser {
 
   // Chosen before the parse, by RequestedLanguage.
   static void CheckLanguage(std::string_view value) {
-    if (!LanguageNamed(value)) throw UsageError(cli_texts::UnknownLanguage(value));
+    if (!TextLanguageNamed(value)) throw UsageError(cli_texts::UnknownLanguage(value));
   }
 
   void Mode(std::string_view name, ViewerMode mode) {
@@ -158,7 +147,7 @@ TextLanguage RequestedLanguage(const std::vector<std::string>& arguments) {
     } else if (OptionsWithValues.contains(name) && i + 1 < arguments.size()) {
       value = arguments[++i];
     }
-    if (name == "--lang" && value) requested = LanguageNamed(*value).value_or(requested);
+    if (name == "--lang" && value) requested = TextLanguageNamed(*value).value_or(requested);
   }
   return requested;
 }

@@ -48,8 +48,9 @@ std::string EntryOf(uint16_t context) {
 }  // namespace
 
 std::string ByteCount(int64_t count) {
-  const bool one = count > -2 && count < 2;
-  return Number(count) + (InEnglish() ? (one ? " byte" : " bytes") : (one ? " octet" : " octets"));
+  // French counts 0 as one, English as many.
+  if (InEnglish()) return Number(count) + (count == 1 || count == -1 ? " byte" : " bytes");
+  return Number(count) + (count > -2 && count < 2 ? " octet" : " octets");
 }
 
 std::string ErrorLine(std::string_view fileName, std::optional<int64_t> offset,
