@@ -10,8 +10,8 @@
 namespace glosahelp {
 
 glosa_help* NewHelp(glosaview::HelpFile file, std::optional<std::string> unitWarning) {
-  auto help =
-      std::make_unique<glosa_help>(glosa_help{std::move(file), std::move(unitWarning), {}, {}, {}});
+  auto help = std::make_unique<glosa_help>(glosa_help{
+      std::move(file), std::move(unitWarning), glosaview::ChosenTextLanguage(), {}, {}, {}});
   help->Titles.resize(help->File.Topics.size());
   if (help->File.Names) help->Names.resize(help->File.Names->Constants().size());
   return help.release();
@@ -20,6 +20,7 @@ glosa_help* NewHelp(glosaview::HelpFile file, std::optional<std::string> unitWar
 const std::string& TitleOf(glosa_help& help, std::size_t topic) {
   std::optional<std::string>& title = help.Titles[topic];
   if (!title) {
+    const glosaview::ScopedTextLanguage language(help.Language);
     std::string utf8;
     for (char32_t glyph : glosaview::WindowTitle(help.File, help.File.Topics[topic])) {
       common::AppendUtf8(utf8, glyph);
