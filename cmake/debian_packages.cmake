@@ -1,9 +1,9 @@
 # The Debian packages that cpack -G DEB makes of what is installed, one for
 # each install component, by Debian's conventions: the shared library in
 # libglosahelp1, what a C program builds against in libglosahelp-dev, the
-# help compiler and the viewer (with the editors' files) in glosa, the
-# Free Pascal unit in fp-units-glosahelp, and pinwheel alone, so that the
-# help compiler needs neither SDL2 nor libpng.
+# help compiler, the viewer and the language server (with the editors'
+# files) in glosa, the Free Pascal unit in fp-units-glosahelp, and pinwheel
+# alone, so that the help compiler needs neither SDL2 nor libpng.
 set(CPACK_PACKAGE_NAME glosa)
 set(CPACK_PACKAGE_CONTACT "GLOSA maintainers <glosa@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -22,8 +22,10 @@ set(CPACK_DEBIAN_GLOSA_DESCRIPTION
 GLOSA compiles a help source, plain text split into topics, into a compiled
 help file, a Pascal unit and a C header of help context constants;
 glosaview reads compiled help files back, checks them, browses them in the
-terminal and exports them as a web site. Vim, Neovim and VS Code files for
-help sources come with it.")
+terminal and exports them as a web site; glosa-lsp, a language server, gives
+editors the compiler's reports as the author types, with definitions,
+references, completion, hover, rename and quick fixes. Vim, Neovim and VS
+Code files for help sources come with it.")
 
 set(CPACK_DEBIAN_PINWHEEL_PACKAGE_NAME pinwheel)
 set(CPACK_DEBIAN_PINWHEEL_PACKAGE_SECTION misc)

@@ -30,10 +30,12 @@ LAYERS = {
     "glosa/symbols": ["glosa/diagnostics", "glosa/helpfile", "language"],
     "glosa/source": ["glosa/symbols", "glosa/helpfile"],
     "glosa/driver": ["glosa/source"],
-    # The benchmark and its generator of sources, which tests of whole runs use.
-    "bench": ["glosa/driver"],
-    # The fuzz targets run the programs in process, over the in-memory host.
-    "fuzz": ["glosa/driver", "glosaview/*", "glosahelp"],
+    # The benchmarks, the compiler's and the language server's, and the
+    # generator of sources, which tests of whole runs use.
+    "bench": ["glosa/driver", "lsp/protocol"],
+    # The fuzz targets run the programs in process, over the in-memory host,
+    # and the language server's requests.
+    "fuzz": ["glosa/driver", "glosaview/*", "glosahelp", "lsp/server"],
     "glosaview/reader": ["glosa/helpfile", "language"],
     # Every other folder of glosaview is a front end on the reader...
     "glosaview/*": ["glosaview/reader"],
@@ -41,6 +43,16 @@ LAYERS = {
     "glosaview/cli": ["glosaview/*"],
     # The C interface of the reader and the help window, for programs.
     "glosahelp": ["glosaview/browser"],
+    # The language server: its channel to the client, the protocol, the
+    # editor's text, the compiler run over it, and the server on top.
+    "lsp/host": [],
+    "lsp/protocol": ["lsp/host"],
+    "lsp/document": ["common"],
+    # A topic shown as the browser lays it out, and what --check finds in
+    # it, besides the compiler's own pieces.
+    "lsp/analysis": ["glosa/source", "lsp/document", "glosaview/browser", "glosaview/check"],
+    "lsp/server": ["lsp/analysis", "lsp/protocol"],
+    "lsp/main.cc": ["lsp/server"],
     # The example programs, on nothing of the project: they build against the
     # installed library, as programs outside it do.
     "examples": [],
@@ -56,11 +68,14 @@ LAYERS = {
 # What tests may use besides their layer's own graph.
 TEST_LAYERS = ["testing"]
 TEST_SYSTEM_HEADERS = ("gtest/", "gmock/", "benchmark/")
-# The viewer's tests compile help sources with the compiler itself.
+# The viewer's tests compile help sources with the compiler itself; the
+# server's compare what it finds with whole runs of the compiler, also on
+# the benchmark's generated sources.
 TEST_EXTRA_LAYERS = {
     "glosaview": ["glosa/driver"],
     "glosahelp": ["glosaview/cli", "glosa/driver"],
     "pascal": ["glosaview/cli", "glosa/driver"],
+    "lsp": ["glosa/driver", "bench"],
 }
 
 # Layers whose programs build outside the project, by their own make files:

@@ -5,11 +5,11 @@
 # machine's, so that dpkg checks their dependencies and that no file is held
 # twice, and checks them there: every program runs (--version, --help) and
 # has its manual page, glosa compiles the bundled example and glosaview
-# checks what came out, Vim and Neovim take the example for a help source
-# with the packaged editor files, Jotter builds against libglosahelp-dev as
-# a program outside the project would, with the shared library and with
-# the static one, and Tinypad builds on the Pascal unit where Debian's fpc
-# finds it.
+# checks what came out, glosa-lsp answers a session, Vim and Neovim take
+# the example for a help source with the packaged editor files, Jotter
+# builds against libglosahelp-dev as a program outside the project would,
+# with the shared library and with the static one, and Tinypad builds on
+# the Pascal unit where Debian's fpc finds it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -91,6 +91,13 @@ cp "$docs/examples/tinyed.txt" "$tree/example/"
   fail "the packaged glosa does not compile the example"
 "$root/usr/bin/glosaview" --check "$tree/example/tinyed.hlp" ||
   fail "the packaged glosaview does not pass the example"
+frame() { printf 'Content-Length: %d\r\n\r\n%s' "${#1}" "$1"; }
+answers=$({ frame '{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}'
+  frame '{"jsonrpc":"2.0","id":2,"method":"shutdown"}'
+  frame '{"jsonrpc":"2.0","method":"exit"}'; } | "$root/usr/bin/glosa-lsp") ||
+  fail "the packaged glosa-lsp does not end its session with exit code 0"
+[[ "$answers" == *'"serverInfo":{"name":"glosa-lsp"'* ]] ||
+  fail "the packaged glosa-lsp does not answer initialize"
 for editor in "vim -es -N" "nvim --headless"; do
   runtime="$root/usr/share/$([[ $editor == vim* ]] && echo vim/vimfiles || echo nvim/site)"
   filetype=$($editor -u NONE -i NONE -n --cmd "set rtp^=$runtime" -c "filetype plugin on" \

@@ -65,6 +65,18 @@ constexpr std::array<std::pair<char16_t, unsigned char>, 128> ByCodePoint = [] {
   return pairs;
 }();
 
+// The Latin-1 block, where the accented letters of a text mostly are, is
+// found at once; 0 for a character the code page lacks.
+const auto Latin1Bytes = [] {
+  std::array<unsigned char, 0x80> bytes{};
+  for (std::size_t i = 0; i < UpperHalf.size(); ++i) {
+    if (UpperHalf[i] >= 0x80 && UpperHalf[i] < 0x100) {
+      bytes[UpperHalf[i] - 0x80] = static_cast<unsigned char>(0x80 + i);
+    }
+  }
+  return bytes;
+}();
+
 }  // namespace
 
 char32_t Cp850CodePoint(unsigned char byte) {
@@ -93,6 +105,11 @@ std::string Cp850ToUtf8(std::string_view bytes) {
 
 std::optional<char> Cp850FromCodePoint(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<char>(codePoint);
+  if (codePoint < 0x100) {
+    const unsigned char byte = Latin1Bytes[codePoint - 0x80];
+    if (byte == 0) return std::nullopt;
+    return static_cast<char>(byte);
+  }
   if (codePoint > 0xFFFF) return std::nullopt;
   const auto key = static_cast<char16_t>(codePoint);
   const auto found = std::lower_bound(ByCodePoint.begin(), ByCodePoint.end(), key,

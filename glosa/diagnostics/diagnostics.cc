@@ -66,6 +66,9 @@ void Diagnostics::Deliver(const MessageKind& kind, LineNumber consoleLine, Sourc
     case MessageLayout::Json:
       Json.Add(kind, FileOnDisk(), place, text);
       return;
+    case MessageLayout::Listener:
+      Listener->Take(kind, place.Line > 0 ? place : SourcePlace{consoleLine, place.Column}, text);
+      return;
   }
 }
 
@@ -122,6 +125,9 @@ void Diagnostics::ReportRuntimeFailure(int exitCode, std::string_view place) {
       } catch (const std::bad_alloc&) {
         ReportLost = true;
       }
+      return;
+    case MessageLayout::Listener:
+      Listener->Take(messages::RuntimeFailure, {CurrentLine(), 0}, text);
       return;
   }
 }

@@ -35,6 +35,18 @@ enum class MessageLayout : uint8_t {
   Gnu,
   // One JSON document of every report on standard output, at the end.
   Json,
+  // Each report handed to a listener as it comes (ListenWith).
+  Listener,
+};
+
+// Receives the reports of a run that shows them its own way, such as an
+// editor's language server.
+class ReportListener {
+ public:
+  virtual ~ReportListener() = default;
+  // The text in UTF-8, in the run's language; the place's line is the
+  // current one where the report names none.
+  virtual void Take(const MessageKind& kind, SourcePlace place, std::string_view text) = 0;
 };
 
 // Every message to the user: reports that name the source file and the
@@ -50,6 +62,11 @@ class Diagnostics {
   void FollowLineCount(const LineNumber& lineCount) { LineCount = &lineCount; }
   // Both before the first report. No layout but the console's waits.
   void ChooseLayout(MessageLayout layout);
+  // The listener's layout, which neither prompts nor waits.
+  void ListenWith(ReportListener& listener) {
+    Listener = &listener;
+    ChooseLayout(MessageLayout::Listener);
+  }
   void ChooseLanguage(Language language) { Words = language; }
   bool OnConsole() const { return Layout == MessageLayout::Console; }
   const messages::ProgramTexts& Texts() const { return messages::TextsIn(Words); }
@@ -157,6 +174,7 @@ class Diagnostics {
   std::string SourceOnDisk;
   const LineNumber* LineCount = nullptr;
   MessageLayout Layout = MessageLayout::Console;
+  ReportListener* Listener = nullptr;
   Language Words = Language::French;
   bool Waits = true;
   // Whether the last text printed ended its line.

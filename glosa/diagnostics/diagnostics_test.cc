@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "glosa/diagnostics/gnu_report.h"
 #include "glosa/diagnostics/json_reports.h"
@@ -187,6 +188,45 @@ TEST(JsonReportsTest, AFileNameThatIsNoUtf8IsReplacedWhereItIsNot) {
   reports.Add(messages::InternalError, "\x82t\x82.txt", {1, 1}, "x");
   EXPECT_EQ(nlohmann::json::parse(reports.Document())["reports"][0]["file"],
             "\xEF\xBF\xBDt\xEF\xBF\xBD.txt");
+}
+
+}  // namespace
+}  // namespace glosa
+
+namespace glosa {
+namespace {
+
+class Listened : public ReportListener {
+ public:
+  void Take(const MessageKind& kind, SourcePlace place, std::string_view text) override {
+    Reports.push_back(std::string(kind.Id) + " " + std::to_string(place.Line) + ":" +
+                      std::to_string(place.Column) + " " + std::string(text));
+  }
+  std::vector<std::string> Reports;
+};
+
+// A listener takes every report as it comes, in UTF-8 and the language
+// asked for, at the current line where the report names none; the console
+// gets nothing, and an error neither prompts nor waits.
+TEST(ReportListenerTest, TakesEveryReportAndTheConsoleNone) {
+  MemoryHost host;
+  const std::string name = "DEMO.TXT";
+  Diagnostics report(host, name);
+  LineNumber line = 4;
+  report.FollowLineCount(line);
+  Listened listener;
+  report.ListenWith(listener);
+  report.Warning(Noted, "caf\x82");
+  report.WarningAt({2, 7}, Noted, "at");
+  report.ChooseLanguage(Language::English);
+  EXPECT_EQ(testing_support::RunEndOf([&] {
+              report.FatalErrorAt(report.AtColumn(3), Missing, "x", "y");
+            }).ExitCode,
+            1);
+  EXPECT_EQ(listener.Reports,
+            (std::vector<std::string>{"test-warning 4:0 caf\xC3\xA9", "test-warning 2:7 at",
+                                      "test-missing 4:3 x kept for y"}));
+  EXPECT_EQ(host.Output(), "");
 }
 
 }  // namespace

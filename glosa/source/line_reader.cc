@@ -82,6 +82,13 @@ void LineReader::SkipEmptyLines(Stream& source) {
   UnreadLine(line);
 }
 
+void LineReader::ResumeAfter(LineNumber line) {
+  Ahead = {};
+  UnskippedBytes = 0;
+  LinePushedBack = false;
+  Count = line;
+}
+
 // The end of the source shows as one last empty line, counted, after which
 // the stream has failed: so after a last line with or without a line end.
 void LineReader::ReadPhysicalLine(Stream& source) {

@@ -29,6 +29,9 @@ class LineReader {
   std::string_view ReadLine(Stream& source);
   void UnreadLine(std::string_view line);
   void SkipEmptyLines(Stream& source);
+  // For a reader that goes on after a fatal error: the source has been
+  // moved to the beginning of the line after line, which is read next.
+  void ResumeAfter(LineNumber line);
 
   // Read by every report; only this class changes it.
   const LineNumber& LineCount() const { return Count; }

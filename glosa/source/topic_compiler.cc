@@ -5,6 +5,7 @@
 #include "glosa/diagnostics/messages.h"
 #include "glosa/helpfile/compiled_topic.h"
 #include "glosa/helpfile/ref_writer.h"
+#include "glosa/host/halt.h"
 #include "glosa/streams/range_check.h"
 #include "glosa/symbols/symbol_unit_writer.h"
 #include "language/pascal_identifier.h"
@@ -31,7 +32,17 @@ void TopicCompiler::CompileHelp(Stream& source, std::unique_ptr<Stream> helpStre
   WarnOfUnitName(symbolName);
   HelpContainer help(std::move(helpStream), Registry);
   // Tested before each topic, so an empty source still gives one topic.
-  while (source.Status == StatusOk) CompileTopic(source, help);
+  while (source.Status == StatusOk) {
+    if (Observer == nullptr) {
+      CompileTopic(source, help);
+      continue;
+    }
+    try {
+      CompileTopic(source, help);
+    } catch (const RunTermination& end) {
+      if (!Observer->GoOnAfter(end)) throw;
+    }
+  }
   // Each warning goes out when the walk meets its name, before the writes
   // of the names after it, and all before the help file is closed.
   WriteSymbolUnit(symbolStream, symbolName, Table, [this](const ContextSymbol& entry) {
@@ -56,7 +67,10 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   ++TopicCount;
   Topic.Clear();
   CurrentRefs.Clear();
-  while (Paragraphs.CollectParagraph(source, CurrentRefs, Topic)) continue;
+  for (LineNumber before = Lines.LineCount();
+       Paragraphs.CollectParagraph(source, CurrentRefs, Topic); before = Lines.LineCount()) {
+    if (Observer != nullptr) Observer->ParagraphCollected(Topic, before + 1, Lines.LineCount());
+  }
   const auto refCount = CheckedNarrow<int16_t>(CurrentRefs.Count(), "CompileTopic");
   Topic.SetRefCount(refCount);
   for (int16_t i = 1; i <= refCount; ++i) {
@@ -71,6 +85,7 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   WarnOfSharedNumbersAndIdentifiers(defs, headerLine);
   LookUpRefEntries();
   help.WriteTopic(Topic);
+  if (Observer != nullptr) Observer->TopicCompiled(headerLine, defs, CurrentRefs, RefEntries);
   Lines.SkipEmptyLines(source);
 }
 

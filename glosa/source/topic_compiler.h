@@ -14,6 +14,7 @@
 #include "glosa/source/paragraph_collector.h"
 #include "glosa/source/parsed_ref.h"
 #include "glosa/source/topic_header_parser.h"
+#include "glosa/source/topic_observer.h"
 #include "glosa/streams/stream.h"
 #include "glosa/streams/stream_registration.h"
 #include "glosa/symbols/context_table.h"
@@ -33,6 +34,9 @@ class TopicCompiler {
                    std::string_view symbolName);
 
   const ContextTable& Contexts() const { return Table; }
+  // Told of every topic compiled, and asked whether to go on after a topic
+  // that ends the run; none by default.
+  void SetObserver(TopicObserver* observer) { Observer = observer; }
 
  private:
   // Before the source is read: a Pascal compiler would refuse the unit.
@@ -61,6 +65,7 @@ class TopicCompiler {
   int TopicCount = 0;
   ContextOwners NumberOwners;
   UnitIdentifiers Identifiers;
+  TopicObserver* Observer = nullptr;
 };
 
 }  // namespace glosa

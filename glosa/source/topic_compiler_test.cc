@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -214,6 +215,98 @@ TEST_F(TopicCompilerTest, ConstantsOfOneIdentifierStayInTheUnit) {
   EXPECT_NE(unit.find("  hcAbcdefghijklmnopqrst = 3;\r\n  hcAbcdefghijklmnopqrst = 4;\r\n"),
             std::string::npos)
       << unit;
+}
+
+}  // namespace
+}  // namespace glosa
+
+namespace glosa {
+namespace {
+
+// Records what the compiler tells, and goes on after an error at the next
+// line that begins with a dot.
+class RecordingObserver : public TopicObserver {
+ public:
+  explicit RecordingObserver(const std::string& source) : Source(source) {}
+
+  void ParagraphCollected(const CompiledTopic& topic, LineNumber firstLine,
+                          LineNumber lastLine) override {
+    Seen.push_back("paragraph " + std::to_string(topic.ParagraphCount()) + " lines " +
+                   std::to_string(firstLine) + "-" + std::to_string(lastLine));
+  }
+  void TopicCompiled(LineNumber headerLine, const TopicDefList& defs, const TopicRefs& refs,
+                     std::span<ContextSymbol* const> entries) override {
+    std::string names;
+    for (const TopicDef& def : defs) names += " " + std::string(def.Name.View());
+    std::string targets;
+    for (const ContextSymbol* entry : entries) targets += " " + entry->Key;
+    Seen.push_back("topic at " + std::to_string(headerLine) + ":" + names + ", " +
+                   std::to_string(refs.Count()) + " refs to" + targets);
+  }
+  bool GoOnAfter(const RunTermination& end) override {
+    Seen.push_back("error, exit code " + std::to_string(end.ExitCode));
+    std::size_t lineEnd = 0;
+    for (LineNumber line = 0; line < Lines->LineCount(); ++line) {
+      lineEnd = Source.find('\n', lineEnd) + 1;
+    }
+    const std::size_t header = Source.find("\n.", lineEnd - 1);
+    const std::size_t at = header == std::string::npos ? Source.size() : header + 1;
+    SourceStream->Seek(static_cast<int32_t>(at));
+    Lines->ResumeAfter(static_cast<LineNumber>(
+        std::count(Source.begin(), Source.begin() + static_cast<std::ptrdiff_t>(at), '\n')));
+    return true;
+  }
+
+  std::vector<std::string> Seen;
+  Stream* SourceStream = nullptr;
+  LineReader* Lines = nullptr;
+
+ private:
+  const std::string& Source;
+};
+
+// The help file of a source compiled with the observer, if any.
+std::string HelpOf(const std::string& source, RecordingObserver* observer) {
+  MemoryHost host;
+  const std::string name = "T.TXT";
+  Diagnostics report(host, name);
+  LineReader lines(report);
+  report.FollowLineCount(lines.LineCount());
+  StreamRegistry registry;
+  RegisterHelpTypes(registry);
+  TopicCompiler compiler(report, lines, registry);
+  host.AddFile(name, source);
+  BufferedFileStream sourceStream(host, name, ReadMode, 1024);
+  BufferedFileStream symbolStream(host, "T.PAS", CreateMode, 1024);
+  if (observer != nullptr) {
+    observer->SourceStream = &sourceStream;
+    observer->Lines = &lines;
+    compiler.SetObserver(observer);
+  }
+  compiler.CompileHelp(sourceStream,
+                       std::make_unique<BufferedFileStream>(host, "T.HLP", CreateMode, 1024),
+                       symbolStream, "T.PAS");
+  symbolStream.Close();
+  return host.FileContents("T.HLP");
+}
+
+TEST(TopicObserverTest, LearnsOfEveryTopicAndChangesNoByte) {
+  const std::string source = ".topic A, B\n{B} and {c}\n\n  fixed\n.topic C=9\nx\n";
+  RecordingObserver observer(source);
+  EXPECT_EQ(HelpOf(source, &observer), HelpOf(source, nullptr));
+  EXPECT_EQ(observer.Seen,
+            (std::vector<std::string>{"paragraph 1 lines 2-2", "paragraph 2 lines 3-4",
+                                      "topic at 1: B A, 2 refs to B C", "paragraph 1 lines 6-6",
+                                      "topic at 5: C, 0 refs to"}));
+}
+
+TEST(TopicObserverTest, MayGoOnAfterAnError) {
+  const std::string source = ".topic A\n{broken\nmore\n.topic B\n.topic C\n{C}\n";
+  RecordingObserver observer(source);
+  HelpOf(source, &observer);
+  EXPECT_EQ(observer.Seen,
+            (std::vector<std::string>{"error, exit code 1", "topic at 4: B, 0 refs to",
+                                      "paragraph 1 lines 6-6", "topic at 5: C, 1 refs to C"}));
 }
 
 }  // namespace

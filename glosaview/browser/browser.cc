@@ -21,13 +21,7 @@ constexpr int MinColumns = 12;
 constexpr int MinRows = 4;
 constexpr int WheelStep = 3;
 constexpr std::size_t MaxInput = 200;
-constexpr char32_t CutMark = U'»';
 constexpr int KeyGap = 2;
-
-// The hard blank only keeps words together; on the screen it is a blank.
-char32_t GlyphOf(unsigned char byte) {
-  return static_cast<char>(byte) == glosa::HardBlank ? U' ' : glosa::Cp850ScreenGlyph(byte);
-}
 
 std::u32string Trimmed(const std::u32string& text) {
   const auto first = text.find_first_not_of(U' ');
@@ -538,7 +532,7 @@ void Browser::DrawText(ScreenImage& image) const {
     const LayoutLine& shown = Layout.Lines[line];
     for (std::size_t column = 0; column < shown.Cells.size(); ++column) {
       const LayoutCell& cell = shown.Cells[column];
-      image.Put(TextColumn + static_cast<int>(column), row, GlyphOf(cell.Byte),
+      image.Put(TextColumn + static_cast<int>(column), row, CellGlyph(cell.Byte),
                 looks[static_cast<std::size_t>(cell.Offset)]);
     }
     if (shown.Cut) image.Put(TextColumn + TextWidth() - 1, row, CutMark, Look::Mark);

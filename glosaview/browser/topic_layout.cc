@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "glosa/helpfile/help_format.h"
+#include "text/code_page_850.h"
 
 namespace glosaview {
 namespace {
@@ -136,6 +137,10 @@ int TopicLayout::LineOf(int32_t offset) const {
   auto after = std::upper_bound(Lines.begin(), Lines.end(), offset,
                                 [](int32_t at, const LayoutLine& line) { return at < line.Start; });
   return after == Lines.begin() ? 0 : static_cast<int>(after - Lines.begin()) - 1;
+}
+
+char32_t CellGlyph(unsigned char byte) {
+  return static_cast<char>(byte) == glosa::HardBlank ? U' ' : glosa::Cp850ScreenGlyph(byte);
 }
 
 TopicLayout LayOutTopic(const Topic& topic, int width) {

@@ -48,6 +48,12 @@ struct TopicLayout {
   int LineOf(int32_t offset) const;
 };
 
+// What a cell shows: the hard blank, which only keeps words together, as a
+// blank, and the control bytes as a PC's screen font draws them.
+char32_t CellGlyph(unsigned char byte);
+// In the last column of a fixed line cut at the width.
+inline constexpr char32_t CutMark = U'\u00BB';
+
 // Lays the topic out in lines of at most width cells (width >= 1):
 // wrapping paragraphs are reflowed at blanks (byte 255 never breaks, a word
 // wider than the line is broken where the line ends), fixed paragraphs keep
