@@ -2,8 +2,8 @@
 // streams give the same files and reports as plain streams that take every
 // call straight to the file, a byte at a time where the reader peeks, as
 // the streams did before they buffered by the disk's sizes and gathered
-// the back-patches; and the LF and UTF-8 forms of a source give what its
-// CR LF, code page 850 form gives.
+// the back-patches; and the LF and UTF-8 forms of a source, and a pipe that
+// gives it, give what its CR LF, code page 850 file gives.
 
 #include <gtest/gtest.h>
 
@@ -123,9 +123,16 @@ struct WholeRun {
   bool operator==(const WholeRun&) const = default;
 };
 
-WholeRun RunOn(const std::string& source) {
+// A pipe gives what has come, a piece at a time, and cannot seek.
+enum class Through { File, Pipe };
+
+WholeRun RunOn(const std::string& source, Through through = Through::File) {
   MemoryHost host;
-  host.AddFile("S.TXT", source);
+  if (through == Through::File) {
+    host.AddFile("S.TXT", source);
+  } else {
+    host.AddPipe("S.TXT", source, 4096);
+  }
   WholeRun run;
   run.ExitCode = RunGlosa(host, {"S"});
   run.Help = host.FileContents("S.HLP");
@@ -139,7 +146,7 @@ std::string LfForm(std::string source) {
   return source;
 }
 
-TEST(GeneratedSourcesTest, LfAndUtf8FormsCompileAsTheCrLfCodePage850Form) {
+TEST(GeneratedSourcesTest, LfUtf8AndPipedFormsCompileAsTheCrLfCodePage850File) {
   const std::string source = GeneratedSource(0.5);
   // Only CR LF line ends, which LfForm makes LF.
   ASSERT_EQ(std::count(source.begin(), source.end(), '\r'),
@@ -149,6 +156,8 @@ TEST(GeneratedSourcesTest, LfAndUtf8FormsCompileAsTheCrLfCodePage850Form) {
   EXPECT_TRUE(RunOn(LfForm(source)) == expected) << "LF";
   EXPECT_TRUE(RunOn(Cp850ToUtf8(source)) == expected) << "UTF-8";
   EXPECT_TRUE(RunOn(LfForm(Cp850ToUtf8(source))) == expected) << "UTF-8 and LF";
+  EXPECT_TRUE(RunOn(source, Through::Pipe) == expected) << "through a pipe";
+  EXPECT_TRUE(RunOn(Cp850ToUtf8(source), Through::Pipe) == expected) << "UTF-8 through a pipe";
 }
 
 }  // namespace

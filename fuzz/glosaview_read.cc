@@ -2,7 +2,8 @@
 // as the unit of its names; runs every mode of the viewer on what reads,
 // and stops where a promise breaks: a source that says it gives the file
 // back must compile, in process over the in-memory host, to the same help
-// file and to a unit of the same names.
+// file and to a unit of the same names, and the closest source of any other
+// must hold no line that the compiler refuses for its length.
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "glosa/diagnostics/messages.h"
 #include "glosa/driver/run.h"
 #include "glosa/host/memory_host.h"
 #include "glosaview/check/help_checker.h"
@@ -65,6 +67,15 @@ void CheckCompilesBack(const glosaview::HelpFile& file, std::string_view helpByt
   }
 }
 
+void CheckNoLineTooLong(const std::string& source) {
+  glosa::MemoryHost host;
+  host.AddFile("FUZZ.TXT", source);
+  glosa::RunGlosa(host, {"--no-wait", "FUZZ"});
+  if (host.Output().find(glosa::messages::LineTooLong.French) != std::string::npos) {
+    Broken("no line of the closest source is too long", host.Output() + "\nsource:\n" + source);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -86,6 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   glosaview::WriteJson(file, sink);
   glosaview::CheckHelpFile(file);
   const glosaview::DecompiledSource source = glosaview::DecompileHelpFile(file);
-  if (source.Problems.empty()) CheckCompilesBack(file, helpBytes, source.Bytes);
+  if (source.Problems.empty()) {
+    CheckCompilesBack(file, helpBytes, source.Bytes);
+  } else {
+    CheckNoLineTooLong(source.Bytes);
+  }
   return 0;
 }

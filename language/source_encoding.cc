@@ -10,8 +10,6 @@
 
 namespace glosa {
 
-namespace {
-
 // Eight bytes at a time: sources are mostly ASCII.
 std::size_t AsciiPrefix(std::string_view bytes) {
   constexpr uint64_t HighBits = 0x8080808080808080ull;
@@ -23,8 +21,6 @@ std::size_t AsciiPrefix(std::string_view bytes) {
   while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
   return at;
 }
-
-}  // namespace
 
 void Utf8Scanner::Scan(std::string_view bytes) {
   bytes = CompletePending(bytes);

@@ -14,6 +14,9 @@ enum class SourceEncoding { Cp850, Utf8 };
 
 inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
+// How many bytes at the start are ASCII, which read alike in both encodings.
+std::size_t AsciiPrefix(std::string_view bytes);
+
 // Checks UTF-8 that comes in pieces: a sequence may be cut between two.
 class Utf8Scanner {
  public:
@@ -38,7 +41,8 @@ class Utf8Scanner {
 // How a source is read: UTF-8 when it begins with the byte-order mark
 // (marked), or when it is all well-formed UTF-8 with at least one character
 // of more than one byte (as the scanner of all of it tells); code page 850
-// otherwise.
+// otherwise. So the first ill-formed sequence settles it, and until the
+// first byte beyond ASCII nothing needs settling.
 SourceEncoding EncodingOf(bool marked, const Utf8Scanner& wholeSource);
 // The same of a source at hand whole.
 SourceEncoding EncodingOf(std::string_view source);

@@ -29,6 +29,7 @@ type
   private
     FModel: TGlosaHelpModel;
     FUnitWarning: string;
+    FLastError: string;
     procedure CheckTopic(Topic: Integer);
     procedure ReadUnitBeside(const HelpFileName: string);
   public
@@ -73,11 +74,19 @@ type
     procedure GetName(Index: Integer; out Name: string; out Context: Word);
     { Why the unit gave no names ("FILE: what is wrong"), or empty. }
     property UnitWarning: string read FUnitWarning;
+    { What the last ShowHelp of this help could not do, in UTF-8, as
+      libglosahelp says it; empty after one that showed the window. }
+    property LastError: string read FLastError;
     { The file as the help window reads it. }
     property Model: TGlosaHelpModel read FModel;
   end;
 
 function CP850ToUTF8(const Text: RawByteString): string;
+{ A UTF-8 text as the bytes of the Video unit's screen buffer that show it
+  on this terminal, one for each character, for a program's own texts:
+  what the terminal cannot show becomes its nearest ASCII look-alike, or
+  '?'. }
+function VideoText(const Text: string): RawByteString;
 
 { Two columns and a row of the screen around the window, in the colours
   of glosaview's browser. }
@@ -89,15 +98,17 @@ function DefaultHelpWindow: TGlosaHelpWindow;
   the first topic, saying so, and has the keys of glosaview's browser;
   Esc and F1 close it. The program's screen and cursor are then put back
   as they were. Returns the context number of the topic shown last, or
-  -1 (no help, a help without topics, a topic without a number). }
+  -1: a topic without a number, or no window shown (no help, a help
+  without topics, no terminal on standard input and output: LastError
+  says which). }
 function ShowHelp(Help: TGlosaHelp; Context: Word): Integer;
 function ShowHelp(Help: TGlosaHelp; Context: Word; const Window: TGlosaHelpWindow): Integer;
 
 implementation
 
 uses
-  SysUtils, glosahelpcodepage, glosahelpfiles, glosahelpmessages, glosahelpnames,
-  glosahelpreader, glosahelpscreen;
+  SysUtils, glosahelpcodepage, glosahelpfiles, glosahelpglyphs, glosahelpmessages,
+  glosahelpnames, glosahelpreader, glosahelpscreen, glosahelptexts;
 
 const
   { How messages name the bytes of a stream. }
@@ -263,6 +274,11 @@ begin
   Result := glosahelpcodepage.CP850ToUTF8(Text);
 end;
 
+function VideoText(const Text: string): RawByteString;
+begin
+  Result := glosahelpglyphs.VideoText(Text, TerminalIsUTF8);
+end;
+
 function DefaultHelpWindow: TGlosaHelpWindow;
 begin
   Result := glosahelpwindow.DefaultHelpWindow;
@@ -276,6 +292,13 @@ end;
 function ShowHelp(Help: TGlosaHelp; Context: Word; const Window: TGlosaHelpWindow): Integer;
 begin
   if Help = nil then
+    Exit(-1);
+  Help.FLastError := '';
+  if Help.TopicCount = 0 then
+    Help.FLastError := NoTopics
+  else if not HaveTerminal then
+    Help.FLastError := NoTerminal;
+  if Help.FLastError <> '' then
     Exit(-1);
   Result := RunHelpWindow(Help.Model, Context, Window);
 end;

@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "glosaview/browser/browser_texts.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "testing/child_process.h"
 #include "testing/find_on_path.h"
@@ -25,12 +28,17 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using ::testing_support::TmuxSession;
 
-std::string ExitCode(const ::testing_support::TemporaryDirectory& folder) {
+// The file once the shell has written it; "none" after a few seconds.
+std::string Awaited(const ::testing_support::TemporaryDirectory& folder, const std::string& name) {
   const auto end = steady_clock::now() + std::chrono::seconds(5);
-  while (!folder.Has("exit-code") && steady_clock::now() < end) {
+  while (!folder.Has(name) && steady_clock::now() < end) {
     std::this_thread::sleep_for(milliseconds(20));
   }
-  return folder.Has("exit-code") ? folder.Read("exit-code") : "none";
+  return folder.Has(name) ? folder.Read(name) : "none";
+}
+
+std::string ExitCode(const ::testing_support::TemporaryDirectory& folder) {
+  return Awaited(folder, "exit-code");
 }
 
 // The shell keeps the program's exit code, for the end.
@@ -103,6 +111,35 @@ TEST(GlosahelpWindowTest, TinypadShowsTheHelpOfEachScreenAndGetsItsScreenBack) {
   EXPECT_EQ(ExitCode(folder), "0\n");
 }
 
+// Letters beyond ASCII as a UTF-8 terminal types them, a byte at a time
+// for the keyboard unit: each one character, on the screen (in the code
+// page of the Video unit, '?' where it has none) and in the saved file,
+// in the text and in the dialog's file name, Backspace taking one whole.
+TEST(GlosahelpWindowTest, TinypadTakesTheLettersOfAUtf8Terminal) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  const TmuxSession tmux(folder.Path().string(), WithExitCode(TINYPAD_PROGRAM));
+  ASSERT_TRUE(tmux.Shows("Welcome to Tinypad."));
+  tmux.Keys({"-l", "Hello wörld €, ça"});
+  tmux.Keys({"Left", "Left", "BSpace"});
+  ASSERT_TRUE(tmux.Shows("Hello wörld ?,çaWelcome to Tinypad.", 1));
+  EXPECT_TRUE(tmux.Shows("Ln 1, Col 15"));
+
+  tmux.Keys({"F10", "Down", "Enter"});
+  ASSERT_TRUE(tmux.Shows("- Save as -"));
+  tmux.Keys({"-l", "nöteé"});
+  tmux.Keys({"BSpace"});
+  tmux.Keys({"-l", ".txt"});
+  ASSERT_TRUE(tmux.Shows("File name: nöte.txt "));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.Shows("Saved nöte.txt"));
+  EXPECT_EQ(folder.Read("nöte.txt"),
+            "Hello wörld €,çaWelcome to Tinypad.\n\n"
+            "Press F1 on any screen for its help, F10 for the File menu.\n");
+  tmux.Keys({"C-q"});
+  EXPECT_EQ(ExitCode(folder), "0\n");
+}
+
 // A click of the mouse as an xterm reports it: the button pressed, then
 // released (button 3), each with the column and the row, from 1, plus 32.
 void Click(const TmuxSession& tmux, int column, int row) {
@@ -157,6 +194,92 @@ TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
   EXPECT_EQ(ExitCode(folder), "0\n");
   EXPECT_EQ(folder.Read("shown"), "ShowHelp: 10\n");
   EXPECT_EQ(tmux.Screen().find("Keys"), std::string::npos) << tmux.Screen();
+}
+
+// The modes of the terminal that a program may change, and the cursor.
+std::string TerminalState(const TmuxSession& tmux) {
+  return tmux.Tmux({"display-message", "-p", "-t", "test",
+                    "cursor #{cursor_x},#{cursor_y},#{cursor_flag} alternate #{alternate_on} "
+                    "wrap #{wrap_flag} keypad #{keypad_flag},#{keypad_cursor_flag} insert "
+                    "#{insert_flag} origin #{origin_flag} mouse #{mouse_any_flag},"
+                    "#{mouse_button_flag},#{mouse_standard_flag},#{mouse_sgr_flag}"});
+}
+
+// A program that has not started Video, below the shell's lines, with the
+// terminal's description of an xterm's and of tmux's own: the lines stay,
+// the terminal is left in its modes, the cursor where it was, and what
+// comes next goes on from there, without colours, long lines wrapped.
+TEST(GlosahelpWindowTest, GivesTheTerminalBackAsItWasToAProgramWithoutAScreen) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  for (const std::string terminal : {"xterm-256color", "tmux-256color"}) {
+    SCOPED_TRACE(terminal);
+    ::testing_support::TemporaryDirectory folder;
+    WriteExample(folder, true);
+    const std::string awaiting = "until [ -e go ]; do sleep 0.02; done; rm go; ";
+    const TmuxSession tmux(folder.Path().string(),
+                           "printf 'one\\ntwo\\nthree'; " + awaiting + "TERM=" + terminal + " " +
+                               GLOSAHELP_SHOW + " tinyed.hlp 3 2>shown; touch closed; " + awaiting +
+                               "printf ' after\\n%0100d\\nend'; sleep 60");
+    ASSERT_TRUE(tmux.Shows("three", 2));
+    const std::string before = TerminalState(tmux);
+    EXPECT_EQ(before.substr(0, before.find(' ', 7)), "cursor 5,2,1");
+    folder.Write("go", "");
+    ASSERT_TRUE(tmux.Shows("═ Introduction ═"));
+    tmux.Keys({"F1"});
+    ASSERT_EQ(Awaited(folder, "closed"), "");
+    EXPECT_EQ(folder.Read("shown"), "ShowHelp: 3\n");
+    EXPECT_EQ(TerminalState(tmux), before);
+    folder.Write("go", "");
+    ASSERT_TRUE(tmux.Shows("end", 5));
+    EXPECT_EQ(tmux.Screen(true), tmux.Screen());
+    EXPECT_EQ(tmux.Screen(), "one\ntwo\nthree after\n" + std::string(80, '0') + "\n" +
+                                 std::string(20, '0') + "\nend\n" + std::string(18, '\n'));
+  }
+}
+
+// Standard input or output that is not a terminal, or neither: ShowHelp
+// shows nothing, returns -1 and says why, in libglosahelp's words; Tinypad
+// stops at once with a word of its own. Nothing is written on the output.
+TEST(GlosahelpWindowTest, WithoutATerminalShowHelpRefusesAndTinypadStops) {
+  struct Refusal {
+    std::vector<std::string> Command;
+    int ExitCode;
+    std::string Said;
+  };
+  const std::vector<Refusal> refusals = {
+      {{GLOSAHELP_SHOW, "tinyed.hlp", "3"},
+       0,
+       "ShowHelp: -1\nLastError: " + browser_texts::NoTerminal() + "\n"},
+      {{TINYPAD_PROGRAM}, 1, "tinypad: no terminal: Tinypad needs one on its input and output\n"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.Command[0]);
+    ::testing_support::TemporaryDirectory folder;
+    WriteExample(folder, true);
+    const auto end = ::testing_support::RunProgram(
+        refusal.Command, ::testing_support::ChildOptions()
+                             .In(folder.Path())
+                             .WithErrors(::testing_support::ChildErrors::Captured));
+    EXPECT_EQ(end.ExitCode, refusal.ExitCode);
+    EXPECT_EQ(end.Errors, refusal.Said);
+    EXPECT_EQ(end.Output, "");
+    if (!::testing_support::FindOnPath("tmux")) continue;
+    for (const std::string redirection : {"</dev/null", ">drawn"}) {
+      SCOPED_TRACE(redirection);
+      std::string command;
+      for (const std::string& word : refusal.Command) command += word + " ";
+      {
+        const TmuxSession tmux(folder.Path().string(),
+                               WithExitCode(command + "2>said " + redirection));
+        EXPECT_EQ(ExitCode(folder), std::to_string(refusal.ExitCode) + "\n");
+      }
+      EXPECT_EQ(folder.Read("said"), refusal.Said);
+      if (folder.Has("drawn")) {
+        EXPECT_EQ(folder.Read("drawn"), "");
+      }
+      std::filesystem::remove(folder.At("exit-code"));
+    }
+  }
 }
 
 // The place and size a program asks for; and on a terminal that is not

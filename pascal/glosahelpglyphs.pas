@@ -14,6 +14,9 @@ function TerminalIsUTF8: Boolean;
 function VideoByte(CodePoint: Cardinal; UTF8Terminal: Boolean): Byte;
 { The nearest ASCII character; '?' when there is none. }
 function AsciiFallback(CodePoint: Cardinal): Char;
+{ A UTF-8 text as the bytes of the screen buffer that show it, one for
+  each character. }
+function VideoText(const Text: string; UTF8Terminal: Boolean): RawByteString;
 
 implementation
 
@@ -166,6 +169,18 @@ begin
   Result := Ord(AsciiFallback(CodePoint));
   if Result < $20 then
     Result := Ord('?');
+end;
+
+function VideoText(const Text: string; UTF8Terminal: Boolean): RawByteString;
+var
+  CodePoints: TCodePoints;
+  At: Integer;
+begin
+  CodePoints := UTF8ToCodePoints(Text);
+  Result := '';
+  SetLength(Result, Length(CodePoints));
+  for At := 0 to High(CodePoints) do
+    Result[At + 1] := Chr(VideoByte(CodePoints[At], UTF8Terminal));
 end;
 
 initialization

@@ -18,12 +18,15 @@ uses
   with the keyboard and the mouse. }
 function RunHelpWindow(Model: TGlosaHelpModel; Context: Word;
   const Window: TGlosaHelpWindow): Integer;
+{ Standard input and output are a terminal, as the window reads keys from
+  the one and draws on the other. }
+function HaveTerminal: Boolean;
 
 implementation
 
 uses
-  SysUtils, Video, Keyboard, Mouse, glosahelpbrowser, glosahelpcodepage, glosahelpglyphs,
-  glosahelpimage, glosahelpkey;
+  SysUtils, BaseUnix, TermIO, Video, Keyboard, Mouse, glosahelpbrowser, glosahelpcodepage,
+  glosahelpglyphs, glosahelpimage, glosahelpkey;
 
 const
   { How long the next key of a terminal's escape sequence may take. }
@@ -363,6 +366,26 @@ begin
   Result := False;
 end;
 
+{ The terminal of a program without a screen of its own, as Video leaves
+  it otherwise: the alternate screen entered before Video starts and left
+  after it stops, so that the shell's lines and its cursor come back (Video
+  enters none for some terminals, and leaves with the cursor at the top);
+  then the colours, the wrapping of lines and the cursor as a terminal has
+  them by default (Video turns the wrapping off and leaves its colours). }
+const
+  EnterWholeTerminal = #27'[?1049h';
+  LeaveWholeTerminal = #27'[?1049l'#27'[0m'#27'[?7h'#27'[?25h';
+
+procedure TellTerminal(const Sequence: RawByteString);
+begin
+  fpWrite(StdOutputHandle, Sequence[1], Length(Sequence));
+end;
+
+function HaveTerminal: Boolean;
+begin
+  Result := (IsATTY(StdInputHandle) = 1) and (IsATTY(StdOutputHandle) = 1);
+end;
+
 function RunHelpWindow(Model: TGlosaHelpModel; Context: Word;
   const Window: TGlosaHelpWindow): Integer;
 var
@@ -379,6 +402,8 @@ begin
   StartedVideo := VideoBuf = nil;
   if StartedVideo then
   begin
+    Flush(Output);
+    TellTerminal(EnterWholeTerminal);
     InitVideo;
     InitKeyboard;
     InitMouse;
@@ -409,6 +434,7 @@ begin
       DoneMouse;
       DoneKeyboard;
       DoneVideo;
+      TellTerminal(LeaveWholeTerminal);
     end;
   end;
 end;

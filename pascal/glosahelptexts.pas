@@ -42,6 +42,9 @@ function NoSearch: string;
 function NoTopicNamed(const Typed: string): string;
 { The window opened on the first topic, as the asked number has none. }
 function FirstTopicInstead(Context: Word): string;
+{ Why the window was not shown. }
+function NoTerminal: string;
+function NoTopics: string;
 
 implementation
 
@@ -196,6 +199,16 @@ end;
 function FirstTopicInstead(Context: Word): string;
 begin
   Result := 'Le contexte ' + IntToStr(Context) + ' n''a pas de topic: voici le premier';
+end;
+
+function NoTerminal: string;
+begin
+  Result := 'pas de terminal: le navigateur en a besoin sur l''entrée et la sortie';
+end;
+
+function NoTopics: string;
+begin
+  Result := 'le fichier n''a aucun topic';
 end;
 
 end.

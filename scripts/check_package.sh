@@ -4,12 +4,13 @@
 # them all with dpkg -i into a scratch root whose database is a copy of this
 # machine's, so that dpkg checks their dependencies and that no file is held
 # twice, and checks them there: every program runs (--version, --help) and
-# has its manual page, glosa compiles the bundled example and glosaview
-# checks what came out, glosa-lsp answers a session, Vim and Neovim take
-# the example for a help source with the packaged editor files, Jotter
-# builds against libglosahelp-dev as a program outside the project would,
-# with the shared library and with the static one, and Tinypad builds on
-# the Pascal unit where Debian's fpc finds it.
+# has its manual page, the README's pictures are beside it, glosa compiles
+# the bundled example and glosaview checks what came out, glosa-lsp answers
+# a session, Vim and Neovim take the example for a help source with the
+# packaged editor files, Jotter builds against libglosahelp-dev as a
+# program outside the project would, with the shared library and with the
+# static one, and Tinypad builds on the Pascal unit where Debian's fpc
+# finds it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -84,6 +85,9 @@ for doc in glosa/README.md glosa/examples/tinyed.txt pinwheel/README.md \
   glosa/examples/c-app/jotter.c; do
   [[ -f "$root/usr/share/doc/$doc" ]] || fail "$doc is not in the packages"
 done
+while read -r picture; do
+  [[ -f "$docs/$picture" ]] || fail "the packaged README shows $picture, which is not in the packages"
+done < <(grep -oP '!\[[^]]*\]\(\K[^)]+' "$docs/README.md")
 mkdir "$tree/example"
 cp "$docs/examples/tinyed.txt" "$tree/example/"
 (cd "$tree/example" && "$root/usr/bin/glosa" --no-wait tinyed >/dev/null)

@@ -122,4 +122,17 @@ termios TerminalChild::Modes() const {
   return modes;
 }
 
+std::function<int()> ProgramIn(const std::filesystem::path& directory,
+                               const std::vector<std::string>& arguments) {
+  return [directory, arguments] {
+    if (chdir(directory.c_str()) != 0) return 126;
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    return 127;
+  };
+}
+
 }  // namespace testing_support

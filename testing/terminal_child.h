@@ -5,6 +5,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,6 +61,11 @@ class TerminalChild {
   termios Before{};
   std::string Written;
 };
+
+// A body for a TerminalChild that runs the program at arguments[0] in the
+// directory, in the child's place; its exit code when it cannot start.
+std::function<int()> ProgramIn(const std::filesystem::path& directory,
+                               const std::vector<std::string>& arguments);
 
 }  // namespace testing_support
 

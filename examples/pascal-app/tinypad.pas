@@ -2,13 +2,14 @@
   units, with a menu and a dialog, whose F1 shows the help of the screen
   it is on. tinypadhelp is the unit GLOSA writes from tinypadhelp.txt,
   beside the help file tinypadhelp.hlp that the program finds beside
-  itself. }
+  itself. Its text is UTF-8, as the terminal types it; a column counts
+  characters. }
 program Tinypad;
 
 {$mode objfpc}{$H+}
 
 uses
-  Classes, SysUtils, Video, Keyboard, Mouse, glosahelp, tinypadhelp;
+  Classes, SysUtils, TermIO, Video, Keyboard, Mouse, glosahelp, tinypadhelp;
 
 type
   TScreenKind = (skEditing, skMenu, skDialog);
@@ -23,6 +24,7 @@ const
   FieldColour = $1E;
   MenuItems: array[0..2] of string = ('New', 'Save as...', 'Quit');
   CtrlQ = #17;
+  FileNameWidth = 22;
 
 var
   Help: TGlosaHelp = nil;
@@ -33,14 +35,84 @@ var
   FileName: string = '';
   Status: string = '';
   Quitting: Boolean = False;
+  { The first bytes of a character the terminal is typing in UTF-8. }
+  Typing: string = '';
 
+{ Text in UTF-8. }
 procedure WriteAt(X, Y: Integer; const Text: string; Colour: Byte);
+var
+  Shown: RawByteString;
+  At: Integer;
+begin
+  Shown := VideoText(Text);
+  for At := 1 to Length(Shown) do
+    if (X + At - 1 < ScreenWidth) and (Y < ScreenHeight) then
+      VideoBuf^[Y * ScreenWidth + X + At - 1] := Ord(Shown[At]) or (Word(Colour) shl 8);
+end;
+
+function IsFollowingByte(Value: Char): Boolean;
+begin
+  Result := (Ord(Value) and $C0) = $80;
+end;
+
+function CharacterCount(const Text: string): Integer;
 var
   At: Integer;
 begin
+  Result := 0;
   for At := 1 to Length(Text) do
-    if (X + At - 1 < ScreenWidth) and (Y < ScreenHeight) then
-      VideoBuf^[Y * ScreenWidth + X + At - 1] := Ord(Text[At]) or (Word(Colour) shl 8);
+    if not IsFollowingByte(Text[At]) then
+      Inc(Result);
+end;
+
+{ Where the character of the column (from 0) begins, from 1; past the end
+  for a column past the last character. }
+function ByteOfColumn(const Text: string; Column: Integer): Integer;
+begin
+  Result := 1;
+  while (Column > 0) and (Result <= Length(Text)) do
+  begin
+    Inc(Result);
+    while (Result <= Length(Text)) and IsFollowingByte(Text[Result]) do
+      Inc(Result);
+    Dec(Column);
+  end;
+end;
+
+{ The character typed, once its last byte has come, else ''. }
+function TypedCharacter(Key: TKeyEvent): string;
+var
+  Value: Char;
+  Needed: Integer;
+begin
+  Result := '';
+  Value := GetKeyEventChar(Key);
+  case Value of
+    ' '..'~':
+      begin
+        Typing := '';
+        Exit(Value);
+      end;
+    #$C2..#$F4: Typing := Value;
+    #$80..#$BF:
+      if Typing <> '' then
+        Typing := Typing + Value;
+  else
+    Typing := '';
+  end;
+  if Typing = '' then
+    Exit;
+  case Typing[1] of
+    #$C2..#$DF: Needed := 2;
+    #$E0..#$EF: Needed := 3;
+  else
+    Needed := 4;
+  end;
+  if Length(Typing) = Needed then
+  begin
+    Result := Typing;
+    Typing := '';
+  end;
 end;
 
 procedure FillRow(Y: Integer; Colour: Byte);
@@ -110,9 +182,10 @@ begin
     WriteAt(Left, Y, '|' + StringOfChar(' ', 36) + '|', DialogColour);
   WriteAt(Left, Top + 6, '+------------------------------------+', DialogColour);
   WriteAt(Left + 2, Top + 2, 'File name:', DialogColour);
-  WriteAt(Left + 13, Top + 2, Format('%-22s', [FileName]), FieldColour);
+  WriteAt(Left + 13, Top + 2, FileName + StringOfChar(' ', FileNameWidth - CharacterCount(FileName)),
+    FieldColour);
   WriteAt(Left + 2, Top + 4, 'Enter Save   Esc Cancel   F1 Help', DialogColour);
-  SetCursorPos(Left + 13 + Length(FileName), Top + 2);
+  SetCursorPos(Left + 13 + CharacterCount(FileName), Top + 2);
 end;
 
 procedure Draw;
@@ -164,9 +237,12 @@ end;
 
 procedure EditKey(Key: TKeyEvent);
 var
-  Line: string;
+  Line, Typed: string;
+  At, Before: Integer;
 begin
   Line := Lines[Row];
+  At := ByteOfColumn(Line, Column);
+  Typed := TypedCharacter(Key);
   case GetKeyEventCode(Key) of
     kbdF10: Current := skMenu;
     kbdUp: if Row > 0 then Dec(Row);
@@ -178,27 +254,30 @@ begin
       CtrlQ: Quitting := True;
       #13:
         begin
-          Lines[Row] := Copy(Line, 1, Column);
-          Lines.Insert(Row + 1, Copy(Line, Column + 1, Length(Line)));
+          Lines[Row] := Copy(Line, 1, At - 1);
+          Lines.Insert(Row + 1, Copy(Line, At, Length(Line)));
           Inc(Row);
           Column := 0;
         end;
       #8:
         if Column > 0 then
         begin
-          Lines[Row] := Copy(Line, 1, Column - 1) + Copy(Line, Column + 1, Length(Line));
           Dec(Column);
+          Before := ByteOfColumn(Line, Column);
+          Delete(Line, Before, At - Before);
+          Lines[Row] := Line;
         end;
-      ' '..'~':
-        begin
-          Lines[Row] := Copy(Line, 1, Column) + GetKeyEventChar(Key) +
-            Copy(Line, Column + 1, Length(Line));
-          Inc(Column);
-        end;
+    else
+      if Typed <> '' then
+      begin
+        Insert(Typed, Line, At);
+        Lines[Row] := Line;
+        Inc(Column);
+      end;
     end;
   end;
-  if Column > Length(Lines[Row]) then
-    Column := Length(Lines[Row]);
+  if Column > CharacterCount(Lines[Row]) then
+    Column := CharacterCount(Lines[Row]);
 end;
 
 procedure MenuKey(Key: TKeyEvent);
@@ -227,7 +306,10 @@ begin
 end;
 
 procedure DialogKey(Key: TKeyEvent);
+var
+  Typed: string;
 begin
+  Typed := TypedCharacter(Key);
   case GetKeyEventChar(Key) of
     #27: Current := skEditing;
     #13:
@@ -235,10 +317,12 @@ begin
         SaveText;
         Current := skEditing;
       end;
-    #8: SetLength(FileName, Length(FileName) - Ord(FileName <> ''));
-    ' '..'~':
-      if Length(FileName) < 22 then
-        FileName := FileName + GetKeyEventChar(Key);
+    #8:
+      if FileName <> '' then
+        SetLength(FileName, ByteOfColumn(FileName, CharacterCount(FileName) - 1) - 1);
+  else
+    if (Typed <> '') and (CharacterCount(FileName) < FileNameWidth) then
+      FileName := FileName + Typed;
   end;
 end;
 
@@ -262,6 +346,12 @@ begin
 end;
 
 begin
+  { The screen and the keyboard are the terminal's. }
+  if (IsATTY(StdInputHandle) <> 1) or (IsATTY(StdOutputHandle) <> 1) then
+  begin
+    WriteLn(ErrOutput, 'tinypad: no terminal: Tinypad needs one on its input and output');
+    Halt(1);
+  end;
   Lines := TStringList.Create;
   Lines.Add('Welcome to Tinypad.');
   Lines.Add('');

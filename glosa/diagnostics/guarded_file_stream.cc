@@ -28,6 +28,7 @@ void GuardedFileStream::Error(int16_t code, int16_t info) {
     case StatusEndReached:
       return;
     case StatusIoFailed:
+      if (info == HostFileTooLarge) Report.FatalError(messages::FileTooLarge, FileName);
       Report.FatalError(messages::FileError, FileName);
     case StatusOpenFailed:
       ReportOpenFailure(info);

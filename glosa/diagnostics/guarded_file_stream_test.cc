@@ -104,6 +104,18 @@ TEST_F(GuardedFileStreamTest, OpenFailuresTellAMissingFileFromAFaultyOne) {
   }
 }
 
+TEST_F(GuardedFileStreamTest, AFilePastTheLargestPositionIsReportedAsSuch) {
+  Host.AddDevice("/dev/null");
+  GuardedFileStream stream = Create("/dev/null");
+  stream.Seek(MaxStreamSize);
+  Line = 12;
+  EXPECT_EQ(EndCode([&] { stream.Write("x", 1); }), 1);
+  EXPECT_EQ(
+      Host.Output(),
+      "Erreur: DEMO.TXT(12): Fichier /dev/null de plus de 2147483647 octets.\r\n\r\n" + Prompt);
+  stream.Close();
+}
+
 TEST_F(GuardedFileStreamTest, FullDiskIsReportedOnceAndNothingMoreIsWritten) {
   GuardedFileStream unit = Create("DEMO.PAS");
   const std::string text(1500, 'u');

@@ -124,6 +124,10 @@ inline constexpr ErrorMessage<File> DiskFull{"disk-full",
                                              "bordement disque pendant \x82"
                                              "criture de %s",
                                              "Disk full while writing %s"};
+// Stream positions are signed 32-bit: the source and the help file end there.
+inline constexpr ErrorMessage<File> FileTooLarge{"file-too-large",
+                                                 "Fichier %s de plus de 2147483647 octets.",
+                                                 "File %s of more than 2147483647 bytes."};
 inline constexpr ErrorMessage<> InternalError{"internal-error", "Erreur interne.",
                                               "Internal error."};
 // Command lines that would destroy a file.
@@ -231,6 +235,7 @@ inline constexpr auto AllMessages = std::to_array<const MessageKind*>({
     &CreateFailed,
     &OpenFailed,
     &DiskFull,
+    &FileTooLarge,
     &InternalError,
     &OutputIsSource,
     &SameOutputs,

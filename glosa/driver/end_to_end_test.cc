@@ -112,6 +112,18 @@ TEST(EndToEndTest, EmptySourceGivesThe22ByteHelpFile) {
   EXPECT_EQ(directory.Read("EMPTY.HLP"), demo::EmptyHelpFile);
 }
 
+// Its encoding is settled without reading all of it first, so that the
+// line limit comes, at the first line.
+TEST(EndToEndTest, AnEndlessSourceStopsAtItsFirstLine) {
+  TemporaryDirectory directory;
+  std::filesystem::create_symlink("/dev/zero", directory.Path() / "zero.txt");
+  const ChildEnd end = Glosa(directory, {"--no-wait", "zero"});
+  EXPECT_EQ(end.ExitCode, 1);
+  EXPECT_EQ(end.Output,
+            demo::Banner + "Erreur: zero.txt(1): Ligne de plus de 253 caract\x8Ares.\r\n");
+  EXPECT_EQ(testing_support::FileNamesIn(directory.Path()), std::vector<std::string>{"zero.txt"});
+}
+
 TEST(EndToEndTest, ConsoleOutputOfTheEndsOfARun) {
   TemporaryDirectory directory;
   const ChildEnd usage = Glosa(directory, {});

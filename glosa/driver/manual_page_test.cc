@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "glosa/diagnostics/messages.h"
+#include "testing/child_process.h"
+#include "testing/temporary_directory.h"
 
 namespace glosa {
 namespace {
@@ -59,6 +62,30 @@ TEST(ManualPageTest, TheReadmeListsEveryIdentifierOfAReport) {
     kinds.insert(std::string(kind->Id) + (kind->Level == Severity::Error ? " error" : " warning"));
   }
   EXPECT_EQ(listed, kinds);
+}
+
+// Installed as a user installs it, every README shows only pictures that
+// are installed beside it.
+TEST(ManualPageTest, TheInstalledReadmesShowOnlyInstalledPictures) {
+  const testing_support::TemporaryDirectory prefix;
+  const auto installed = testing_support::RunProgram(
+      {GLOSA_CMAKE, "--install", GLOSA_BUILD_TREE, "--prefix", prefix.Path()});
+  ASSERT_EQ(installed.ExitCode, 0) << installed.Output;
+  const std::regex picture(R"(!\[[^\]]*\]\(([^)]+)\))");
+  int shown = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix.At("share/doc"))) {
+    if (entry.path().filename() != "README.md") continue;
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string readme = text.str();
+    for (auto match = std::sregex_iterator(readme.begin(), readme.end(), picture);
+         match != std::sregex_iterator(); ++match, ++shown) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(entry.path().parent_path() / (*match)[1].str()))
+          << entry.path() << " shows " << (*match)[1];
+    }
+  }
+  EXPECT_GE(shown, 3);
 }
 
 TEST(ManualPageTest, RendersWithoutAWarning) {

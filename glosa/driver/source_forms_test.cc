@@ -1,10 +1,11 @@
 // A source compiles to the same files and the same console text whether
 // its lines end with CR LF or LF, whether it is in code page 850 or UTF-8
-// (with or without the byte-order mark), and whether its last line has a
-// line end or not.
+// (with or without the byte-order mark), whether its last line has a line
+// end or not, and whether it comes from a file or from a pipe.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,23 @@ void PrintTo(const Compiled& compiled, std::ostream* out) {
        << " bytes, unit " << testing::PrintToString(compiled.Unit);
 }
 
-Compiled Compile(const std::string& source) {
+// A pipe that gives a byte at a time: even the byte-order mark comes in
+// pieces.
+enum class Through { File, Pipe };
+
+Compiled Compile(const std::string& source, Through through = Through::File) {
   MemoryHost host;
-  host.AddFile("S.TXT", source);
+  if (through == Through::File) {
+    host.AddFile("S.TXT", source);
+  } else {
+    host.AddPipe("S.TXT", source, 1);
+  }
   Compiled compiled;
   compiled.ExitCode = RunGlosa(host, {"S"});
   compiled.Console = host.Output();
   compiled.Files = host.FileNames();
+  if (through == Through::Pipe) compiled.Files.push_back("S.TXT");
+  std::sort(compiled.Files.begin(), compiled.Files.end());
   compiled.Help = host.FileContents("S.HLP");
   compiled.Unit = host.FileContents("S.PAS");
   return compiled;
@@ -103,6 +114,10 @@ TEST(SourceFormsTest, LfAndUtf8FormsCompileAsTheCrLfCodePage850Form) {
     EXPECT_EQ(Compile(Utf8Form(source)), expected) << "UTF-8";
     EXPECT_EQ(Compile(Mark + Utf8Form(source)), expected) << "UTF-8 with the mark";
     EXPECT_EQ(Compile(Mark + LfForm(Utf8Form(source))), expected) << "UTF-8 with the mark and LF";
+    EXPECT_EQ(Compile(source, Through::Pipe), expected) << "through a pipe";
+    EXPECT_EQ(Compile(Mark + Utf8Form(source), Through::Pipe), expected)
+        << "UTF-8 with the mark through a pipe";
+    EXPECT_EQ(Compile(Utf8Form(source), Through::Pipe), expected) << "UTF-8 through a pipe";
   }
 }
 

@@ -1,7 +1,8 @@
 // The program as built and as installed, on a terminal of its own: its
-// messages in UTF-8 where the locale names UTF-8, in code page 850 where it
-// does not, and always in code page 850 through a pipe, for the programs
-// that read them.
+// messages in UTF-8 where the locale names UTF-8, in ASCII where it does
+// not (a terminal of another character set acts on some bytes of code page
+// 850), and always in code page 850 through a pipe, for the programs that
+// read them.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ const std::string Report =
     "Attention: A.TXT(2): R\x82"
     "f\x82rence aval non r\x82solue \"B\"\r\n";
 const std::string Utf8Report = "Attention: A.TXT(2): Référence aval non résolue \"B\"";
+const std::string AsciiReport = "Attention: A.TXT(2): Reference aval non resolue \"B\"";
 
 // Installed once for all the tests, as a user installs it.
 class InstalledGlosa {
@@ -83,10 +85,11 @@ TEST_P(TerminalTest, TheBuiltAndTheInstalledProgramSpeakTheTerminalsCharacterSet
   for (const std::string& program : {std::string(GLOSA_BINARY), Installed().Program()}) {
     SCOPED_TRACE(program);
     const std::string output = OnTerminal(program, c.Settings);
-    EXPECT_NE(output.find(c.Utf8 ? Utf8Report : Report.substr(0, Report.size() - 2)),
-              std::string::npos)
-        << output;
-    EXPECT_EQ(output.find(c.Utf8 ? "\x82" : "\xC3"), std::string::npos) << output;
+    EXPECT_NE(output.find(c.Utf8 ? Utf8Report : AsciiReport), std::string::npos) << output;
+    EXPECT_EQ(output.find('\x82'), std::string::npos) << output;
+    if (!c.Utf8) {
+      for (char byte : output) EXPECT_LT(static_cast<unsigned char>(byte), 0x80) << output;
+    }
   }
 }
 

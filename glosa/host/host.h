@@ -25,6 +25,8 @@ inline constexpr int HostWriteFault = 29;
 inline constexpr int HostReadFault = 30;
 inline constexpr int HostSharingViolation = 32;  // another run holds the file
 inline constexpr int HostFileExists = 80;
+// No DOS call gives this: a file past any 32-bit position.
+inline constexpr int HostFileTooLarge = 1001;
 
 // The calls on files, each of which can fail.
 enum class HostOperation {
@@ -83,9 +85,15 @@ class Host {
   virtual bool GetAttributes(std::string_view name) = 0;
   // Creates the file, or empties an existing one; Value is the handle.
   virtual HostResult Create(std::string_view name) = 0;
-  // Opens an existing file for reading; Value is the handle.
+  // Opens an existing file for reading; Value is the handle. A FIFO waits
+  // for its writer; an interrupt that comes meanwhile ends the run here.
   virtual HostResult Open(std::string_view name) = 0;
-  // Value is the number of bytes read; 0 at the end of the file.
+  // The four calls that read and write a file's bytes are where a long
+  // compile notices an interrupt (Ctrl-C): a pending or arriving one ends
+  // the run there, once a buffer at least.
+  //
+  // Value is the number of bytes read, at least one while the file has any
+  // (a pipe may give fewer than count); 0 at the end of the file.
   virtual HostResult Read(FileHandle handle, void* buffer, uint16_t count) = 0;
   // Value is the number of bytes written; fewer than count means a full disk.
   virtual HostResult Write(FileHandle handle, const void* buffer, uint16_t count) = 0;

@@ -3,13 +3,17 @@
 // calls give the same results and the same errors, and names are found the
 // same way.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -35,6 +39,14 @@ class MemoryPlace {
   std::string Device() {
     Memory.AddDevice("/dev/null");
     return "/dev/null";
+  }
+  std::string Zeros() {
+    Memory.AddDevice("/dev/zero", std::string(1, '\0'));
+    return "/dev/zero";
+  }
+  // Its writer writes contents in one go and is gone.
+  void MakePipe(std::string_view name, std::string_view contents) {
+    Memory.AddPipe(name, contents, 3);
   }
   void HoldInOtherRun(std::string_view name) {
     Memory.AddFile(name, "");
@@ -68,6 +80,21 @@ class RealPlace {
     return names;
   }
   std::string Device() { return "/dev/null"; }
+  std::string Zeros() { return "/dev/zero"; }
+  void MakePipe(std::string_view name, std::string_view contents) {
+    const std::string path = At(name);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // The writer waits for the reader to open the FIFO.
+    Writers.emplace_back([path, text = std::string(contents)] {
+      const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd < 0) return;
+      EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+      close(fd);
+    });
+  }
+  ~RealPlace() {
+    for (std::thread& writer : Writers) writer.join();
+  }
   void HoldInOtherRun(std::string_view name) {
     OtherRun.emplace();
     const HostResult created = OtherRun->CreateTemporary(At(name));
@@ -80,6 +107,7 @@ class RealPlace {
   testing_support::TemporaryDirectory Directory;
   RealHost Real;
   std::optional<RealHost> OtherRun;
+  std::vector<std::thread> Writers;
 };
 
 template <typename Place>
@@ -365,6 +393,37 @@ TYPED_TEST(HostContract, ADeviceTakesEveryWriteAndKeepsNothing) {
   EXPECT_EQ(this->ReadText(device.Value, 4), "");
   EXPECT_EQ(host.Size(device.Value).Value, 0);
   EXPECT_TRUE(host.Close(device.Value).Ok());
+}
+
+TYPED_TEST(HostContract, AnEndlessDeviceGivesEveryReadInFullWhereverItSeeks) {
+  Host& host = this->FileHost;
+  const HostResult zeros = host.Open(this->Files.Zeros());
+  ASSERT_TRUE(zeros.Ok());
+  EXPECT_EQ(this->ReadText(zeros.Value, 5), std::string(5, '\0'));
+  EXPECT_TRUE(host.Seek(zeros.Value, 2'000'000'000).Ok());
+  EXPECT_EQ(this->ReadText(zeros.Value, 3), std::string(3, '\0'));
+  EXPECT_EQ(host.Size(zeros.Value).Value, 0);
+  EXPECT_TRUE(host.Close(zeros.Value).Ok());
+}
+
+// A pipe gives what comes, maybe in pieces, and cannot go back.
+TYPED_TEST(HostContract, AFifoGivesWhatItsWriterWroteAndHasNoPosition) {
+  Host& host = this->FileHost;
+  this->Files.MakePipe("fifo", "abcdefgh");
+  const HostResult opened = host.Open(this->At("fifo"));
+  ASSERT_TRUE(opened.Ok());
+  const FileHandle handle = opened.Value;
+  EXPECT_EQ(host.Seek(handle, 0).Error, HostSeekError);
+  char byte = 0;
+  EXPECT_EQ(host.ReadAt(handle, 0, &byte, 1).Error, HostReadFault);
+  EXPECT_EQ(host.Size(handle).Value, 0);
+  std::string read;
+  for (std::string piece = this->ReadText(handle, 100); !piece.empty();
+       piece = this->ReadText(handle, 100)) {
+    read += piece;
+  }
+  EXPECT_EQ(read, "abcdefgh");
+  EXPECT_TRUE(host.Close(handle).Ok());
 }
 
 TYPED_TEST(HostContract, TemporariesAreNewFilesRemovedUnlessAnotherRunHoldsThem) {

@@ -59,9 +59,9 @@ void MemoryHost::AddEntry(std::string_view name, EntryKind kind, std::string_vie
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
        slash = path.find('/', slash + 1)) {
     NodePointer& directory = Entries[path.substr(0, slash)];
-    if (!directory) directory = std::make_shared<Node>(Node{EntryKind::Directory, {}, false});
+    if (!directory) directory = std::make_shared<Node>(Node{EntryKind::Directory, {}, false, 0});
   }
-  Entries[path] = std::make_shared<Node>(Node{kind, std::string(contents), false});
+  Entries[path] = std::make_shared<Node>(Node{kind, std::string(contents), false, 0});
 }
 
 void MemoryHost::AddFile(std::string_view name, std::string_view contents) {
@@ -72,8 +72,13 @@ void MemoryHost::AddDirectory(std::string_view name) {
   AddEntry(name, EntryKind::Directory, {});
 }
 
-void MemoryHost::AddDevice(std::string_view name) {
-  AddEntry(name, EntryKind::Device, {});
+void MemoryHost::AddDevice(std::string_view name, std::string_view endless) {
+  AddEntry(name, EntryKind::Device, endless);
+}
+
+void MemoryHost::AddPipe(std::string_view name, std::string_view contents, uint16_t piece) {
+  AddEntry(name, EntryKind::Pipe, contents);
+  At(WithSlashes(name))->Piece = piece;
 }
 
 void MemoryHost::HoldInOtherRun(std::string_view name) {
@@ -162,6 +167,10 @@ void MemoryHost::InterruptAtConsoleCall(int nth) {
   InterruptCall = ConsoleCalls + nth;
 }
 
+void MemoryHost::InterruptAtCall(HostOperation op, int nth) {
+  InterruptedFileCall = LastingFault{op, Calls(op) + nth};
+}
+
 int MemoryHost::Calls(HostOperation op) const {
   auto place = CallCounts.find(op);
   return place == CallCounts.end() ? 0 : place->second;
@@ -201,6 +210,10 @@ MemoryHost::CallScope::~CallScope() {
 int MemoryHost::CountCall(HostOperation op, std::string_view file) {
   if (Recording) Log.push_back({op, std::string(file)});
   int callNumber = ++CallCounts[op];
+  if (InterruptedFileCall && InterruptedFileCall->Op == op &&
+      InterruptedFileCall->CallNumber == callNumber) {
+    Halt(InterruptExitCode);
+  }
   if (Reached(DeadDevice, op)) return DeviceFault(op);
   for (const Fault& fault : Faults) {
     if (fault.Op == op && fault.CallNumber == callNumber) return fault.Error;
@@ -255,7 +268,7 @@ HostResult MemoryHost::Create(std::string_view name) {
   if (const auto entry = Entries.find(path); entry != Entries.end()) {
     Node& existing = *entry->second;
     if (existing.Kind == EntryKind::Directory) return Failure(HostAccessDenied);
-    existing.Data.clear();
+    if (existing.Kind == EntryKind::File) existing.Data.clear();
     return OpenHandle(entry->second, true);
   }
   if (!IsDirectory(SplitDirectory(path).first)) return Failure(HostPathNotFound);
@@ -301,6 +314,7 @@ HostResult MemoryHost::ReadAt(FileHandle handle, int32_t position, void* buffer,
   if (position < 0) return Failure(HostReadFault);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
+  if (file->File->Kind == EntryKind::Pipe) return Failure(HostReadFault);
   return ReadFrom(*file, position, buffer, count);
 }
 
@@ -314,8 +328,17 @@ HostResult MemoryHost::WriteAt(FileHandle handle, int32_t position, const void* 
   return WriteTo(HostOperation::WriteAt, *file, position, buffer, count);
 }
 
-HostResult MemoryHost::ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count) {
+HostResult MemoryHost::ReadFrom(OpenFile& file, int64_t position, void* buffer, uint16_t count) {
   const std::string& data = file.File->Data;
+  if (file.File->Kind == EntryKind::Device) {
+    if (data.empty()) return Success(0);
+    auto* bytes = static_cast<char*>(buffer);
+    for (uint16_t i = 0; i < count; ++i) {
+      bytes[i] = data[(static_cast<size_t>(position) + i) % data.size()];
+    }
+    return Success(count);
+  }
+  if (file.File->Kind == EntryKind::Pipe) count = std::min(count, file.File->Piece);
   size_t start = static_cast<size_t>(position);
   size_t available = start < data.size() ? data.size() - start : 0;
   size_t taken = std::min<size_t>(count, available);
@@ -323,12 +346,13 @@ HostResult MemoryHost::ReadFrom(OpenFile& file, int32_t position, void* buffer, 
   return Success(static_cast<int32_t>(taken));
 }
 
-HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int32_t position,
+HostResult MemoryHost::WriteTo(HostOperation op, OpenFile& file, int64_t position,
                                const void* buffer, uint16_t count) {
   if (!file.Writable) return Failure(HostAccessDenied);
   // A full disk takes part of the bytes and reports how many.
   const size_t written = WrittenPart(op, count);
-  if (file.File->Kind == EntryKind::Device) return Success(static_cast<int32_t>(written));
+  // A pipe's reader is elsewhere.
+  if (file.File->Kind != EntryKind::File) return Success(static_cast<int32_t>(written));
   std::string& data = file.File->Data;
   size_t start = static_cast<size_t>(position);
   if (data.size() < start + written) data.resize(start + written, '\0');
@@ -341,7 +365,7 @@ HostResult MemoryHost::Seek(FileHandle handle, int32_t position) {
   if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
-  if (position < 0) return Failure(HostSeekError);
+  if (position < 0 || file->File->Kind == EntryKind::Pipe) return Failure(HostSeekError);
   file->Pointer = position;
   return Success(position);
 }
@@ -351,6 +375,7 @@ HostResult MemoryHost::Size(FileHandle handle) {
   if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
+  if (file->File->Kind != EntryKind::File) return Success(0);
   return Success(static_cast<int32_t>(file->File->Data.size()));
 }
 
@@ -359,7 +384,9 @@ HostResult MemoryHost::Truncate(FileHandle handle, int32_t size) {
   if (call.Error) return Failure(call.Error);
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failure(HostInvalidHandle);
-  if (!file->Writable || size < 0) return Failure(HostAccessDenied);
+  if (!file->Writable || size < 0 || file->File->Kind != EntryKind::File) {
+    return Failure(HostAccessDenied);
+  }
   file->File->Data.resize(static_cast<size_t>(size), '\0');
   return Success(size);
 }

@@ -33,8 +33,14 @@ class MemoryHost : public Host {
   // directories on its way.
   void AddFile(std::string_view name, std::string_view contents);
   void AddDirectory(std::string_view name);
-  // A device such as /dev/null: it opens, takes every write and keeps nothing.
-  void AddDevice(std::string_view name);
+  // A device such as /dev/null: it opens, takes every write and keeps
+  // nothing; reads give nothing, or endless over and over, for ever (as
+  // /dev/zero gives zeros).
+  void AddDevice(std::string_view name, std::string_view endless = {});
+  // A FIFO whose writer has written contents and gone: reads give at most
+  // piece bytes at a time, as a pipe gives what has come so far; it has no
+  // position to seek to, and its size is 0.
+  void AddPipe(std::string_view name, std::string_view contents, uint16_t piece);
   // Another run that is still going holds the file: Remove refuses it.
   void HoldInOtherRun(std::string_view name);
   // The calls below find names as Open does.
@@ -67,6 +73,9 @@ class MemoryHost : public Host {
   // Ctrl-C is noticed at the nth console call (a write to standard output or
   // error, or ReadInputLine).
   void InterruptAtConsoleCall(int nth);
+  // Ctrl-C is noticed at the nth call of op, one of the calls that read or
+  // write a file's bytes (Read, Write, ReadAt, WriteAt).
+  void InterruptAtCall(HostOperation op, int nth);
   // Calls of op so far, failed ones included.
   int Calls(HostOperation op) const;
   // Every file call from RecordCalls on, in order, with the name of its file
@@ -122,17 +131,20 @@ class MemoryHost : public Host {
   std::optional<std::string> ReadInputLine() override;
 
  private:
-  enum class EntryKind { File, Directory, Device };
+  enum class EntryKind { File, Directory, Device, Pipe };
   // What a name leads to, which lives on while a handle holds it.
   struct Node {
     EntryKind Kind = EntryKind::File;
+    // A file's bytes, a pipe's, or what a device gives over and over.
     std::string Data;
     bool HeldElsewhere = false;
+    uint16_t Piece = 0;
   };
   using NodePointer = std::shared_ptr<Node>;
   struct OpenFile {
     NodePointer File;
-    int32_t Pointer = 0;
+    // As on Linux, the pointer may move past what 32 bits count.
+    int64_t Pointer = 0;
     bool Writable = false;
   };
   struct Fault {
@@ -183,8 +195,8 @@ class MemoryHost : public Host {
   HostResult OpenHandle(NodePointer file, bool writable);
   // Copies from the file at position, and writes to it, as Read and Write
   // do at the file pointer; Value is the count.
-  HostResult ReadFrom(OpenFile& file, int32_t position, void* buffer, uint16_t count);
-  HostResult WriteTo(HostOperation op, OpenFile& file, int32_t position, const void* buffer,
+  HostResult ReadFrom(OpenFile& file, int64_t position, void* buffer, uint16_t count);
+  HostResult WriteTo(HostOperation op, OpenFile& file, int64_t position, const void* buffer,
                      uint16_t count);
 
   std::map<std::string, NodePointer> Entries;
@@ -200,6 +212,7 @@ class MemoryHost : public Host {
   CallGuard* Guard = nullptr;
   int GuardDepth = 0;
   std::optional<int> InterruptCall;
+  std::optional<LastingFault> InterruptedFileCall;
   int ConsoleCalls = 0;
   std::string Console;
   std::string ErrorText;

@@ -171,6 +171,41 @@ TEST(MemoryHostGuard, SurroundsEveryCallEvenOneThatEndsTheRun) {
   EXPECT_EQ(guard.Inside, 0);
 }
 
+TEST(MemoryHostSetUp, APipeGivesItsBytesInPiecesAndADeviceItsOwnForEver) {
+  MemoryHost host;
+  host.AddPipe("fifo", "abcdefg", 3);
+  host.AddDevice("/dev/zero", "xy");
+  char bytes[8] = {};
+  const FileHandle pipe = host.Open("fifo").Value;
+  for (std::string_view piece : {"abc", "def", "g", ""}) {
+    const HostResult read = host.Read(pipe, bytes, 8);
+    EXPECT_EQ(std::string_view(bytes, static_cast<std::size_t>(read.Value)), piece);
+  }
+  const FileHandle device = host.Open("/dev/zero").Value;
+  EXPECT_EQ(host.Seek(device, 3).Value, 3);
+  EXPECT_EQ(host.Read(device, bytes, 5).Value, 5);
+  EXPECT_EQ(std::string_view(bytes, 5), "yxyxy");
+  EXPECT_EQ(host.ReadAt(device, 0, bytes, 2).Value, 2);
+  EXPECT_EQ(std::string_view(bytes, 2), "xy");
+  EXPECT_FALSE(host.HasFile("fifo"));
+  EXPECT_FALSE(host.HasFile("/dev/zero"));
+}
+
+TEST(MemoryHostFaults, InterruptEndsTheRunAtTheNthCallOfAnOperation) {
+  MemoryHost host;
+  host.AddFile("A.TXT", "abc");
+  const FileHandle handle = host.Open("A.TXT").Value;
+  char byte = 0;
+  EXPECT_EQ(host.Read(handle, &byte, 1).Value, 1);
+  host.InterruptAtCall(HostOperation::Read, 2);
+  EXPECT_EQ(host.Read(handle, &byte, 1).Value, 1);
+  testing_support::ExpectRunEnds(InterruptExitCode, testing_support::EndReport::Given,
+                                 [&] { host.Read(handle, &byte, 1); });
+  EXPECT_EQ(host.Read(handle, &byte, 1).Value, 1) << "once";
+  EXPECT_EQ(host.Calls(HostOperation::Read), 4);
+  EXPECT_TRUE(host.Close(handle).Ok());
+}
+
 TEST(MemoryHostConsole, CapturesOutputAndQueuedInput) {
   MemoryHost host;
   host.WriteOutput("Cr\x82");

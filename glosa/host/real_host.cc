@@ -19,7 +19,7 @@
 #include "glosa/host/halt.h"
 #include "glosa/host/name_lookup.h"
 #include "glosa/host/utf8_locale.h"
-#include "text/code_page_850.h"
+#include "text/terminal_text.h"
 
 namespace glosa {
 
@@ -64,11 +64,15 @@ bool IsDiskFull(int error) {
 template <typename WriteSome>
 HostResult WriteWhatFits(HostOperation call, FileHandle handle, uint16_t count,
                          WriteSome writeSome) {
+  HaltIfInterrupted();
   int32_t written = 0;
   while (written < count) {
     ssize_t taken = writeSome(written);
     if (taken < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR) {
+        HaltIfInterrupted();
+        continue;
+      }
       if (written > 0 || IsDiskFull(errno)) break;
       return WriteFailure(call, handle);
     }
@@ -145,6 +149,12 @@ std::optional<std::string> LinkTarget(const std::string& path) {
   return target;
 }
 
+// Each text the host is given is whole: nothing waits for a next one.
+std::string Utf8ShownOnTerminal(std::string_view bytes, bool utf8Terminal) {
+  Utf8ForTerminal shown(utf8Terminal);
+  return shown.Show(bytes) + shown.Finish();
+}
+
 // Linux finds no entry where a directory of the path is missing too; DOS
 // tells the two apart.
 HostResult NameFailure(HostOperation call, const std::string& path) {
@@ -164,8 +174,9 @@ std::string ResolveHostPath(std::string_view name) {
 }
 
 RealHost::RealHost()
-    : ConvertToUtf8(isatty(STDOUT_FILENO) == 1 &&
-                    EnvironmentIsUtf8([](const char* name) { return std::getenv(name); })) {}
+    : OnTerminal(isatty(STDOUT_FILENO) == 1),
+      ErrorsOnTerminal(isatty(STDERR_FILENO) == 1),
+      Utf8Terminal(EnvironmentIsUtf8([](const char* name) { return std::getenv(name); })) {}
 
 RealHost::~RealHost() {
   for (int hold : Holds) close(hold);
@@ -203,7 +214,11 @@ HostResult RealHost::Create(std::string_view name) {
 
 HostResult RealHost::Open(std::string_view name) {
   std::string path = ResolveHostPath(name);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd;
+  // A FIFO waits here for its writer, as long as no interrupt comes.
+  while ((fd = open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
+    HaltIfInterrupted();
+  }
   if (fd < 0) return NameFailure(HostOperation::Open, path);
   struct stat status;
   // The file was found: a failing fstat is a fault of the disk, not a
@@ -221,19 +236,19 @@ HostResult RealHost::Open(std::string_view name) {
 }
 
 HostResult RealHost::Read(FileHandle handle, void* buffer, uint16_t count) {
+  HaltIfInterrupted();
   ssize_t got;
-  do {
-    got = read(handle, buffer, count);
-  } while (got < 0 && errno == EINTR);
+  while ((got = read(handle, buffer, count)) < 0 && errno == EINTR) HaltIfInterrupted();
   if (got < 0) return ErrnoFailure(HostOperation::Read);
   return Success(static_cast<int32_t>(got));
 }
 
 HostResult RealHost::ReadAt(FileHandle handle, int32_t position, void* buffer, uint16_t count) {
+  HaltIfInterrupted();
   ssize_t got;
-  do {
-    got = pread(handle, buffer, count, position);
-  } while (got < 0 && errno == EINTR);
+  while ((got = pread(handle, buffer, count, position)) < 0 && errno == EINTR) {
+    HaltIfInterrupted();
+  }
   if (got < 0) return ErrnoFailure(HostOperation::ReadAt);
   return Success(static_cast<int32_t>(got));
 }
@@ -409,8 +424,8 @@ bool RealHost::SameFile(std::string_view first, std::string_view second) {
 
 void RealHost::WriteOutput(std::string_view bytes) {
   HaltIfInterrupted();
-  if (ConvertToUtf8) {
-    HoldOutput(Cp850ToUtf8(bytes));
+  if (OnTerminal) {
+    HoldOutput(Cp850ForTerminal(bytes, Utf8Terminal));
   } else {
     HoldOutput(bytes);
   }
@@ -418,12 +433,20 @@ void RealHost::WriteOutput(std::string_view bytes) {
 
 void RealHost::WriteUtf8Output(std::string_view bytes) {
   HaltIfInterrupted();
-  HoldOutput(bytes);
+  if (OnTerminal) {
+    HoldOutput(Utf8ShownOnTerminal(bytes, Utf8Terminal));
+  } else {
+    HoldOutput(bytes);
+  }
 }
 
 void RealHost::WriteErrors(std::string_view bytes) {
   HaltIfInterrupted();
-  WriteAll(STDERR_FILENO, bytes);
+  if (ErrorsOnTerminal) {
+    WriteAll(STDERR_FILENO, Utf8ShownOnTerminal(bytes, Utf8Terminal));
+  } else {
+    WriteAll(STDERR_FILENO, bytes);
+  }
 }
 
 void RealHost::HoldOutput(std::string_view bytes) {

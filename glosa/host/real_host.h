@@ -16,9 +16,9 @@ namespace glosa {
 // The host on Linux. Existing files are found as DOS finds them: each path
 // component exactly if it exists, else without regard to the case of the
 // letters a to z; '\' and '/' both separate directories. The console is
-// standard output, in the program's bytes, converted from code page 850 to
-// UTF-8 only when it is a terminal whose locale (LC_ALL, LC_CTYPE or LANG)
-// names UTF-8. Temporaries are
+// standard output, in the program's bytes; on a terminal whose locale
+// (LC_ALL, LC_CTYPE or LANG) names UTF-8, in UTF-8, on any other in ASCII,
+// control bytes as symbols (see Cp850ForTerminal). Temporaries are
 // locked with flock, which tells the run that made one from a run that was
 // killed. Console output is held back in a buffer of its own, so that a run's
 // reports go out in one write.
@@ -30,8 +30,8 @@ class RealHost : public Host {
   RealHost& operator=(const RealHost&) = delete;
 
   // Ctrl-C, SIGTERM and SIGHUP end the run (exit code 255) at the next
-  // console call, or at once during the wait for input; a closed pipe
-  // never kills the program.
+  // console call or read or write of a file, or at once during the wait
+  // for input or for a FIFO; a closed pipe never kills the program.
   static void InstallSignalHandlers();
 
   std::string FoundName(std::string_view name) override;
@@ -75,7 +75,11 @@ class RealHost : public Host {
   // Keeps the bytes, or writes them at once when they fill the buffer.
   void HoldOutput(std::string_view bytes);
 
-  bool ConvertToUtf8;
+  // Standard output, standard error is a terminal; the locale's
+  // character set is UTF-8.
+  bool OnTerminal;
+  bool ErrorsOnTerminal;
+  bool Utf8Terminal;
   // Console output not written yet: room for the reports of a large run.
   std::array<char, 32768> HeldOutput;
   std::size_t HeldLength = 0;

@@ -1,5 +1,6 @@
 #include "glosa/host/real_host.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -281,8 +282,62 @@ TEST(RealHostConsole, APendingSignalEndsTheRunAtTheNextOutput) {
   }
 }
 
+// A long compile reads and writes its files and nothing else: each call
+// notices an interrupt that came meanwhile.
+TEST(RealHostConsole, APendingSignalEndsTheRunAtTheNextReadOrWriteOfAFile) {
+  testing_support::TemporaryDirectory directory;
+  directory.Write("A.TXT", "text");
+  const std::string name = directory.At("A.TXT");
+  const std::function<void(RealHost&, FileHandle)> calls[] = {
+      [](RealHost& host, FileHandle file) {
+        char byte = 0;
+        host.Read(file, &byte, 1);
+      },
+      [](RealHost& host, FileHandle file) {
+        char byte = 0;
+        host.ReadAt(file, 0, &byte, 1);
+      },
+      [](RealHost& host, FileHandle file) { host.Write(file, "x", 1); },
+      [](RealHost& host, FileHandle file) { host.WriteAt(file, 0, "x", 1); },
+  };
+  for (const auto& call : calls) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      ChildProcess child(ConsoleRun([&](RealHost& host) {
+        const HostResult opened = host.Create(name);
+        if (!opened.Ok()) return;
+        raise(signal);
+        call(host, opened.Value);
+      }));
+      EXPECT_EQ(child.Wait().ExitCode, InterruptExitCode) << "signal " << signal;
+    }
+  }
+}
+
+// A FIFO waits for its writer, then for what the writer writes: Ctrl-C
+// ends either wait.
+TEST(RealHostConsole, AnInterruptEndsTheWaitForAFifo) {
+  testing_support::TemporaryDirectory directory;
+  const std::string fifo = directory.At("fifo.txt");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (bool writerThere : {false, true}) {
+    SCOPED_TRACE(writerThere ? "waiting for bytes" : "waiting for a writer");
+    // Read-write, so that the FIFO has a writer that never writes.
+    const int writer = writerThere ? open(fifo.c_str(), O_RDWR | O_CLOEXEC) : -1;
+    ChildProcess child(ConsoleRun([&](RealHost& host) {
+      const HostResult opened = host.Open(fifo);
+      char byte = 0;
+      if (opened.Ok()) host.Read(opened.Value, &byte, 1);
+    }));
+    child.AwaitSleeping();
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Wait().ExitCode, InterruptExitCode);
+    if (writer >= 0) close(writer);
+  }
+}
+
 // On a terminal with a UTF-8 locale the console text is converted for the
-// reader, and what is UTF-8 already goes as it is, to either stream.
+// reader, and what is UTF-8 already goes as it is, to either stream; a
+// control character shows as a symbol.
 TEST(RealHostConsole, ConvertsOnlyTheConsoleTextForAUtf8Terminal) {
   TerminalChild child(ConsoleRun([](RealHost& host) {
                         // Raw, so that the terminal passes the line end on as written.
@@ -292,16 +347,16 @@ TEST(RealHostConsole, ConvertsOnlyTheConsoleTextForAUtf8Terminal) {
                         tcsetattr(STDOUT_FILENO, TCSANOW, &raw);
                         host.WriteOutput(
                             "Entr\x82"
-                            "e\r\n");
-                        host.WriteUtf8Output("d\xC3\xA9j\xC3\xA0\n");
+                            "e\r\n\x1B[2J\a\r\n");
+                        host.WriteUtf8Output("d\xC3\xA9j\xC3\xA0\x1B\n");
                         host.FlushOutput();
-                        host.WriteErrors("\xC3\xA9t\xC3\xA9\n");
+                        host.WriteErrors("\xC3\xA9t\xC3\xA9\a\n");
                       }),
                       {"LC_ALL=", "LC_CTYPE=fr_FR.utf8", "LANG=C"});
   EXPECT_EQ(child.Wait().ExitCode, 0);
   EXPECT_EQ(child.Output(),
             "Entr\xC3\xA9"
-            "e\r\nd\xC3\xA9j\xC3\xA0\n\xC3\xA9t\xC3\xA9\n");
+            "e\r\n←[2J•\r\nd\xC3\xA9j\xC3\xA0␛\n\xC3\xA9t\xC3\xA9␇\n");
 }
 
 }  // namespace

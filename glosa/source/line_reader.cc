@@ -25,22 +25,13 @@ bool IsUtf8Continuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Reads the source once from its start to decide how it is read. Leaves the
-// stream where the text begins, after the byte-order mark.
-SourceEncoding DetectSourceEncoding(Stream& source) {
-  Utf8Scanner scanner;
-  std::string start;
-  for (std::string_view bytes = source.Peek(); !bytes.empty() && !scanner.IllFormed();
-       bytes = source.Peek()) {
-    start.append(bytes.substr(0, Utf8ByteOrderMark.size() - start.size()));
-    // The mark says it all; no need to read on.
-    if (start == Utf8ByteOrderMark) break;
-    scanner.Scan(bytes);
-    source.Skip(bytes.size());
-  }
-  const bool marked = start == Utf8ByteOrderMark;
-  source.Seek(marked ? static_cast<int32_t>(Utf8ByteOrderMark.size()) : 0);
-  return EncodingOf(marked, scanner);
+// Whether the bytes tell where the next line ends: they hold its end (and
+// the character after a CR), or more characters than a line may have.
+bool HoldsLineEnd(std::string_view bytes) {
+  const std::string_view scanned = bytes.substr(0, MaxSourceLine + 1);
+  const std::size_t end = LineEndIn(scanned);
+  if (end == scanned.size()) return scanned.size() > MaxSourceLine;
+  return end + (scanned[end] == '\r' ? 2 : 1) <= bytes.size();
 }
 
 }  // namespace
@@ -56,11 +47,10 @@ LineReader::LineReader(Diagnostics& diagnostics) : Report(diagnostics) {
 std::string_view LineReader::ReadLine(Stream& source) {
   // Once the source has failed, even a line put back is gone.
   if (source.Status != StatusOk) return EndLine;
-  if (!Encoding) Encoding = DetectSourceEncoding(source);
-  // Most lines lie whole in the bytes at hand, which only code page 850
-  // shows as they stand.
-  if (!LinePushedBack && !ViewLine(Ahead)) ReadPhysicalLine(source);
   ++Count;
+  // Most lines lie whole in the bytes at hand, which only code page 850
+  // (and ASCII) shows as they stand.
+  if (!LinePushedBack && !ViewLine(Ahead)) ReadPhysicalLine(source);
   LinePushedBack = false;
   return Line;
 }
@@ -92,9 +82,9 @@ void LineReader::ResumeAfter(LineNumber line) {
 // The end of the source shows as one last empty line, counted, after which
 // the stream has failed: so after a last line with or without a line end.
 void LineReader::ReadPhysicalLine(Stream& source) {
+  if (UnskippedBytes > 0) Consume(source, std::exchange(UnskippedBytes, 0));
+  const std::string_view bytes = LineBytes(source);
   const bool utf8 = Encoding == SourceEncoding::Utf8;
-  if (UnskippedBytes > 0) source.Skip(std::exchange(UnskippedBytes, 0));
-  const std::string_view bytes = source.Peek();
   if (!utf8 && ViewLine(bytes)) return;
   Ahead = {};
   std::string& text = utf8 ? Utf8Line : LineBuffer;
@@ -108,6 +98,111 @@ void LineReader::ReadPhysicalLine(Stream& source) {
   }
   if (utf8) ConvertFromUtf8();
   Line = LineBuffer;
+}
+
+std::string_view LineReader::LineBytes(Stream& source) {
+  if (!MarkRead) ReadByteOrderMark(source);
+  bool sourceEnds = false;
+  while (!Encoding) {
+    const std::string_view bytes = BytesAt(source);
+    const std::string_view ascii = bytes.substr(0, AsciiPrefix(bytes));
+    const bool allAscii = ascii.size() == bytes.size();
+    if (HoldsLineEnd(ascii) || (allAscii && sourceEnds)) return ascii;
+    if (allAscii) {
+      // A line cut by the end of a buffer, or by a pipe's piece: a byte
+      // more, so that no byte past the line's end is read before it.
+      sourceEnds = !HaveAtLeast(source, bytes.size() + 1);
+    } else {
+      SettleEncoding(source);
+    }
+  }
+  return BytesAt(source);
+}
+
+// The mark may come in pieces from a pipe: what is not the mark is held back.
+void LineReader::ReadByteOrderMark(Stream& source) {
+  MarkRead = true;
+  HaveAtLeast(source, Utf8ByteOrderMark.size());
+  if (!BytesAt(source).starts_with(Utf8ByteOrderMark)) return;
+  Consume(source, Utf8ByteOrderMark.size());
+  Encoding = SourceEncoding::Utf8;
+}
+
+// At the start of the first line with a byte beyond ASCII. A source in code
+// page 850 is as a rule ill-formed UTF-8 at once, in the bytes at hand.
+void LineReader::SettleEncoding(Stream& source) {
+  Utf8Scanner scanner;
+  scanner.Scan(BytesAt(source));
+  if (scanner.IllFormed()) {
+    Encoding = SourceEncoding::Cp850;
+  } else if (source.CanSeek()) {
+    SettleBySeekingBack(source, scanner);
+  } else {
+    SettleByHoldingBack(source, scanner);
+  }
+}
+
+// The verdict is the one all of the source gives, and nothing stays held.
+void LineReader::SettleBySeekingBack(Stream& source, Utf8Scanner& scanner) {
+  const int32_t lineStart = source.GetPosition() - static_cast<int32_t>(HeldBytes());
+  if (HeldBytes() > 0) {
+    HeldUsed = Held.size();
+  } else {
+    source.Skip(source.Peek().size());
+  }
+  for (std::string_view bytes = source.Peek(); !bytes.empty() && !scanner.IllFormed();
+       bytes = source.Peek()) {
+    scanner.Scan(bytes);
+    source.Skip(bytes.size());
+  }
+  Encoding = EncodingOf(false, scanner);
+  source.Seek(lineStart);
+}
+
+void LineReader::SettleByHoldingBack(Stream& source, Utf8Scanner& scanner) {
+  if (HeldBytes() == 0) HoldMore(source, source.Peek().size());
+  bool sourceEnds = false;
+  while (!scanner.IllFormed() && !sourceEnds && HeldBytes() < MaxHeldBack) {
+    // Where the bytes taken now begin, once those used are gone.
+    const std::size_t scanned = HeldBytes();
+    sourceEnds = !HoldMore(source, MaxHeldBack);
+    scanner.Scan(std::string_view(Held).substr(scanned));
+  }
+  // So much well-formed UTF-8 is no text in code page 850.
+  Encoding = sourceEnds || scanner.IllFormed() ? EncodingOf(false, scanner) : SourceEncoding::Utf8;
+}
+
+std::string_view LineReader::BytesAt(Stream& source) {
+  if (HeldBytes() > 0) return std::string_view(Held).substr(HeldUsed);
+  return source.Peek();
+}
+
+void LineReader::Consume(Stream& source, std::size_t count) {
+  if (HeldBytes() > 0) {
+    HeldUsed += count;
+  } else {
+    source.Skip(count);
+  }
+}
+
+bool LineReader::HoldMore(Stream& source, std::size_t most) {
+  const std::string_view bytes = source.Peek();
+  if (bytes.empty()) return false;
+  Held.erase(0, HeldUsed);
+  HeldUsed = 0;
+  const std::string_view taken = bytes.substr(0, most);
+  Held.append(taken);
+  source.Skip(taken.size());
+  return true;
+}
+
+bool LineReader::HaveAtLeast(Stream& source, std::size_t count) {
+  while (BytesAt(source).size() < count) {
+    // The source's bytes at hand are held back first, with what follows.
+    if (HeldBytes() == 0 && !HoldMore(source, count)) return false;
+    if (!HoldMore(source, count - HeldBytes())) return false;
+  }
+  return true;
 }
 
 // Code page 850 only: every byte is a character, as it stands.
@@ -128,7 +223,7 @@ bool LineReader::ViewLine(std::string_view bytes) {
 
 LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string_view bytes, std::string& text,
                                          std::size_t limit) {
-  for (; !bytes.empty(); bytes = source.Peek()) {
+  for (; !bytes.empty(); bytes = BytesAt(source)) {
     // One byte past the limit shows that the line is too long.
     const std::string_view scanned = bytes.substr(0, limit + 1 - text.size());
     const std::size_t taken = LineEndIn(scanned);
@@ -138,13 +233,13 @@ LineReader::LineEnd LineReader::TakeLine(Stream& source, std::string_view bytes,
       // The character after a CR, its LF as a rule, goes at once when it is
       // at hand and one byte long.
       if (carriageReturn && taken + 1 < bytes.size() && IsOneByte(bytes[taken + 1])) {
-        source.Skip(taken + 2);
+        Consume(source, taken + 2);
         return LineEnd::CarriageReturnAndCharacter;
       }
-      source.Skip(taken + 1);
+      Consume(source, taken + 1);
       return carriageReturn ? LineEnd::CarriageReturn : LineEnd::LineFeed;
     }
-    source.Skip(taken);
+    Consume(source, taken);
     if (text.size() > limit) {
       if (Encoding == SourceEncoding::Utf8) ConvertFromUtf8();
       Refuse(messages::LineTooLong, FirstCharacterTooMany);
@@ -160,13 +255,13 @@ bool LineReader::IsOneByte(char byte) const {
 // The character after a lone CR is lost, whatever it is; in UTF-8 that is
 // all the bytes of the character.
 void LineReader::DropCharacter(Stream& source) {
-  std::string_view bytes = source.Peek();
+  std::string_view bytes = BytesAt(source);
   if (bytes.empty()) return;
-  source.Skip(1);
+  Consume(source, 1);
   if (Encoding != SourceEncoding::Utf8) return;
-  for (bytes = source.Peek(); !bytes.empty() && IsUtf8Continuation(bytes[0]);
-       bytes = source.Peek()) {
-    source.Skip(1);
+  for (bytes = BytesAt(source); !bytes.empty() && IsUtf8Continuation(bytes[0]);
+       bytes = BytesAt(source)) {
+    Consume(source, 1);
   }
 }
 
@@ -190,7 +285,6 @@ void LineReader::ConvertFromUtf8() {
 // The console speaks code page 850, which cannot show the character: it
 // names it by its code point alone.
 void LineReader::RefuseCharacter(char32_t missing, int32_t column) {
-  ++Count;
   std::string shown = "?";
   if (!Report.OnConsole()) {
     shown.clear();
@@ -201,8 +295,6 @@ void LineReader::RefuseCharacter(char32_t missing, int32_t column) {
 }
 
 void LineReader::Refuse(const ErrorMessage<>& message, int32_t column) {
-  // The report names the line being read, which is not counted yet.
-  ++Count;
   Report.FatalErrorAt(Report.AtColumn(column), message);
 }
 

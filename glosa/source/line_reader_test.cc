@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "glosa/diagnostics/guarded_file_stream.h"
 #include "glosa/diagnostics/messages.h"
 #include "glosa/host/halt.h"
 #include "glosa/host/memory_host.h"
@@ -50,15 +51,23 @@ class LineReaderTest : public ::testing::Test {
   std::unique_ptr<Stream> source;
 };
 
+// How a source reaches the reader: from a file, or from a pipe, which gives
+// a few bytes at a time and cannot seek.
+enum class SourceForm { File, Pipe };
+
 // Each source is read with buffers of several sizes, so that line ends and
 // UTF-8 sequences also fall across two refills.
-std::vector<CountedLine> ReadAll(const std::string& source, std::size_t count,
-                                 uint16_t bufferSize) {
+std::vector<CountedLine> ReadAll(const std::string& source, std::size_t count, uint16_t bufferSize,
+                                 SourceForm form) {
   MemoryHost host;
   const std::string name = "T.TXT";
   Diagnostics report(host, name);
   LineReader reader(report);
-  host.AddFile(name, source);
+  if (form == SourceForm::File) {
+    host.AddFile(name, source);
+  } else {
+    host.AddPipe(name, source, 3);
+  }
   BufferedFileStream stream(host, name, ReadMode, bufferSize);
   std::vector<CountedLine> lines;
   for (std::size_t i = 0; i < count; ++i) {
@@ -76,9 +85,12 @@ struct LinesCase {
 
 void ExpectLines(const std::vector<LinesCase>& cases) {
   for (const LinesCase& c : cases) {
-    for (uint16_t bufferSize : std::to_array<uint16_t>({1, 2, 3, 7, 1024})) {
-      EXPECT_EQ(ReadAll(c.Source, c.Lines.size(), bufferSize), c.Lines)
-          << "source " << testing::PrintToString(c.Source) << ", buffer of " << bufferSize;
+    for (SourceForm form : {SourceForm::File, SourceForm::Pipe}) {
+      for (uint16_t bufferSize : std::to_array<uint16_t>({1, 2, 3, 7, 1024})) {
+        EXPECT_EQ(ReadAll(c.Source, c.Lines.size(), bufferSize, form), c.Lines)
+            << "source " << testing::PrintToString(c.Source) << ", buffer of " << bufferSize
+            << (form == SourceForm::Pipe ? ", through a pipe" : "");
+      }
     }
   }
 }
@@ -143,6 +155,32 @@ TEST(LineReaderLinesTest, ReadsAUtf8SourceInCodePage850) {
       {"é\r\n\x82", {{"\xC3\xA9", 1}, {"\x82", 2}}},
       {"é\xC3", {{"\xC3\xA9\xC3", 1}, {"", 2}}},
       {"\xEF\xBB", {{"\xEF\xBB", 1}, {"", 2}}},
+      {"\xEF\xBB\xEF\xBB\xBF", {{"\xEF\xBB\xEF\xBB\xBF", 1}}},
+      // ASCII reads alike either way: what follows settles how all is read.
+      {"ab\r\ncd\r\n\xC3\xA9", {{"ab", 1}, {"cd", 2}, {"\x82", 3}, {"", 4}}},
+      {"ab\r\ncd\r\n\xC3\xA9\xFF", {{"ab", 1}, {"cd", 2}, {"\xC3\xA9\xFF", 3}}},
+      {"ab\r\xC3\xA9x\r\n", {{"ab", 1}, {"x", 2}, {"", 3}}},
+      {"ab\r\xC3\xA9x\r\n\x82", {{"ab", 1}, {"\xA9x", 2}, {"\x82", 3}}},
+  });
+}
+
+// Far beyond the first buffers, as in a long source that begins in English.
+TEST(LineReaderLinesTest, ASourceIsSettledByItsBytesBeyondAsciiWhereverTheyStand) {
+  const std::string ascii(100, 'a');
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += ascii + "\r\n";
+  // The lines, the UTF-8 line, the lines again, then the last line.
+  const auto expected = [&](const std::string& accented, const std::string& last) {
+    std::vector<CountedLine> read;
+    for (int i = 0; i < 100; ++i) read.emplace_back(ascii, i + 1);
+    read.emplace_back(accented, 101);
+    for (int i = 0; i < 100; ++i) read.emplace_back(ascii, i + 102);
+    read.emplace_back(last, 202);
+    return read;
+  };
+  ExpectLines({
+      {lines + "\xC3\xA9\r\n" + lines + "\xC3\xA0", expected("\x82", "\x85")},
+      {lines + "\xC3\xA9\r\n" + lines + "\x82", expected("\xC3\xA9", "\x82")},
   });
 }
 
@@ -244,6 +282,73 @@ TEST_F(LineReaderTest, CountsPastTheRangeOfSixteenBits) {
   EXPECT_EQ(reader.LineCount(), 40000);
   testing_support::ExpectFatalError([&] { reader.ReadLine(*source); });
   EXPECT_EQ(host.Output().substr(0, 22), "Erreur: T.TXT(40001): ");
+}
+
+const std::string Prompt =
+    "\r\n\r\n"
+    "Appuyer sur Entr\x82"
+    "e...\r\n";
+
+TEST_F(LineReaderTest, AnEndlessSourceMeetsTheLineLimitAtItsFirstLine) {
+  host.AddDevice(sourceName, std::string(1, '\0'));
+  source = std::make_unique<BufferedFileStream>(host, sourceName, ReadMode, DiskBufferSize);
+  testing_support::ExpectFatalError([&] { reader.ReadLine(*source); });
+  EXPECT_EQ(host.Output(),
+            "Erreur: T.TXT(1): " + std::string(messages::LineTooLong.French) + Prompt);
+}
+
+// A pipe cannot go back over what it gave: what it gives before its
+// encoding is settled is held back, up to MaxHeldBack bytes, past which
+// well-formed UTF-8 is taken for what it is.
+TEST_F(LineReaderTest, APipeHoldsBackAMegabyteAtMostToSettleItsEncoding) {
+  std::string utf8;
+  for (int i = 0; utf8.size() <= LineReader::MaxHeldBack; ++i) utf8 += "\xC3\xA9t\xC3\xA9\r\n";
+  const std::string contents = utf8 + "caf\x82\r\n";
+  const std::size_t lines = utf8.size() / 7;
+  for (SourceForm form : {SourceForm::File, SourceForm::Pipe}) {
+    MemoryHost console;
+    Diagnostics report(console, sourceName);
+    LineReader fresh(report);
+    report.FollowLineCount(fresh.LineCount());
+    if (form == SourceForm::File) {
+      console.AddFile(sourceName, contents);
+    } else {
+      console.AddPipe(sourceName, contents, 4096);
+    }
+    BufferedFileStream stream(console, sourceName, ReadMode, DiskBufferSize);
+    if (form == SourceForm::File) {
+      // All of it is read first: the last line settles it.
+      EXPECT_EQ(fresh.ReadLine(stream), "\xC3\xA9t\xC3\xA9");
+    } else {
+      for (std::size_t line = 0; line < lines; ++line) {
+        ASSERT_EQ(fresh.ReadLine(stream), "\x82t\x82") << line;
+      }
+      testing_support::ExpectFatalError([&] { fresh.ReadLine(stream); });
+      EXPECT_EQ(console.Output(), "Erreur: T.TXT(" + std::to_string(lines + 1) +
+                                      "): " + std::string(messages::IllFormedUtf8.French) + Prompt);
+    }
+    stream.Close();
+  }
+}
+
+// Stream positions end at MaxStreamSize: a source that goes on past it
+// stops at the line that passes it.
+TEST(LineReaderLimitTest, ASourcePastTheLargestPositionStopsAtTheLineThatPassesIt) {
+  MemoryHost host;
+  const std::string name = "HUGE.TXT";
+  host.AddDevice(name, "line\r\n");
+  Diagnostics report(host, name);
+  LineReader reader(report);
+  report.FollowLineCount(reader.LineCount());
+  // A small buffer, so that lines lie across its ends: the reader reads no
+  // further than the line it reads.
+  GuardedFileStream source(host, report, name, ReadMode, 16);
+  // Six lines and one byte before the limit, where the device's lines begin.
+  source.Seek(MaxStreamSize - 37);
+  for (int line = 1; line <= 6; ++line) EXPECT_EQ(reader.ReadLine(source), "line") << line;
+  testing_support::ExpectFatalError([&] { reader.ReadLine(source); });
+  EXPECT_EQ(host.Output(),
+            "Erreur: HUGE.TXT(7): Fichier HUGE.TXT de plus de 2147483647 octets." + Prompt);
 }
 
 }  // namespace

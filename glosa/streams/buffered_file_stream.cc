@@ -110,6 +110,17 @@ void BufferedFileStream::Seek(int32_t position) {
   LendRoom();
 }
 
+// A seek to where the file pointer stands moves nothing, and a pipe refuses
+// it all the same.
+bool BufferedFileStream::CanSeek() {
+  TakeBackRoom();
+  if (!Usable()) return false;
+  const HostResult moved = FileHost.Seek(Handle, FilePointer);
+  if (moved.Ok()) return true;
+  if (moved.Error != HostSeekError) FailIo(moved.Error);
+  return false;
+}
+
 void BufferedFileStream::Truncate() {
   TakeBackRoom();
   if (!Usable() || !WriteOutPending()) return;
@@ -133,6 +144,10 @@ void BufferedFileStream::WriteBytes(const void* buffer, uint16_t count) {
     if (Use == BufferUse::Writing && !Buffered(Position) && !WriteOutBuffer()) return;
     if (Use == BufferUse::Empty) StartWriting();
     if (Status != StatusOk) return;
+    if (Position == MaxStreamSize) {
+      FailIo(HostFileTooLarge);
+      return;
+    }
     const uint16_t taken = TakeIntoBuffer(bytes, count);
     bytes += taken;
     count -= taken;
@@ -166,7 +181,11 @@ void BufferedFileStream::TakeBackRoom() {
 void BufferedFileStream::LendRoom() {
   if (Use != BufferUse::Writing || Status != StatusOk || Position != BufferStart + Filled) return;
   RoomNext = RoomStart();
-  RoomEnd = Bytes.get() + BufferSize;
+  RoomEnd = Bytes.get() + RoomUpTo();
+}
+
+uint16_t BufferedFileStream::RoomUpTo() const {
+  return static_cast<uint16_t>(std::min<int32_t>(BufferSize, MaxStreamSize - BufferStart));
 }
 
 bool BufferedFileStream::Usable() {
@@ -272,7 +291,8 @@ bool BufferedFileStream::WriteAtPosition(int32_t position, const uint8_t* bytes,
 bool BufferedFileStream::IsBackPatch(uint16_t count) const {
   if (!DeferredPatches::Takes(count) || Position < 0) return false;
   const int32_t writtenOut = Use == BufferUse::Writing ? BufferStart : WrittenEnd;
-  return Position + count <= std::min(writtenOut, WrittenEnd);
+  // In 64 bits: at the largest position the sum passes 32.
+  return int64_t{Position} + count <= std::min(writtenOut, WrittenEnd);
 }
 
 // A buffer never starts below a patch still pending: it would be written
@@ -285,7 +305,7 @@ void BufferedFileStream::StartWriting() {
 
 uint16_t BufferedFileStream::TakeIntoBuffer(const uint8_t* bytes, uint16_t count) {
   const auto offset = static_cast<uint16_t>(Position - BufferStart);
-  const auto taken = std::min<uint16_t>(count, BufferSize - offset);
+  const auto taken = std::min<uint16_t>(count, RoomUpTo() - offset);
   std::memcpy(Bytes.get() + offset, bytes, taken);
   Position += taken;
   Filled = std::max<uint16_t>(Filled, offset + taken);
@@ -306,7 +326,9 @@ bool BufferedFileStream::ReadAhead() {
       Use == BufferUse::Reading && Position == BufferStart + Filled && Filled < BufferSize;
   if (!appending) EmptyBufferAt(Position);
   if (FilePointer != Position && !MoveFilePointer(Position)) return false;
-  const HostResult read = FileHost.Read(Handle, Bytes.get() + Filled, BufferSize - Filled);
+  const auto room = static_cast<uint16_t>(RoomUpTo() - Filled);
+  if (room == 0) return EndsAtTheLimit();
+  const HostResult read = FileHost.Read(Handle, Bytes.get() + Filled, room);
   if (!read.Ok()) {
     FailIo(read.Error);
     return false;
@@ -316,6 +338,18 @@ bool BufferedFileStream::ReadAhead() {
   Filled += static_cast<uint16_t>(read.Value);
   FilePointer += read.Value;
   return true;
+}
+
+// A file may end exactly at the limit; a byte past it is one too many.
+bool BufferedFileStream::EndsAtTheLimit() {
+  uint8_t byte = 0;
+  const HostResult read = FileHost.Read(Handle, &byte, 1);
+  if (!read.Ok()) {
+    FailIo(read.Error);
+  } else if (read.Value > 0) {
+    FailIo(HostFileTooLarge);
+  }
+  return false;
 }
 
 bool BufferedFileStream::MoveFilePointer(int32_t position) {

@@ -21,7 +21,8 @@ inline constexpr uint16_t ReadMode = 0x3D00;
 inline constexpr uint16_t DiskBufferSize = 32768;
 
 // A stream over one file with a heap buffer. Reads refill the buffer, writes
-// fill it and write it out when full; GetPosition counts buffered bytes.
+// fill it and write it out when full; GetPosition counts buffered bytes. A
+// file holds at most MaxStreamSize bytes: a read or a write past them fails.
 // While it writes at the end of what it holds, it lends the rest of its
 // buffer to the writes, and counts what they put there as it is called.
 // A seek only moves the logical position: the file pointer moves when a
@@ -49,6 +50,8 @@ class BufferedFileStream : public Stream {
   int32_t GetSize() override;
   void Read(void* buffer, uint16_t count) override;
   void Seek(int32_t position) override;
+  // Asks the system; a failure other than a pipe's refusal reaches Error.
+  bool CanSeek() override;
   // Cuts the file at the logical position.
   void Truncate() override;
   // The read-ahead buffer, refilled when it has nothing left.
@@ -85,6 +88,9 @@ class BufferedFileStream : public Stream {
   void LendRoom();
   // Where the room lent begins: after the bytes the buffer holds.
   uint8_t* RoomStart() const { return Bytes.get() + Filled; }
+  // How much of the buffer may hold bytes: all of it, but where it reaches
+  // past the largest position.
+  uint16_t RoomUpTo() const;
   // True when the stream may go on: Status is StatusOk and the file open.
   bool Usable();
   bool Buffered(int32_t position) const;
@@ -105,6 +111,8 @@ class BufferedFileStream : public Stream {
   // false at the end of the file without a failure.
   bool Refill();
   bool ReadAhead();
+  // At the largest position: false, with a failure if the file goes on.
+  bool EndsAtTheLimit();
   bool MoveFilePointer(int32_t position);
   void EmptyBufferAt(int32_t position);
   // Forgets the handle, the buffer and the patches; returns the system's

@@ -454,6 +454,56 @@ TEST_F(BufferedFileStreamTest, PatchesGoOutWhenTheyReachTheirNumber) {
   EXPECT_TRUE(Host.FileContents("X.HLP") == expected) << "the patched file differs";
 }
 
+// Positions are 32-bit: a file ends at MaxStreamSize bytes at the latest.
+TEST_F(BufferedFileStreamTest, NoReadOrWriteGoesPastTheLargestPosition) {
+  Host.AddDevice("/dev/zero", "z");
+  Host.AddDevice("/dev/null");
+  BufferedFileStream endless(Host, "/dev/zero", ReadMode, 16);
+  endless.Seek(MaxStreamSize - 3);
+  EXPECT_EQ(endless.Peek(), "zzz");
+  EXPECT_EQ(ReadText(endless, 3), "zzz");
+  EXPECT_EQ(endless.Peek(), "");
+  EXPECT_EQ(endless.Status, StatusIoFailed);
+  EXPECT_EQ(endless.ErrorDetail, HostFileTooLarge);
+  endless.Close();
+  // A file may end exactly there.
+  BufferedFileStream empty(Host, "/dev/null", ReadMode, 16);
+  empty.Seek(MaxStreamSize);
+  EXPECT_EQ(empty.Peek(), "");
+  EXPECT_EQ(empty.Status, StatusOk);
+  EXPECT_EQ(ReadText(empty, 1), Zeros(1));
+  EXPECT_EQ(empty.Status, StatusEndReached);
+  empty.Close();
+
+  BufferedFileStream written(Host, "/dev/null", CreateMode, 16);
+  written.Seek(MaxStreamSize - 5);
+  WriteText(written, "abc");
+  WriteText(written, "de");
+  EXPECT_EQ(written.GetPosition(), MaxStreamSize);
+  EXPECT_EQ(written.Status, StatusOk);
+  WriteText(written, "f");
+  EXPECT_EQ(written.Status, StatusIoFailed);
+  EXPECT_EQ(written.ErrorDetail, HostFileTooLarge);
+  written.Close();
+}
+
+TEST_F(BufferedFileStreamTest, APipeCannotSeekAndAFailureToTellIsReported) {
+  Host.AddPipe("fifo", "abc", 1);
+  Host.AddFile("A.TXT", "abc");
+  BufferedFileStream pipe(Host, "fifo", ReadMode, 16);
+  EXPECT_FALSE(pipe.CanSeek());
+  EXPECT_EQ(pipe.Status, StatusOk);
+  EXPECT_EQ(ReadText(pipe, 3), "abc");
+  pipe.Close();
+  BufferedFileStream file(Host, "A.TXT", ReadMode, 16);
+  EXPECT_TRUE(file.CanSeek());
+  Host.FailCall(HostOperation::Seek, 1, HostReadFault);
+  EXPECT_FALSE(file.CanSeek());
+  EXPECT_EQ(file.Status, StatusIoFailed);
+  EXPECT_EQ(file.ErrorDetail, HostReadFault);
+  file.Close();
+}
+
 TEST_F(BufferedFileStreamTest, ReadsAndWritesMixAtTheLogicalPosition) {
   BufferedFileStream stream(Host, "X.HLP", CreateMode, 4);
   WriteText(stream, "ABCDEFGH");

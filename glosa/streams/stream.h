@@ -1,6 +1,7 @@
 #ifndef GLOSA_STREAMS_STREAM_H
 #define GLOSA_STREAMS_STREAM_H
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +20,10 @@ inline constexpr int16_t StatusEndReached = -3;
 inline constexpr int16_t StatusDiskFull = -4;
 inline constexpr int16_t StatusReadUnknownType = -5;
 inline constexpr int16_t StatusWriteUnknownType = -6;
+
+// Positions are signed 32-bit: no stream holds more bytes than this. A read
+// or write past it fails as StatusIoFailed with HostFileTooLarge.
+inline constexpr int32_t MaxStreamSize = INT32_MAX;
 
 // Base of every object that can be written to a stream under a registered
 // type id (see StreamRegistry).
@@ -51,6 +56,9 @@ class Stream {
   // Fills all count bytes of buffer: data, or zeros after a failure.
   virtual void Read(void* buffer, uint16_t count) = 0;
   virtual void Seek(int32_t position) = 0;
+  // False for a stream that can only go on (a pipe): a seek back to bytes
+  // it no longer holds would fail.
+  virtual bool CanSeek() { return true; }
   virtual void Truncate() = 0;
   // Writes count bytes at the position. Most writes are a few bytes that go
   // on where the stream stands: where a buffered stream lends room for

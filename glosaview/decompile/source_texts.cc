@@ -49,13 +49,18 @@ std::string IndexLength(std::size_t entries, std::size_t expected) {
          std::to_string(expected) + " pour ces contextes";
 }
 
-std::string HeaderTooLong(std::size_t length, std::size_t limit) {
+std::string HeaderTooLong(std::size_t length, std::size_t limit, std::size_t left) {
+  const bool one = left < 2;
   if (InEnglish()) {
     return "the header line would have " + std::to_string(length) + " characters, more than the " +
-           std::to_string(limit) + " of a line";
+           std::to_string(limit) + " of a line; " + std::to_string(left) +
+           (one ? " name is" : " names are") +
+           " not written there, and their contexts no longer lead to this topic";
   }
   return "la ligne d'en-tête aurait " + std::to_string(length) + " caractères, plus que les " +
-         std::to_string(limit) + " d'une ligne";
+         std::to_string(limit) + " d'une ligne; " + std::to_string(left) +
+         (one ? " nom n'y est pas écrit" : " noms n'y sont pas écrits") +
+         ", et leurs contextes ne mènent plus à ce topic";
 }
 
 std::string SameName(std::string_view name) {
@@ -114,6 +119,13 @@ std::string ReferenceText(int reference, std::string_view shown, std::string_vie
                           ": its text cannot be written between braces");
 }
 
+std::string ReferenceCut(int reference, std::string_view shown, std::size_t kept) {
+  return Reference(reference) + " «" + std::string(shown) +
+         InChosenLanguage("» ne tient pas sur une ligne de source: son texte est coupé après ",
+                          "» does not fit on a source line: its text is cut after ") +
+         std::to_string(kept) + InChosenLanguage(" caractères", " characters");
+}
+
 std::string TopicTooLong(std::size_t size) {
   return InChosenLanguage<std::string>("le texte du topic a ", "the topic's text has ") +
          reader_texts::ByteCount(static_cast<int64_t>(size)) +
@@ -155,10 +167,27 @@ std::string LineEndInWrapping(int paragraph) {
                                                  ", wrapping, has a line end in its text");
 }
 
+namespace {
+
 std::string LineTooLong(int paragraph, int line, std::size_t length, std::size_t limit) {
   return LinePlace(paragraph, line) + std::to_string(length) +
          InChosenLanguage(" caractères, plus que les ", " characters, more than the ") +
          std::to_string(limit) + InChosenLanguage(" d'une ligne de source", " of a source line");
+}
+
+}  // namespace
+
+std::string LineSplit(int paragraph, int line, std::size_t length, std::size_t limit, int lines) {
+  return LineTooLong(paragraph, line, length, limit) +
+         InChosenLanguage("; elle est écrite sur ", "; it is written on ") + std::to_string(lines) +
+         InChosenLanguage(" lignes", " lines");
+}
+
+std::string LineCut(int paragraph, int line, std::size_t length, std::size_t limit,
+                    std::size_t kept) {
+  return LineTooLong(paragraph, line, length, limit) +
+         InChosenLanguage("; elle est coupée après ", "; it is cut after ") + std::to_string(kept) +
+         InChosenLanguage(" caractères", " characters");
 }
 
 std::string LineFeed(int paragraph, int line) {

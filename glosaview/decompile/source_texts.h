@@ -17,7 +17,8 @@ std::string NoTopics();
 std::string IndexLength(std::size_t entries, std::size_t expected);
 
 // Names and numbers.
-std::string HeaderTooLong(std::size_t length, std::size_t limit);
+// The names left out of the header, and their numbers out of the topic.
+std::string HeaderTooLong(std::size_t length, std::size_t limit, std::size_t left);
 std::string SameName(std::string_view name);
 std::string NotAName();
 std::string ContextWithoutName(uint16_t context, std::string_view name);
@@ -29,6 +30,8 @@ std::string ReferenceNameless(int reference, uint16_t context);
 std::string ReferenceOnNoLine(int reference);
 std::string ReferenceOverlaps(int reference);
 std::string ReferenceText(int reference, std::string_view shown, std::string_view what);
+// A reference whose markup no source line holds: its shown text is cut.
+std::string ReferenceCut(int reference, std::string_view shown, std::size_t kept);
 
 // Topics, paragraphs and lines.
 std::string TopicTooLong(std::size_t size);
@@ -38,7 +41,11 @@ std::string ParagraphsJoin(int paragraph);
 std::string ParagraphEmpty(int paragraph);
 std::string ParagraphEnd(int paragraph, std::string_view expected);
 std::string LineEndInWrapping(int paragraph);
-std::string LineTooLong(int paragraph, int line, std::size_t length, std::size_t limit);
+// A line that no source line holds, and how it was written: on so many
+// lines, or cut to its first so many characters.
+std::string LineSplit(int paragraph, int line, std::size_t length, std::size_t limit, int lines);
+std::string LineCut(int paragraph, int line, std::size_t length, std::size_t limit,
+                    std::size_t kept);
 std::string LineFeed(int paragraph, int line);
 std::string EndOfSourceLine(int paragraph, int line);
 std::string WrappingLineStart(int paragraph, int line, std::string_view first);

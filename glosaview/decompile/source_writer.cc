@@ -70,20 +70,39 @@ class SourceWriter {
   }
 
   // header -> '.topic' def { ',' def }    def: name [ '=' number ], the number
-  // written where the compiler's own numbering would give another
+  // written where the compiler's own numbering would give another. The
+  // names that no source line holds are left out.
   std::string Header(const std::vector<HeaderName>& names, const std::string& place) {
     if (names.empty()) return std::string(NamelessHeader);
     std::string line = ".topic ";
+    bool empty = true;
+    // As long as the whole header would be, with the numbering it would give.
+    std::size_t wholeLength = line.size();
+    int wholeCounter = Counter;
+    std::size_t left = 0;
     for (const HeaderName& name : names) {
-      if (&name != &names.front()) line += ", ";
-      line += name.Name;
-      if (name.Value != Counter + 1) line += "=" + std::to_string(name.Value);
+      wholeLength += Definition(name, wholeCounter, &name == &names.front()).size();
+      wholeCounter = name.Value;
+      const std::string definition = Definition(name, Counter, empty);
+      if (line.size() + definition.size() > glosa::MaxSourceLine) {
+        ++left;
+        continue;
+      }
+      line += definition;
+      empty = false;
       Counter = name.Value;
     }
-    if (line.size() > glosa::MaxSourceLine) {
-      Problems.push_back({place, source_texts::HeaderTooLong(line.size(), glosa::MaxSourceLine)});
+    if (left > 0) {
+      Problems.push_back(
+          {place, source_texts::HeaderTooLong(wholeLength, glosa::MaxSourceLine, left)});
     }
     return line;
+  }
+
+  static std::string Definition(const HeaderName& name, int counter, bool first) {
+    std::string definition = first ? name.Name : ", " + name.Name;
+    if (name.Value != counter + 1) definition += "=" + std::to_string(name.Value);
+    return definition;
   }
 
   std::vector<SourceReference> References(const Topic& topic, const std::string& place) {

@@ -62,6 +62,7 @@ struct Inexpressible {
 
 class InexpressibleTest : public testing::TestWithParam<Inexpressible> {};
 
+// No line of the closest source is one that GLOSA refuses for its length.
 TEST_P(InexpressibleTest, IsToldWithItsPlaceAndTheClosestSourceWritten) {
   HelpFile file = Demo();
   GetParam().Edit(file);
@@ -69,6 +70,8 @@ TEST_P(InexpressibleTest, IsToldWithItsPlaceAndTheClosestSourceWritten) {
   ASSERT_FALSE(source.Problems.empty());
   EXPECT_EQ(source.Problems.front(), GetParam().Problem);
   EXPECT_FALSE(source.Bytes.empty() && !file.Topics.empty());
+  const CompiledHelp compiled = CompileWithGlosa(source.Bytes);
+  EXPECT_EQ(compiled.Console.find("Ligne de plus de"), std::string::npos) << compiled.Console;
 }
 
 Paragraph& FirstParagraph(HelpFile& file, std::size_t topic) {
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
               file.Topics[1].Paragraphs.push_back({false, " " + std::string(300, 'x') + "\r"});
             },
             Index + "paragraphe 2, ligne 1: 301 caractères, plus que les 253 d'une "
-                    "ligne de source"},
+                    "ligne de source; elle est écrite sur 2 lignes"},
         Inexpressible{"IndexLongerThanGlosaWrites",
                       [](HelpFile& file) { file.Index.resize(30, NoTopic); },
                       "DEMO.HLP: l'index a 30 entrées, GLOSA en écrit 20 pour ces contextes"},
@@ -168,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                         }
                       },
                       Index + "la ligne d'en-tête aurait 325 caractères, plus que les 253 d'une "
-                              "ligne"}),
+                              "ligne; 3 noms n'y sont pas écrits, et leurs contextes ne mènent "
+                              "plus à ce topic"}),
     [](const testing::TestParamInfo<Inexpressible>& test) { return std::string(test.param.What); });
 
 // The compiler reads a source as UTF-8 when it is valid UTF-8.

@@ -22,6 +22,9 @@ constexpr char Blank = ' ';
 constexpr char OpenBrace = '{';
 constexpr char CloseBrace = '}';
 constexpr char Colon = ':';
+// A continuation of a fixed line begins with a blank, which may have to be
+// added.
+constexpr std::size_t LeadingBlank = 1;
 
 class TopicLineWriter {
  public:
@@ -35,6 +38,7 @@ class TopicLineWriter {
 
   std::vector<std::string> Lines() {
     CheckTopic();
+    TopicRoom = RoomLeft(Text.size(), glosa::MaxTopicText);
     CheckReferences();
     Written.assign(References.size(), false);
     ComputeCosts();
@@ -80,7 +84,25 @@ class TopicLineWriter {
       if (const std::optional<std::string> what = UnwritableIn(shown)) {
         Problem(source_texts::ReferenceText(number, ShownText(shown), *what));
       }
+      FitOnALine(reference, number);
     }
+  }
+
+  // A reference's markup that no line can hold has its shown text cut, so
+  // that it fits even after the blank that leads a fixed line; the rest of
+  // the text follows it.
+  void FitOnALine(SourceReference& reference, int number) {
+    const std::size_t room = glosa::MaxSourceLine - LeadingBlank;
+    if (reference.Length + MarkupLength(reference) <= room) return;
+    const std::size_t markup = 3 + reference.Name.size();
+    const std::size_t kept = markup < room ? room - markup : 0;
+    Problem(source_texts::ReferenceCut(
+        number, ShownText(std::string_view(Text).substr(reference.Start, reference.Length)), kept));
+    reference.Length = kept;
+  }
+
+  static std::size_t RoomLeft(std::size_t size, std::size_t limit) {
+    return size < limit ? limit - size : 0;
   }
 
   static std::optional<std::string> UnwritableIn(std::string_view shown) {
@@ -114,6 +136,7 @@ class TopicLineWriter {
   void ComputeCosts() {
     std::vector<std::size_t> extra(Text.size() + 1, 0);
     std::vector<bool> inside(Text.size(), false);
+    Inside.assign(Text.size() + 1, false);
     EmptyAt.assign(Text.size() + 1, 0);
     for (std::size_t index = 0; index < References.size(); ++index) {
       if (Dropped(index)) continue;
@@ -122,6 +145,10 @@ class TopicLineWriter {
       if (reference.Length == 0) EmptyAt[reference.Start] += MarkupLength(reference);
       std::fill_n(inside.begin() + static_cast<std::ptrdiff_t>(reference.Start), reference.Length,
                   true);
+      if (reference.Length > 0) {
+        std::fill_n(Inside.begin() + static_cast<std::ptrdiff_t>(reference.Start) + 1,
+                    reference.Length - 1, true);
+      }
     }
     StartsAt.assign(Text.size() + 1, false);
     for (std::size_t index = 0; index < References.size(); ++index) {
@@ -145,6 +172,7 @@ class TopicLineWriter {
       Problem(source_texts::ParagraphTooLong(shownNumber, paragraph.Text.size(),
                                              glosa::MaxParagraphText));
     }
+    ParagraphRoom = RoomLeft(paragraph.Text.size(), glosa::MaxParagraphText);
     std::size_t leading = 0;
     while (leading < paragraph.Text.size() && paragraph.Text[leading] == TextLineEnd) ++leading;
     if (number > 0 && leading == 0 && paragraph.Wraps == Paragraphs[number - 1].Wraps) {
@@ -242,10 +270,86 @@ class TopicLineWriter {
 
   void WriteLine(std::size_t start, std::size_t end) {
     ++CurrentLine;
-    std::string line = Rendered(start, end);
+    if (LineLength(start, end) > glosa::MaxSourceLine) {
+      WriteLongLine(start, end);
+      return;
+    }
+    Emit(Rendered(start, end));
+  }
+
+  void Emit(std::string line) {
     CheckLine(line);
     Output.push_back(std::move(line));
   }
+
+  // What no source line holds goes on as many lines as it takes, split
+  // where no reference is cut: the compiler joins the lines of a wrapping
+  // paragraph by a blank, those of a fixed one by a CR, and a continuation
+  // of a fixed line begins with a blank. Where the paragraph or the topic
+  // has no room for those bytes, or no split is allowed, the rest is cut.
+  void WriteLongLine(std::size_t start, std::size_t end) {
+    const std::size_t length = LineLength(start, end);
+    std::string lead;
+    int lines = 1;
+    while (LineLength(start, end) + lead.size() > glosa::MaxSourceLine) {
+      const std::size_t room = glosa::MaxSourceLine - lead.size();
+      const std::optional<std::size_t> split = Split(start, end, room);
+      const std::size_t cost = split ? ContinuationCost(*split) : 0;
+      if (!split || cost > std::min(ParagraphRoom, TopicRoom)) {
+        const std::size_t cut = CutWithin(start, end, room);
+        Problem(source_texts::LineCut(CurrentParagraph, CurrentLine, length, glosa::MaxSourceLine,
+                                      LineLength(start, cut) + lead.size()));
+        Emit(lead + Rendered(start, cut));
+        return;
+      }
+      Emit(lead + Rendered(start, *split));
+      ParagraphRoom -= cost;
+      TopicRoom -= cost;
+      ++lines;
+      start = *split;
+      lead = Wrapping || Text[start] == Blank ? "" : std::string(LeadingBlank, Blank);
+    }
+    Emit(lead + Rendered(start, end));
+    Problem(source_texts::LineSplit(CurrentParagraph, CurrentLine, length, glosa::MaxSourceLine,
+                                    lines));
+  }
+
+  // The bytes the compiler adds where a line is split before at: the
+  // blank that joins wrapping lines, or a CR and the blank that leads a
+  // fixed one.
+  std::size_t ContinuationCost(std::size_t at) const {
+    if (Wrapping) return 1;
+    return Text[at] == Blank ? 1 : 1 + LeadingBlank;
+  }
+
+  // The last place within room where the line may go on on the next one;
+  // in a fixed paragraph, before a blank that ends a word if there is one,
+  // so that the blank leads the next line.
+  std::optional<std::size_t> Split(std::size_t start, std::size_t end, std::size_t room) const {
+    const std::size_t cut = CutWithin(start, end, room);
+    if (!Wrapping) {
+      for (std::size_t at = cut; at > start + 1; --at) {
+        if (!InsideReference(at) && Text[at] == Blank && Text[at - 1] != Blank) return at;
+      }
+      return cut > start ? std::optional<std::size_t>(cut) : std::nullopt;
+    }
+    for (std::size_t at = cut; at > start; --at) {
+      if (!InsideReference(at) && MayBeginLine(at, end) && !IsEndOfSourceLine(start, at)) {
+        return at;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The last place within room that cuts no reference's markup.
+  std::size_t CutWithin(std::size_t start, std::size_t end, std::size_t room) const {
+    std::size_t at = start;
+    while (at < end && LineLength(start, at + 1) <= room) ++at;
+    while (at > start && InsideReference(at)) --at;
+    return at;
+  }
+
+  bool InsideReference(std::size_t at) const { return Inside[at]; }
 
   std::string Rendered(std::size_t start, std::size_t end) {
     std::string line;
@@ -256,7 +360,8 @@ class TopicLineWriter {
       while (reference < References.size() && References[reference].Start < at) ++reference;
       if (reference < References.size() && References[reference].Start == at) {
         const SourceReference& current = References[reference];
-        if (!Dropped(reference) && at + current.Length <= end) {
+        // An empty one where a long line is split goes with the first part.
+        if (!Dropped(reference) && !Written[reference] && at + current.Length <= end) {
           line += Markup(current);
           Written[reference] = true;
           at += current.Length;
@@ -291,10 +396,6 @@ class TopicLineWriter {
   // What the compiler's line reader and paragraph reader would take
   // otherwise than meant.
   void CheckLine(const std::string& line) {
-    if (line.size() > glosa::MaxSourceLine) {
-      Problem(source_texts::LineTooLong(CurrentParagraph, CurrentLine, line.size(),
-                                        glosa::MaxSourceLine));
-    }
     if (line.find(LineFeed) != std::string::npos) {
       Problem(source_texts::LineFeed(CurrentParagraph, CurrentLine));
     }
@@ -320,7 +421,12 @@ class TopicLineWriter {
   std::vector<bool> StartsAt;
   std::vector<std::size_t> EmptyAt;
   std::vector<std::size_t> Cost;
+  // Whether a place lies within a reference's shown text, after its start.
+  std::vector<bool> Inside;
   std::vector<std::string> Output;
+  // The bytes the paragraph and the topic may still grow by.
+  std::size_t ParagraphRoom = 0;
+  std::size_t TopicRoom = 0;
   int CurrentParagraph = 0;
   int CurrentLine = 0;
   bool Wrapping = false;

@@ -3,8 +3,9 @@
     glosahelpshow FILE CONTEXT [LEFT TOP WIDTH HEIGHT]
 
   shows the help window (in the place and size given, else the default
-  one) until it is closed, then prints what ShowHelp returned on standard
-  error, which the screen leaves alone. }
+  one) until it is closed, then prints what ShowHelp returned, and its
+  LastError when there is one, on standard error, which the screen leaves
+  alone. }
 program GlosaHelpShow;
 
 {$mode objfpc}{$H+}
@@ -30,6 +31,8 @@ begin
     end;
     Shown := ShowHelp(Help, StrToInt(ParamStr(2)), Window);
     WriteLn(ErrOutput, 'ShowHelp: ', Shown);
+    if Help.LastError <> '' then
+      WriteLn(ErrOutput, 'LastError: ', Help.LastError);
   finally
     Help.Free;
   end;

@@ -1,13 +1,13 @@
-#include "glosaview/browser/terminal_glyphs.h"
+#include "text/ascii_fallback.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace glosaview {
+namespace glosa {
 namespace {
 
-TEST(TerminalGlyphsTest, FallsBackToTheNearestAsciiCharacter) {
+TEST(AsciiFallbackTest, FallsBackToTheNearestAsciiCharacter) {
   const std::u32string glyphs = U"Ab é É ç ı ╔═╗║╚╝─│┼ ░█ «» ←→↑↓ ß Æ ☺ ƒ";
   std::string fallback;
   for (char32_t glyph : glyphs) fallback += AsciiFallback(glyph);
@@ -15,4 +15,4 @@ TEST(TerminalGlyphsTest, FallsBackToTheNearestAsciiCharacter) {
 }
 
 }  // namespace
-}  // namespace glosaview
+}  // namespace glosa
