@@ -132,7 +132,7 @@ static void test_without_names(const char* demo) {
   CHECK(help != NULL);
   CHECK_TEXT(glosa_help_unit_warning(help),
              "Attention: mémoire: ligne 2: pas une unité écrite par GLOSA (une ligne vide "
-             "attendu); les contextes sont montrés par leur numéro");
+             "attendue); les contextes sont montrés par leur numéro");
   CHECK(glosa_help_name_count(help) == 0);
   glosa_help_close(help);
 }

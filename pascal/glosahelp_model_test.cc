@@ -363,10 +363,12 @@ TEST(GlosahelpModelTest, FindsTheUnitBesideTheHelpFile) {
   folder.Write("bare.hlp", demo.HelpFile);
   folder.Write("odd.hlp", demo.HelpFile);
   folder.Write("odd.pas", "program odd;\r\n");
-  const PascalRun run =
-      RunPascal(GLOSAHELP_DUMP, {folder.At("HELP\\DEMO.HLP"), folder.At("bare.hlp"),
-                                 folder.At("odd.hlp"), folder.At("none.hlp")});
-  ASSERT_EQ(run.Lines.size(), 4u);
+  folder.Write("gap.hlp", demo.HelpFile);
+  folder.Write("gap.pas", "unit gap;\r\ninterface\r\n");
+  const PascalRun run = RunPascal(
+      GLOSAHELP_DUMP, {folder.At("HELP\\DEMO.HLP"), folder.At("bare.hlp"), folder.At("odd.hlp"),
+                       folder.At("none.hlp"), folder.At("gap.hlp")});
+  ASSERT_EQ(run.Lines.size(), 5u);
   EXPECT_EQ(run.Lines[0].at("topics").at(1).at("title"), "Index");
   EXPECT_EQ(run.Lines[0].at("names").at(0), json({"Contents", 11, 11}));
   EXPECT_EQ(run.Lines[0].at("warning"), "");
@@ -379,6 +381,10 @@ TEST(GlosahelpModelTest, FindsTheUnitBesideTheHelpFile) {
                 "sont montrés par leur numéro");
   EXPECT_EQ(run.Lines[3],
             json({{"error", folder.At("none.hlp") + ": fichier introuvable"}, {"offset", -1}}));
+  EXPECT_EQ(run.Lines[4].at("warning"),
+            folder.At("gap.pas") +
+                ": ligne 2: pas une unité écrite par GLOSA (une ligne vide attendue); les "
+                "contextes sont montrés par leur numéro");
 }
 
 }  // namespace

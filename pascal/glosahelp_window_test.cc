@@ -199,10 +199,10 @@ TEST(GlosahelpWindowTest, StartsAndStopsTheScreenOfAProgramWithoutOne) {
 // The modes of the terminal that a program may change, and the cursor.
 std::string TerminalState(const TmuxSession& tmux) {
   return tmux.Tmux({"display-message", "-p", "-t", "test",
-                    "cursor #{cursor_x},#{cursor_y},#{cursor_flag} alternate #{alternate_on} "
-                    "wrap #{wrap_flag} keypad #{keypad_flag},#{keypad_cursor_flag} insert "
-                    "#{insert_flag} origin #{origin_flag} mouse #{mouse_any_flag},"
-                    "#{mouse_button_flag},#{mouse_standard_flag},#{mouse_sgr_flag}"});
+                    ("cursor #{cursor_x},#{cursor_y},#{cursor_flag} alternate #{alternate_on} "
+                     "wrap #{wrap_flag} keypad #{keypad_flag},#{keypad_cursor_flag} insert "
+                     "#{insert_flag} origin #{origin_flag} mouse #{mouse_any_flag},"
+                     "#{mouse_button_flag},#{mouse_standard_flag},#{mouse_sgr_flag}")});
 }
 
 // A program that has not started Video, below the shell's lines, with the

@@ -49,12 +49,23 @@ implementation
 uses
   SysUtils;
 
-function Bytes(Count: Int64): string;
+{ French takes the singular for 0 and 1. }
+function Counted(Count: Int64; const One, Many: string): string;
 begin
   if (Count > -2) and (Count < 2) then
-    Result := IntToStr(Count) + ' octet'
+    Result := IntToStr(Count) + ' ' + One
   else
-    Result := IntToStr(Count) + ' octets';
+    Result := IntToStr(Count) + ' ' + Many;
+end;
+
+function Bytes(Count: Int64): string;
+begin
+  Result := Counted(Count, 'octet', 'octets');
+end;
+
+function Entries(Count: Int64): string;
+begin
+  Result := Counted(Count, 'entrée', 'entrées');
 end;
 
 function Hex(const Text: RawByteString): string;
@@ -140,13 +151,13 @@ end;
 
 function IndexTooLong(Count, Limit: Word): string;
 begin
-  Result := 'l''index annonce ' + IntToStr(Count) + ' entrées, plus que les ' + IntToStr(Limit) +
+  Result := 'l''index annonce ' + Entries(Count) + ', plus que les ' + IntToStr(Limit) +
     ' qu''il peut tenir';
 end;
 
 function IndexCountDisagrees(Count: Word; BytesLeft: Int64): string;
 begin
-  Result := 'l''index annonce ' + IntToStr(Count) + ' entrées (' + Bytes(4 * Int64(Count)) +
+  Result := 'l''index annonce ' + Entries(Count) + ' (' + Bytes(4 * Int64(Count)) +
     '), la fin du fichier en a ' + IntToStr(BytesLeft);
 end;
 
@@ -234,7 +245,7 @@ end;
 function UnitNotGlosaLayout(Line: Integer; const Expected: string): string;
 begin
   Result := 'ligne ' + IntToStr(Line) + ': pas une unité écrite par GLOSA (' + Expected +
-    ' attendu); les contextes sont montrés par leur numéro';
+    '); les contextes sont montrés par leur numéro';
 end;
 
 end.

@@ -83,9 +83,9 @@ end;
 function Described(const Expected: RawByteString): string;
 begin
   if Expected = '' then
-    Result := 'une ligne vide'
+    Result := 'une ligne vide attendue'
   else
-    Result := '«' + Expected + '»';
+    Result := '«' + Expected + '» attendu';
 end;
 
 function ParsedNumber(const Digits: RawByteString; out Value: Word): Boolean;
@@ -150,21 +150,21 @@ var
   Expected: string;
 begin
   if not UnitLine then
-    Exit(Problem('«unit NOM;»'));
+    Exit(Problem('«unit NOM;» attendu'));
   for Expected in Head do
     if not Take(Expected) then
       Exit(Problem(Described(Expected)));
   while HasNext and (FLines[FLine] <> '') do
   begin
     if not ConstantLine(FLines[FLine]) then
-      Exit(Problem('une constante «  hcNOM = NUMÉRO;»'));
+      Exit(Problem('une constante «  hcNOM = NUMÉRO;» attendue'));
     Inc(FLine);
   end;
   for Expected in Tail do
     if not Take(Expected) then
       Exit(Problem(Described(Expected)));
   if HasNext then
-    Exit(Problem('la fin du fichier après «end.»'));
+    Exit(Problem('la fin du fichier après «end.» attendue'));
   SetLength(FModel.Constants, FCount);
   FModel.HasNames := True;
   Result := '';

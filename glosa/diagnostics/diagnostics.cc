@@ -6,6 +6,7 @@
 
 #include "glosa/diagnostics/format_message.h"
 #include "glosa/diagnostics/gnu_report.h"
+#include "glosa/diagnostics/host_reason.h"
 #include "glosa/host/halt.h"
 #include "text/code_page_850.h"
 
@@ -14,8 +15,6 @@ namespace glosa {
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
-constexpr std::string_view LineLayout = "%s: %s(%d): %s\r\n";
-constexpr std::string_view LinelessLayout = "%s: %s %s";
 
 // The length snprintf gave, within the buffer.
 std::size_t Fitted(int length, std::size_t size) {
@@ -37,16 +36,43 @@ void Diagnostics::ChooseLayout(MessageLayout layout) {
 }
 
 void Diagnostics::ReportDiagnostic(std::string_view label, std::string_view message) {
-  ReportDiagnosticAt(CurrentLine(), label, message);
+  ReportDiagnosticAt(CurrentLine(), label, ReportText{std::string(message), {}});
 }
 
+// Before the first source line there is no number to give, and no line end.
 void Diagnostics::ReportDiagnosticAt(LineNumber line, std::string_view label,
-                                     std::string_view message) {
-  // Before the first source line there is no number to give, and no line end.
-  const std::string report = line >= 1
-                                 ? FormatMessage(LineLayout, {label, SourceName, line, message})
-                                 : FormatMessage(LinelessLayout, {label, SourceName, message});
-  PrintText(report);
+                                     const ReportText& message) {
+  ReportText report;
+  report.Append(label);
+  report.Append(": ");
+  report.AppendSystem(SourceName);
+  report.Append(line >= 1 ? "(" + std::to_string(line) + "): " : std::string(" "));
+  report.Append(message);
+  if (line >= 1) report.Append(LineEnd);
+  PrintReport(report);
+}
+
+// In ASCII, code page 850 and UTF-8 agree: only the rest of the system's
+// texts goes apart.
+void Diagnostics::PrintReport(const ReportText& report) {
+  const std::string_view bytes = report.Bytes;
+  std::size_t written = 0;
+  for (const TextSpan span : report.SystemSpans) {
+    if (message_rules::IsAscii(bytes.substr(span.Start, span.Length))) continue;
+    if (span.Start > written) ConsoleHost.WriteOutput(bytes.substr(written, span.Start - written));
+    ConsoleHost.WriteUtf8Output(bytes.substr(span.Start, span.Length));
+    written = span.Start + span.Length;
+  }
+  if (written < bytes.size()) ConsoleHost.WriteOutput(bytes.substr(written));
+  if (!bytes.empty()) AtLineStart = bytes.back() == '\n';
+}
+
+ReportText Diagnostics::WithReason(ReportText text, int hostError) const {
+  if (OnConsole()) return text;
+  if (const auto reason = HostErrorReason(hostError, Words)) {
+    text.Append(" (" + Cp850ToUtf8(*reason) + ")");
+  }
+  return text;
 }
 
 std::optional<std::string_view> Diagnostics::FileOnDisk() const {
@@ -55,10 +81,11 @@ std::optional<std::string_view> Diagnostics::FileOnDisk() const {
 }
 
 void Diagnostics::Deliver(const MessageKind& kind, LineNumber consoleLine, SourcePlace place,
-                          std::string_view text) {
+                          const ReportText& report) {
+  const std::string_view text = report.Bytes;
   switch (Layout) {
     case MessageLayout::Console:
-      ReportDiagnosticAt(consoleLine, LabelOf(kind.Level, Words), text);
+      ReportDiagnosticAt(consoleLine, LabelOf(kind.Level, Words), report);
       return;
     case MessageLayout::Gnu:
       ConsoleHost.WriteErrors(GnuReportLine(FileOnDisk(), place, kind.Level, text));
@@ -72,22 +99,27 @@ void Diagnostics::Deliver(const MessageKind& kind, LineNumber consoleLine, Sourc
   }
 }
 
-void Diagnostics::FatalErrorOf(const MessageKind& kind, SourcePlace place, std::string_view text) {
+void Diagnostics::FatalErrorOf(const MessageKind& kind, SourcePlace place, const ReportText& text,
+                               int exitCode) {
   Deliver(kind, CurrentLine(), place, text);
   PromptAndWait();
-  Halt(1);
+  Halt(exitCode);
 }
 
 void Diagnostics::WarningOf(const MessageKind& kind, LineNumber consoleLine, SourcePlace place,
-                            std::string_view text) {
+                            const ReportText& text) {
   ++Warnings;
   Deliver(kind, consoleLine, place, text);
 }
 
-void Diagnostics::WithoutFileNameOf(const MessageKind& kind, std::string_view text) {
+void Diagnostics::WithoutFileNameOf(const MessageKind& kind, const ReportText& text) {
   if (OnConsole()) {
-    PrintText(std::string(LabelOf(kind.Level, Words)) + ": " + std::string(text) +
-              std::string(LineEnd));
+    ReportText report;
+    report.Append(LabelOf(kind.Level, Words));
+    report.Append(": ");
+    report.Append(text);
+    report.Append(LineEnd);
+    PrintReport(report);
     return;
   }
   Deliver(kind, 0, {}, text);
@@ -132,15 +164,15 @@ void Diagnostics::ReportRuntimeFailure(int exitCode, std::string_view place) {
   }
 }
 
-void Diagnostics::FileWarningOf(const MessageKind& kind, std::string_view text) {
+void Diagnostics::FileWarningOf(const MessageKind& kind, const ReportText& text) {
   ++Warnings;
   if (!OnConsole()) {
     Deliver(kind, 0, {}, text);
     return;
   }
   if (!AtLineStart) PrintText(LineEnd);
-  PrintText(FormatMessage(LinelessLayout, {LabelOf(kind.Level, Words), SourceName, text}) +
-            std::string(LineEnd));
+  ReportDiagnosticAt(0, LabelOf(kind.Level, Words), text);
+  PrintText(LineEnd);
 }
 
 void Diagnostics::PrintText(std::string_view text) {
@@ -149,6 +181,7 @@ void Diagnostics::PrintText(std::string_view text) {
 }
 
 void Diagnostics::ShowAnswer(std::string_view text) {
+  Answered = true;
   if (OnConsole()) {
     PrintText(text);
   } else {
@@ -182,7 +215,7 @@ void Diagnostics::SealReports() {
 }
 
 bool Diagnostics::FinishReports() {
-  if (Layout != MessageLayout::Json) return true;
+  if (Layout != MessageLayout::Json || Answered) return true;
   bool whole = true;
   if (!ReportLost) {
     if (Sealed && Json.Count() == SealedCount) {

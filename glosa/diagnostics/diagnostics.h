@@ -88,6 +88,21 @@ class Diagnostics {
                                  std::type_identity_t<Arguments>... arguments) {
     FatalErrorOf(message, place, Text(message, arguments...));
   }
+  // A refusal of the system, whose error number the layouts for other
+  // programs give the reason of; the console's words stay as they are.
+  template <typename... Arguments>
+  [[noreturn]] void FatalErrorBecause(int hostError, const ErrorMessage<Arguments...>& message,
+                                      std::type_identity_t<Arguments>... arguments) {
+    FatalErrorOf(message, {}, WithReason(Text(message, arguments...), hostError));
+  }
+  // A limit of the run: reported as FatalErrorAt, with the exit code that
+  // has always told it.
+  template <typename... Arguments>
+  [[noreturn]] void LimitErrorAt(int exitCode, SourcePlace place,
+                                 const ErrorMessage<Arguments...>& message,
+                                 std::type_identity_t<Arguments>... arguments) {
+    FatalErrorOf(message, place, Text(message, arguments...), exitCode);
+  }
   // A warning about no place in the source: the console names the current
   // line all the same.
   template <typename... Arguments>
@@ -130,7 +145,8 @@ class Diagnostics {
   // stand on the console; for other programs in UTF-8 with LF line ends,
   // what the user asked for (--help, --version) on standard output, the
   // usage of a command line without names on standard error, which editors
-  // and make show.
+  // and make show. A run that answers gives no JSON document: its standard
+  // output is the answer alone.
   void ShowAnswer(std::string_view text);
   void ShowUsage(std::string_view text);
   // The final wait: an empty line, the prompt line, then one line of
@@ -152,22 +168,26 @@ class Diagnostics {
   LineNumber CurrentLine() const { return LineCount ? *LineCount : 0; }
   TextEncoding Encoding() const { return OnConsole() ? TextEncoding::Cp850 : TextEncoding::Utf8; }
   template <Severity Level, typename... Arguments>
-  std::string Text(const Message<Level, Arguments...>& message,
-                   std::type_identity_t<Arguments>... arguments) const {
-    return MessageText(message, Words, Encoding(), arguments...);
+  ReportText Text(const Message<Level, Arguments...>& message,
+                  std::type_identity_t<Arguments>... arguments) const {
+    return MessageReport(message, Words, Encoding(), arguments...);
   }
+  ReportText WithReason(ReportText text, int hostError) const;
   std::optional<std::string_view> FileOnDisk() const;
   void KeepRuntimeReport(int exitCode, std::string_view place);
   // Every report of the run passes here: its kind, the line the console
   // shows, the place the other layouts give, and its text.
   void Deliver(const MessageKind& kind, LineNumber consoleLine, SourcePlace place,
-               std::string_view text);
-  [[noreturn]] void FatalErrorOf(const MessageKind& kind, SourcePlace place, std::string_view text);
+               const ReportText& text);
+  [[noreturn]] void FatalErrorOf(const MessageKind& kind, SourcePlace place, const ReportText& text,
+                                 int exitCode = 1);
   void WarningOf(const MessageKind& kind, LineNumber consoleLine, SourcePlace place,
-                 std::string_view text);
-  void WithoutFileNameOf(const MessageKind& kind, std::string_view text);
-  void FileWarningOf(const MessageKind& kind, std::string_view text);
-  void ReportDiagnosticAt(LineNumber line, std::string_view label, std::string_view message);
+                 const ReportText& text);
+  void WithoutFileNameOf(const MessageKind& kind, const ReportText& text);
+  void FileWarningOf(const MessageKind& kind, const ReportText& text);
+  void ReportDiagnosticAt(LineNumber line, std::string_view label, const ReportText& message);
+  // The console's bytes, the system's texts among them as they stand.
+  void PrintReport(const ReportText& report);
 
   Host& ConsoleHost;
   const std::string& SourceName;
@@ -186,6 +206,7 @@ class Diagnostics {
   std::array<char, 128> RuntimeReport{};
   std::size_t RuntimeReportLength = 0;
   bool ReportLost = false;
+  bool Answered = false;
   std::optional<std::string> Sealed;
   std::size_t SealedCount = 0;
 };

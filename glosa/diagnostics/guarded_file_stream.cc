@@ -29,7 +29,7 @@ void GuardedFileStream::Error(int16_t code, int16_t info) {
       return;
     case StatusIoFailed:
       if (info == HostFileTooLarge) Report.FatalError(messages::FileTooLarge, FileName);
-      Report.FatalError(messages::FileError, FileName);
+      Report.FatalErrorBecause(info, messages::FileError, FileName);
     case StatusOpenFailed:
       ReportOpenFailure(info);
     case StatusDiskFull:
@@ -43,10 +43,10 @@ void GuardedFileStream::Error(int16_t code, int16_t info) {
 // one that was found but failed while it was opened (a read fault of the
 // disk, too many open files) is an error in the file.
 void GuardedFileStream::ReportOpenFailure(int16_t error) {
-  if (Mode == CreateMode) Report.FatalError(messages::CreateFailed, FileName);
+  if (Mode == CreateMode) Report.FatalErrorBecause(error, messages::CreateFailed, FileName);
   const bool notFound = error == 0 || error == HostFileNotFound || error == HostPathNotFound ||
                         error == HostAccessDenied;
-  Report.FatalError(notFound ? messages::OpenFailed : messages::FileError, FileName);
+  Report.FatalErrorBecause(error, notFound ? messages::OpenFailed : messages::FileError, FileName);
 }
 
 void GuardedFileStream::Close() {

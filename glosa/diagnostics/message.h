@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "glosa/diagnostics/format_message.h"
 
@@ -124,11 +125,40 @@ struct MessageArgument {
   bool FromSystem = false;
 };
 
+// Where the system's texts stand in a report, which a console that shows
+// code page 850 in another character set must not convert.
+struct TextSpan {
+  std::size_t Start = 0;
+  std::size_t Length = 0;
+};
+
+// A report's bytes, and the spans of them that are the system's, in order.
+struct ReportText {
+  std::string Bytes;
+  std::vector<TextSpan> SystemSpans;
+
+  void Append(std::string_view bytes) { Bytes += bytes; }
+  void AppendSystem(std::string_view bytes);
+  void Append(const ReportText& text);
+};
+
 // The template with its arguments in place, in the encoding: in UTF-8 the
 // template and the texts in code page 850 are converted, the system's text
 // is not.
-std::string FormatMessageText(std::string_view format, TextEncoding encoding,
-                              std::initializer_list<MessageArgument> arguments);
+ReportText FormatReportText(std::string_view format, TextEncoding encoding,
+                            std::initializer_list<MessageArgument> arguments);
+inline std::string FormatMessageText(std::string_view format, TextEncoding encoding,
+                                     std::initializer_list<MessageArgument> arguments) {
+  return FormatReportText(format, encoding, arguments).Bytes;
+}
+
+// The message's report in the language and the encoding.
+template <Severity Level, typename... Arguments>
+ReportText MessageReport(const Message<Level, Arguments...>& message, Language language,
+                         TextEncoding encoding, std::type_identity_t<Arguments>... arguments) {
+  return FormatReportText(language == Language::English ? message.English : message.French,
+                          encoding, {MessageArgument(arguments)...});
+}
 
 // The message's text in the language and the encoding.
 template <Severity Level, typename... Arguments>

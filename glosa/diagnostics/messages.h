@@ -94,7 +94,10 @@ constexpr const ProgramTexts& TextsIn(Language language) {
 inline constexpr ErrorMessage<SystemText> UnknownOption{"unknown-option", "Option inconnue %s",
                                                         "Unknown option %s"};
 inline constexpr ErrorMessage<SystemText> MissingOptionValue{
-    "missing-option-value", "Nom de fichier attendu apr\x8As %s", "File name expected after %s"};
+    "missing-option-value", "Valeur attendue apr\x8As %s", "Value expected after %s"};
+// The option, then the value it was given.
+inline constexpr ErrorMessage<SystemText, SystemText> UnknownOptionValue{
+    "unknown-option-value", "Valeur inconnue pour %s: %s", "Unknown value for %s: %s"};
 inline constexpr ErrorMessage<> MemoryOverflow{"memory-overflow",
                                                "D\x82"
                                                "bordement m\x82moire.",
@@ -192,6 +195,11 @@ inline constexpr WarningMessage<> TextBeforeFirstHeader{
 inline constexpr WarningMessage<File, File> UnitNameNotIdentifier{
     "unit-name-not-identifier", "Unit\x82 %s: son nom \"%s\" n'est pas un identificateur Pascal",
     "Unit %s: its name \"%s\" is not a Pascal identifier"};
+// The C header's file, then the name whose constant C would refuse: the
+// header is not written.
+inline constexpr ErrorMessage<File, Text> HeaderNameNotIdentifier{
+    "c-name-not-identifier", "En-t\x88te C %s: la constante hc%s n'est pas un identificateur C",
+    "C header %s: the constant hc%s is not a C identifier"};
 // Two topics with one context number, two constants with one identifier:
 // the later name, then the earlier.
 inline constexpr WarningMessage<Number, Text, Text> SharedContextNumber{
@@ -217,6 +225,12 @@ inline constexpr ErrorMessage<> TooManyReferences{"too-many-references",
                                                   "Topic de plus de 6553 r\x82"
                                                   "f\x82rences.",
                                                   "Topic of more than 6553 references."};
+// The most distinct names a run may have, defined or referred to.
+inline constexpr ErrorMessage<Number> TooManyNames{
+    "too-many-names",
+    "Plus de %d noms distincts (d\x82"
+    "finis ou cit\x82s).",
+    "More than %d distinct names (defined or referred to)."};
 // A name referred to that no header defines, at the end of the compile.
 inline constexpr WarningMessage<Text> UnresolvedReference{"unresolved-reference",
                                                           "R\x82"
@@ -227,6 +241,7 @@ inline constexpr WarningMessage<Text> UnresolvedReference{"unresolved-reference"
 inline constexpr auto AllMessages = std::to_array<const MessageKind*>({
     &UnknownOption,
     &MissingOptionValue,
+    &UnknownOptionValue,
     &MemoryOverflow,
     &RuntimeFailure,
     &WarningsAreErrors,
@@ -253,12 +268,14 @@ inline constexpr auto AllMessages = std::to_array<const MessageKind*>({
     &NameNotIdentifier,
     &TextBeforeFirstHeader,
     &UnitNameNotIdentifier,
+    &HeaderNameNotIdentifier,
     &SharedContextNumber,
     &SharedIdentifier,
     &UnfinishedReference,
     &ParagraphTooLong,
     &TopicTextTooLong,
     &TooManyReferences,
+    &TooManyNames,
     &UnresolvedReference,
 });
 

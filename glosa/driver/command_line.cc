@@ -1,6 +1,6 @@
 #include "glosa/driver/command_line.h"
 
-#include <iterator>
+#include <array>
 
 namespace glosa {
 
@@ -8,54 +8,90 @@ namespace {
 
 constexpr std::string_view OptionPrefix = "--";
 constexpr std::string_view HeaderOption = "--header";
+constexpr std::string_view MessagesOption = "--messages";
+constexpr std::string_view LangOption = "--lang";
+constexpr std::array<std::string_view, 3> OptionsWithValues{HeaderOption, MessagesOption,
+                                                            LangOption};
 
-std::optional<MessageLayout> LayoutNamed(std::string_view argument) {
-  if (argument == "--messages=console") return MessageLayout::Console;
-  if (argument == "--messages=gnu") return MessageLayout::Gnu;
-  if (argument == "--messages=json") return MessageLayout::Json;
+std::optional<MessageLayout> LayoutNamed(std::string_view value) {
+  if (value == "console") return MessageLayout::Console;
+  if (value == "gnu") return MessageLayout::Gnu;
+  if (value == "json") return MessageLayout::Json;
   return std::nullopt;
 }
 
-std::optional<Language> LanguageNamed(std::string_view argument) {
-  if (argument == "--lang=fr") return Language::French;
-  if (argument == "--lang=en") return Language::English;
+std::optional<Language> LanguageNamed(std::string_view value) {
+  if (value == "fr") return Language::French;
+  if (value == "en") return Language::English;
   return std::nullopt;
 }
 
 using Arguments = std::vector<std::string>;
 
-bool IsOption(const std::string& argument) {
+bool IsOption(std::string_view argument) {
   return argument.starts_with(OptionPrefix) && argument != OptionPrefix;
 }
 
-// Takes the option at argument, and its value; false when it ends the
-// options.
-bool TakeOption(Arguments::const_iterator& argument, Arguments::const_iterator end,
-                CommandLine& line) {
-  const std::string& option = *argument;
-  if (option == "--no-wait") {
-    line.NoWait = true;
-  } else if (option == "--werror") {
-    line.WarningsAreErrors = true;
-  } else if (option == HeaderOption || option.starts_with(std::string(HeaderOption) + "=")) {
-    const bool joined = option.size() > HeaderOption.size();
-    if (joined) {
-      line.HeaderName = option.substr(HeaderOption.size() + 1);
-    } else if (std::next(argument) != end) {
-      line.HeaderName = *++argument;
-    }
-    if (!line.HeaderName || line.HeaderName->empty()) {
-      line.OptionWithoutValue = std::string(HeaderOption);
+// One option as typed, with its value, if it takes one.
+struct OptionRead {
+  std::string_view Name;
+  std::optional<std::string_view> Value;
+  // Takes a value, and was given none: nothing after '=', or no next
+  // argument that is not itself an option or '--'.
+  bool ValueMissing = false;
+};
+
+// The option at index, as GNU tools read theirs: the value of an option that
+// takes one follows '=' or stands in the next argument; a value that begins
+// with "--" is given with '='. Moves index past what it reads, and needs no
+// heap.
+OptionRead ReadOption(const Arguments& arguments, std::size_t& index) {
+  const std::string_view argument = arguments[index++];
+  const std::size_t equals = argument.find('=');
+  OptionRead option{argument.substr(0, equals), std::nullopt, false};
+  bool takesValue = false;
+  for (const std::string_view name : OptionsWithValues)
+    takesValue = takesValue || name == option.Name;
+  if (!takesValue) {
+    option.Name = argument;
+    return option;
+  }
+  if (equals != std::string_view::npos) {
+    option.Value = argument.substr(equals + 1);
+  } else if (index < arguments.size() && !arguments[index].starts_with(OptionPrefix)) {
+    option.Value = arguments[index++];
+  }
+  option.ValueMissing = !option.Value || option.Value->empty();
+  return option;
+}
+
+// Takes the option; false when it ends the options.
+bool TakeOption(const OptionRead& option, CommandLine& line) {
+  if (option.ValueMissing) {
+    line.OptionWithoutValue = std::string(option.Name);
+    return false;
+  }
+  if (option.Name == HeaderOption) {
+    line.HeaderName = std::string(*option.Value);
+  } else if (option.Name == MessagesOption || option.Name == LangOption) {
+    const bool known = option.Name == MessagesOption ? LayoutNamed(*option.Value).has_value()
+                                                     : LanguageNamed(*option.Value).has_value();
+    if (!known) {
+      line.UnknownValue = {std::string(option.Name), std::string(*option.Value)};
       return false;
     }
-  } else if (!LayoutNamed(option) && !LanguageNamed(option)) {
-    if (option == "--help") {
-      line.Help = true;
-    } else if (option == "--version") {
-      line.Version = true;
-    } else {
-      line.UnknownOption = option;
-    }
+  } else if (option.Name == "--no-wait") {
+    line.NoWait = true;
+  } else if (option.Name == "--werror") {
+    line.WarningsAreErrors = true;
+  } else if (option.Name == "--help") {
+    line.Help = true;
+    return false;
+  } else if (option.Name == "--version") {
+    line.Version = true;
+    return false;
+  } else {
+    line.UnknownOption = std::string(option.Name);
     return false;
   }
   return true;
@@ -65,25 +101,29 @@ bool TakeOption(Arguments::const_iterator& argument, Arguments::const_iterator e
 
 CommandLine ParseCommandLine(const Arguments& arguments) {
   CommandLine line;
-  auto argument = arguments.begin();
-  for (; argument != arguments.end() && argument->starts_with(OptionPrefix); ++argument) {
-    if (*argument == OptionPrefix) {
-      ++argument;
+  std::size_t index = 0;
+  while (index < arguments.size() && arguments[index].starts_with(OptionPrefix)) {
+    if (arguments[index] == OptionPrefix) {
+      ++index;
       break;
     }
-    if (!TakeOption(argument, arguments.end(), line)) return line;
+    if (!TakeOption(ReadOption(arguments, index), line)) return line;
   }
-  line.Names.assign(argument, arguments.end());
+  line.Names.assign(arguments.begin() + static_cast<std::ptrdiff_t>(index), arguments.end());
   return line;
 }
 
 Wording WordingAsked(const Arguments& arguments) {
   Wording wording;
-  for (auto argument = arguments.begin(); argument != arguments.end() && IsOption(*argument);
-       ++argument) {
-    if (const auto layout = LayoutNamed(*argument)) wording.Layout = *layout;
-    if (const auto language = LanguageNamed(*argument)) wording.Words = *language;
-    if (*argument == HeaderOption && std::next(argument) != arguments.end()) ++argument;
+  std::size_t index = 0;
+  while (index < arguments.size() && IsOption(arguments[index])) {
+    const OptionRead option = ReadOption(arguments, index);
+    if (!option.Value) continue;
+    if (option.Name == MessagesOption) {
+      wording.Layout = LayoutNamed(*option.Value).value_or(wording.Layout);
+    } else if (option.Name == LangOption) {
+      wording.Words = LanguageNamed(*option.Value).value_or(wording.Words);
+    }
   }
   return wording;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "glosa/diagnostics/diagnostics.h"
@@ -25,15 +26,18 @@ struct CommandLine {
   std::optional<std::string> UnknownOption;
   // An option that takes a value, given none.
   std::optional<std::string> OptionWithoutValue;
+  // An option given a value it does not know: the option, then the value.
+  std::optional<std::pair<std::string, std::string>> UnknownValue;
   // Source, help file, unit; any further names are ignored.
   std::vector<std::string> Names;
 };
 
 // commandline -> { option } [ '--' ] { name }
-// option -> '--no-wait' | '--werror' | '--messages=' ( 'console' | 'gnu' | 'json' )
-//         | '--lang=' ( 'fr' | 'en' ) | '--header' ( '=' name | name ) | '--help' | '--version'
-// Options count only before the first name; --help, --version and an
-// unknown option end them.
+// option -> '--no-wait' | '--werror' | '--messages' value ( 'console' | 'gnu' | 'json' )
+//         | '--lang' value ( 'fr' | 'en' ) | '--header' value name | '--help' | '--version'
+// value  -> '=' | a separate argument that does not begin with "--"
+// Options count only before the first name; --help, --version, an unknown
+// option and a missing or unknown value end them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // How the reports of the run are written.

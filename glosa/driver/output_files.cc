@@ -48,7 +48,7 @@ std::string TemporaryNameOf(std::string_view path) {
 void OutputFiles::Locate(const std::vector<std::string>& names, const std::string& sourceName) {
   for (const std::string& name : names) {
     const OutputPlace place = FileHost.LocateOutput(name);
-    if (place.Error != 0) Report.FatalError(messages::CreateFailed, name);
+    if (place.Error != 0) Report.FatalErrorBecause(place.Error, messages::CreateFailed, name);
     Output output{name, place, {}, Stage::Located};
     if (place.Kind != FileKind::Other) output.Temporary = TemporaryNameOf(place.Path);
     Outputs.push_back(std::move(output));
@@ -82,8 +82,8 @@ std::unique_ptr<GuardedFileStream> OutputFiles::Create(const std::string& name,
     output.Progress = Stage::InPlace;
     return std::make_unique<GuardedFileStream>(FileHost, Report, name, CreateMode, bufferSize);
   }
-  if (!FileHost.Remove(output.Temporary).Ok()) {
-    Report.FatalError(messages::CreateFailed, name);
+  if (const HostResult removed = FileHost.Remove(output.Temporary); !removed.Ok()) {
+    Report.FatalErrorBecause(removed.Error, messages::CreateFailed, name);
   }
   return std::make_unique<GuardedFileStream>(FileHost, Report, name, bufferSize,
                                              [&] { return CreateTemporary(output); });
@@ -113,9 +113,9 @@ void OutputFiles::PutInPlace() {
       output->Progress = Stage::Unneeded;
       continue;
     }
-    if (!Replace(*output).Ok()) {
+    if (const HostResult replaced = Replace(*output); !replaced.Ok()) {
       Restore(outputs);
-      Report.FatalError(messages::CreateFailed, output->Name);
+      Report.FatalErrorBecause(replaced.Error, messages::CreateFailed, output->Name);
     }
   }
   for (Output* output : outputs) RemovePrevious(*output);
@@ -148,7 +148,7 @@ bool OutputFiles::Unchanged(const Output& output) {
   if (!output.KeptWhenUnchanged || output.Place.Kind != FileKind::Regular) return false;
   const HostResult previous = FileHost.Open(output.Place.Path);
   if (previous.Error == HostAccessDenied || previous.Error == HostFileNotFound) return false;
-  if (!previous.Ok()) Report.FatalError(messages::FileError, output.Name);
+  if (!previous.Ok()) Report.FatalErrorBecause(previous.Error, messages::FileError, output.Name);
   const HostResult written = FileHost.Open(output.Temporary);
   std::optional<bool> same;
   if (written.Ok()) {

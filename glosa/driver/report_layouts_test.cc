@@ -318,6 +318,41 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("text":"Unit my docs/mon aide.pas: its name \"mon aide\" is not a Pascal )"
                    R"(identifier"}]})"
                    "\n"},
+        // The header would not compile: it is not written, nor is anything
+        // else. The console names the line count, as in every error.
+        LayoutCase{
+            "ACHeaderConstantThatIsNoIdentifier",
+            {{"DEMO.TXT", ".topic A\r\n.topic $\r\n"}},
+            {"--header", "demo.h", "DEMO"},
+            1,
+            "Attention: DEMO.TXT(2): Nom \"$\" (U+0024): la constante hc$ n'est pas un "
+            "identificateur Pascal\r\n"
+            "Erreur: DEMO.TXT(1): En-t\x88te C demo.h: la constante hc$ n'est pas un "
+            "identificateur C\r\n",
+            "Warning: DEMO.TXT(2): Name \"$\" (U+0024): the constant hc$ is not a Pascal "
+            "identifier\r\n"
+            "Error: DEMO.TXT(1): C header demo.h: the constant hc$ is not a C identifier\r\n",
+            "DEMO.TXT:2:8: warning: Nom \"$\" (U+0024): la constante hc$ n'est pas un "
+            "identificateur Pascal\n"
+            "DEMO.TXT: error: En-tête C demo.h: la constante hc$ n'est pas un "
+            "identificateur C\n",
+            "DEMO.TXT:2:8: warning: Name \"$\" (U+0024): the constant hc$ is not a "
+            "Pascal identifier\n"
+            "DEMO.TXT: error: C header demo.h: the constant hc$ is not a C identifier\n",
+            R"({"reports":[{"severity":"warning","id":"name-not-identifier",)"
+            R"("file":"DEMO.TXT","line":2,"column":8,)"
+            R"("text":"Nom \"$\" (U+0024): la constante hc$ n'est pas un identificateur )"
+            R"(Pascal"},{"severity":"error","id":"c-name-not-identifier",)"
+            R"("file":"DEMO.TXT","line":null,"column":null,)"
+            R"("text":"En-tête C demo.h: la constante hc$ n'est pas un identificateur C"}]})"
+            "\n",
+            R"({"reports":[{"severity":"warning","id":"name-not-identifier",)"
+            R"("file":"DEMO.TXT","line":2,"column":8,)"
+            R"("text":"Name \"$\" (U+0024): the constant hc$ is not a Pascal identifier"},)"
+            R"({"severity":"error","id":"c-name-not-identifier",)"
+            R"("file":"DEMO.TXT","line":null,"column":null,)"
+            R"("text":"C header demo.h: the constant hc$ is not a C identifier"}]})"
+            "\n"},
         // The outputs stay as they were; the console has no line left to
         // name at the end of so short a source.
         LayoutCase{"WarningsMadeErrors",
@@ -347,6 +382,83 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("line":null,"column":null,"text":"Warnings treated as errors (--werror)."}]})"
                    "\n"}),
     [](const testing::TestParamInfo<LayoutCase>& test) { return test.param.Name; });
+
+// What the system refused, and why: the console's words are the program's
+// own, the layouts for other programs add the reason.
+TEST(SystemRefusalTest, TheLayoutsForOtherProgramsGiveTheReason) {
+  struct Refusal {
+    const char* Name;
+    HostOperation Call;
+    int Error;
+    std::vector<std::string> Arguments;
+    std::string Console;
+    std::string Gnu;
+  };
+  const Refusal refusals[] = {
+      {"PermissionToRead",
+       HostOperation::Open,
+       HostAccessDenied,
+       {"DEMO"},
+       "Erreur: DEMO.TXT Fichier introuvable DEMO.TXT\r\n",
+       "DEMO.TXT: error: Fichier introuvable DEMO.TXT (accès refusé)\n"},
+      {"NoFolderForTheHeader",
+       HostOperation::LocateOutput,
+       HostPathNotFound,
+       {"--header=out/x.h", "DEMO"},
+       "Erreur: DEMO.TXT Cr\x82"
+       "ation impossible out/x.h\r\n",
+       "DEMO.TXT: error: Création impossible out/x.h (dossier absent)\n"},
+      {"TooManyOpenFiles",
+       HostOperation::Open,
+       HostTooManyOpenFiles,
+       {"DEMO"},
+       "Erreur: DEMO.TXT Erreur dans le fichier DEMO.TXT\r\n",
+       "DEMO.TXT: error: Erreur dans le fichier DEMO.TXT (trop de fichiers ouverts)\n"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.Name);
+    for (const bool gnu : {false, true}) {
+      MemoryHost host;
+      host.AddFile("DEMO.TXT", ".topic A\r\n");
+      // The header is located first of the outputs.
+      host.FailCall(refusal.Call, refusal.Call == HostOperation::LocateOutput ? 2 : 1,
+                    refusal.Error);
+      std::vector<std::string> arguments{"--no-wait"};
+      if (gnu) arguments.push_back("--messages=gnu");
+      arguments.insert(arguments.end(), refusal.Arguments.begin(), refusal.Arguments.end());
+      EXPECT_EQ(RunGlosa(host, arguments), 1);
+      if (gnu) {
+        EXPECT_EQ(host.Errors(), refusal.Gnu);
+      } else {
+        EXPECT_EQ(host.Output(), std::string(messages::French.Banner) + refusal.Console);
+      }
+      EXPECT_EQ(host.FileNames(), std::vector<std::string>{"DEMO.TXT"});
+    }
+  }
+}
+
+// Standard output is either text or one JSON document, never both.
+TEST(JsonLayoutTest, AnAnswerIsTextAloneAndARunOneDocument) {
+  const std::string banner = "Compilateur d'Aide Version 1.0  GLOSA pour Linux\n";
+  struct Answer {
+    std::vector<std::string> Arguments;
+    std::string Output;
+    std::string Errors;
+  };
+  const Answer answers[] = {
+      {{"--messages=json", "--version"}, banner, ""},
+      {{"--messages", "json", "--help"}, banner, ""},
+      {{"--messages=json", "--no-wait"}, "{\"reports\":[]}\n", "  Syntaxe: GLOSA"},
+  };
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(testing::PrintToString(answer.Arguments));
+    MemoryHost host;
+    EXPECT_EQ(RunGlosa(host, answer.Arguments), 0);
+    EXPECT_TRUE(host.Output().starts_with(answer.Output)) << host.Output();
+    EXPECT_EQ(host.Output().find('{') == std::string::npos, answer.Output.front() != '{');
+    EXPECT_TRUE(host.Errors().starts_with(answer.Errors)) << host.Errors();
+  }
+}
 
 }  // namespace
 }  // namespace glosa

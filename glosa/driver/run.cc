@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <type_traits>
 
 #include "glosa/diagnostics/diagnostics.h"
 #include "glosa/diagnostics/guarded_file_stream.h"
@@ -48,8 +49,9 @@ class Run {
   // Shows the banner, or what the command line asks for; false when there
   // is nothing to compile.
   bool Introduce(const CommandLine& line);
-  [[noreturn]] void RefuseOption(const ErrorMessage<SystemText>& message,
-                                 const std::string& option);
+  template <typename... Texts>
+  [[noreturn]] void RefuseOption(const ErrorMessage<Texts...>& message,
+                                 const std::type_identity_t<Texts>&... texts);
   void DeriveOutputNames(const CommandLine& line);
   void RefuseSharedOutputs();
   void OpenStreams();
@@ -131,6 +133,9 @@ bool Run::Introduce(const CommandLine& line) {
   }
   if (line.UnknownOption) RefuseOption(messages::UnknownOption, *line.UnknownOption);
   if (line.OptionWithoutValue) RefuseOption(messages::MissingOptionValue, *line.OptionWithoutValue);
+  if (line.UnknownValue) {
+    RefuseOption(messages::UnknownOptionValue, line.UnknownValue->first, line.UnknownValue->second);
+  }
   if (line.Help) {
     Report.ShowAnswer(banner + std::string(texts.Usage) + std::string(texts.Options));
     return false;
@@ -145,8 +150,10 @@ bool Run::Introduce(const CommandLine& line) {
 
 // A mistyped option is told at once, with no wait: it may have been meant
 // to be --no-wait.
-void Run::RefuseOption(const ErrorMessage<SystemText>& message, const std::string& option) {
-  Report.ReportWithoutFileName(message, option);
+template <typename... Texts>
+void Run::RefuseOption(const ErrorMessage<Texts...>& message,
+                       const std::type_identity_t<Texts>&... texts) {
+  Report.ReportWithoutFileName(message, texts...);
   if (Report.OnConsole()) {
     Report.PrintText(std::string(Report.Texts().Usage) + std::string(Report.Texts().Options));
   }
@@ -201,6 +208,9 @@ void Run::OpenStreams() {
 void Run::Compile() {
   Compiler.CompileHelp(*SourceStream, std::move(HelpStream), *SymbolStream, SymbolStream->FileName);
   if (HeaderStream) {
+    if (const auto name = NameMakingNoCIdentifier(Compiler.Contexts())) {
+      Report.FatalError(messages::HeaderNameNotIdentifier, HeaderStream->FileName, *name);
+    }
     WriteSymbolHeader(*HeaderStream, HeaderStream->FileName, SourceOnDisk, Compiler.Contexts());
   }
 }

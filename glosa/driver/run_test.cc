@@ -197,9 +197,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         OptionsCase{{"--messages=xml", "DEMO"},
                     1,
-                    Banner + Unknown + "--messages=xml\r\n" + Usage + Options,
+                    Banner + "Erreur: Valeur inconnue pour --messages: xml\r\n" + Usage + Options,
                     0,
                     {}},
+        OptionsCase{{"--lang", "de", "DEMO"},
+                    1,
+                    Banner + "Erreur: Valeur inconnue pour --lang: de\r\n" + Usage + Options,
+                    0,
+                    {}},
+        // A value follows '=' or stands in the next argument, as GNU tools
+        // take theirs.
+        OptionsCase{{"--lang", "en", "--messages", "console", "--no-wait", "DEMO"},
+                    0,
+                    std::string(messages::English.Banner),
+                    0,
+                    {"DEMO.HLP", "DEMO.PAS"}},
+        OptionsCase{{"--messages", "gnu", "--no-wait", "BAD"}, 1, "", 0, {}},
+        // A value that begins with "--" is given with '='.
+        OptionsCase{{"--no-wait", "--header", "--", "DEMO"},
+                    1,
+                    Banner + "Erreur: Valeur attendue apr\x8As --header\r\n" + Usage + Options,
+                    0,
+                    {}},
+        OptionsCase{{"--header", "--no-wait", "DEMO"},
+                    1,
+                    Banner + "Erreur: Valeur attendue apr\x8As --header\r\n" + Usage + Options,
+                    0,
+                    {}},
+        OptionsCase{
+            {"--no-wait", "--header=--.h", "DEMO"}, 0, Banner, 0, {"--.h", "DEMO.HLP", "DEMO.PAS"}},
         // The layout counts wherever it stands among the options.
         OptionsCase{{"--frob", "--messages=gnu", "DEMO"}, 1, "", 0, {}},
         OptionsCase{{"--lang=en", "--version"}, 0, std::string(messages::English.Banner), 0, {}},
@@ -214,18 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Banner,
                     0,
                     {"DEMO.HLP", "DEMO.PAS", "OUT.INC"}},
-        OptionsCase{
-            {"--header"},
-            1,
-            Banner + "Erreur: Nom de fichier attendu apr\x8As --header\r\n" + Usage + Options,
-            0,
-            {}},
-        OptionsCase{
-            {"--header=", "DEMO"},
-            1,
-            Banner + "Erreur: Nom de fichier attendu apr\x8As --header\r\n" + Usage + Options,
-            0,
-            {}},
+        OptionsCase{{"--header"},
+                    1,
+                    Banner + "Erreur: Valeur attendue apr\x8As --header\r\n" + Usage + Options,
+                    0,
+                    {}},
+        OptionsCase{{"--header=", "DEMO"},
+                    1,
+                    Banner + "Erreur: Valeur attendue apr\x8As --header\r\n" + Usage + Options,
+                    0,
+                    {}},
         OptionsCase{{"--no-wait", "--header", "DEMO.TXT", "DEMO"},
                     1,
                     Banner + "Erreur: DEMO.TXT Fichier de sortie DEMO.TXT identique au fichier "
@@ -417,7 +441,7 @@ TEST_F(RunTest, CtrlCAtAWarningEndsTheRunWithoutIncompleteOutput) {
   EXPECT_EQ(Host.FileNames(), std::vector<std::string>{"W.TXT"});
 }
 
-TEST_F(RunTest, TooManyNamesEndTheRunAsACollectionOverflow) {
+TEST_F(RunTest, TooManyNamesEndTheRunAtTheLineThatReachesTheLimit) {
   std::string source;
   for (int topic = 0; topic < 3; ++topic) {
     source += ".topic T" + std::to_string(topic) + "\r\n";
@@ -430,8 +454,12 @@ TEST_F(RunTest, TooManyNamesEndTheRunAsACollectionOverflow) {
     }
   }
   Host.AddFile("MANY.TXT", source);
-  EXPECT_EQ(Run({"MANY"}), 214);
-  EXPECT_EQ(Host.Output(), Banner + "Runtime error 214 at SortedList.\r\n");
+  EXPECT_EQ(Run({"--no-wait", "MANY"}), 214);
+  // The topics' names count too: n17177, on line 599, is one too many. The
+  // console names the line where its paragraph ends, as in every error.
+  EXPECT_EQ(Host.Output(), Banner +
+                               "Erreur: MANY.TXT(615): Plus de 16380 noms distincts (d\x82"
+                               "finis ou cit\x82s).\r\n");
   EXPECT_FALSE(Host.HasFile("MANY.PAS"));
   EXPECT_FALSE(Host.HasFile("MANY.HLP"));
 }

@@ -59,17 +59,18 @@ struct LocaleCase {
 };
 
 // What the program writes on a terminal whose locale the settings alone
-// give.
-std::string OnTerminal(const std::string& program, const std::vector<std::string>& settings) {
+// give, for the source of that name.
+std::string OnTerminal(const std::string& program, const std::vector<std::string>& settings,
+                       const std::string& name = "A", const std::string& file = "A.TXT") {
   TemporaryDirectory directory;
-  directory.Write("A.TXT", Source);
+  directory.Write(file, Source);
   const std::string folder = directory.Path().string();
   TerminalChild child(
       [&] {
         for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) unsetenv(variable);
         for (const std::string& setting : settings) putenv(const_cast<char*>(setting.c_str()));
         if (chdir(folder.c_str()) != 0) return 98;
-        execl(program.c_str(), "glosa", "--no-wait", "A", static_cast<char*>(nullptr));
+        execl(program.c_str(), "glosa", "--no-wait", name.c_str(), static_cast<char*>(nullptr));
         return 99;
       },
       {});
@@ -101,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Locales, TerminalTest,
                          [](const testing::TestParamInfo<LocaleCase>& test) {
                            return test.param.Name;
                          });
+
+// The system's names are UTF-8 already: converted again, they would show
+// as box drawings.
+TEST(TerminalTest, FileNamesShowAsTheShellGaveThem) {
+  const std::string output = OnTerminal(GLOSA_BINARY, {"LANG=C.UTF-8"}, "été", "été.txt");
+  EXPECT_NE(output.find("Attention: été.txt Unité été.pas: son nom \"été\" n'est pas un "
+                        "identificateur Pascal"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("Attention: été.txt(2): Référence aval"), std::string::npos) << output;
+}
 
 TEST(TerminalTest, ThroughAPipeTheBytesAreTheProgramsOwn) {
   TemporaryDirectory directory;

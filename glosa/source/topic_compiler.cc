@@ -108,7 +108,7 @@ void TopicCompiler::DefineTopicNames(const TopicDefList& defs, LineNumber header
 void TopicCompiler::LookUpRefEntries() {
   RefEntries.clear();
   for (const ParsedRef& ref : CurrentRefs) {
-    RefEntries.push_back(&Table.LookUpContext(CurrentRefs.NameOf(ref)));
+    RefEntries.push_back(&Table.LookUpContext(CurrentRefs.NameOf(ref), TopicRefs::PlaceOf(ref)));
   }
 }
 

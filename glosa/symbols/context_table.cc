@@ -80,7 +80,7 @@ uint64_t LeadOf(std::string_view key) {
 
 }  // namespace
 
-ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
+ContextSymbol& ContextTable::LookUpContext(std::string_view name, SourcePlace nameAt) {
   // A heap string keeps no more, so that is all of the name that counts.
   const std::string_view kept = name.substr(0, MaxHeapString);
   char folded[MaxHeapString];
@@ -93,7 +93,7 @@ ContextSymbol& ContextTable::LookUpContext(std::string_view name) {
     ContextSymbol& entry = Entries[slot.Entry - 1];
     if (slot.Hash == hash && entry.Key == key) return entry;
   }
-  return Insert(kept, key, hash);
+  return Insert(kept, key, hash, nameAt);
 }
 
 void ContextTable::WriteContextRef(ContextSymbol& entry, Stream& stream, SourcePlace place) {
@@ -112,7 +112,7 @@ void ContextTable::WriteContextRef(ContextSymbol& entry, Stream& stream, SourceP
 
 void ContextTable::DefineContext(std::string_view name, uint16_t value, Stream& stream,
                                  SourcePlace place) {
-  ContextSymbol& entry = LookUpContext(name);
+  ContextSymbol& entry = LookUpContext(name, place);
   if (entry.Resolved) Report.FatalErrorAt(place, messages::Redefinition, entry.Name.View());
   ApplyPatches(entry.PendingPatches, value, stream);
   DisposePatches(entry.PendingPatches);
@@ -136,9 +136,14 @@ void ContextTable::ForEach(const std::function<void(const ContextSymbol&)>& acti
   for (const Ordered& entry : ordered) action(*entry.Entry);
 }
 
-// The runtime report names the collection that overflowed as it always has.
-ContextSymbol& ContextTable::Insert(std::string_view name, std::string_view key, uint32_t hash) {
-  if (Entries.size() >= MaxContextNames) RunError(CollectionOverflowCode, "SortedList");
+// Told at the line of the name one too many, with the exit code of the
+// collection that overflows.
+ContextSymbol& ContextTable::Insert(std::string_view name, std::string_view key, uint32_t hash,
+                                    SourcePlace place) {
+  if (Entries.size() >= MaxContextNames) {
+    Report.LimitErrorAt(CollectionOverflowCode, place, messages::TooManyNames,
+                        static_cast<int32_t>(MaxContextNames));
+  }
   if (2 * (Entries.size() + 1) > Index.size()) GrowIndex();
   if (Entries.empty()) Entries.reserve(MaxContextNames);
   ContextSymbol entry;

@@ -13,7 +13,7 @@
 
 namespace glosa {
 
-// The most distinct names a run may have; one more is a runtime failure.
+// The most distinct names a run may have; one more ends the run.
 inline constexpr std::size_t MaxContextNames = 16380;
 
 // The run's topic names, found without regard to the case of a to z, with
@@ -24,8 +24,9 @@ class ContextTable {
   explicit ContextTable(Diagnostics& diagnostics) : Report(diagnostics) {}
 
   // The entry of the name, entered unresolved when it is new; it stays
-  // where it is for the whole run.
-  ContextSymbol& LookUpContext(std::string_view name);
+  // where it is for the whole run. place is where the name stands, which
+  // the report of a name one too many gives.
+  ContextSymbol& LookUpContext(std::string_view name, SourcePlace place = {});
   // Writes the entry's number, or FF FF and a PendingPatch: 2 bytes either
   // way. line is the source line of the reference.
   void WriteContextRef(ContextSymbol& entry, Stream& stream, SourcePlace place);
@@ -46,7 +47,8 @@ class ContextTable {
     uint32_t Entry = 0;
   };
 
-  ContextSymbol& Insert(std::string_view name, std::string_view key, uint32_t hash);
+  ContextSymbol& Insert(std::string_view name, std::string_view key, uint32_t hash,
+                        SourcePlace place);
   // The free place where a key of this hash goes.
   Slot& FreeSlot(uint32_t hash);
   void GrowIndex();

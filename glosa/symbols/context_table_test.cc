@@ -261,7 +261,7 @@ TEST_F(ContextTableTest, EveryByteOfANameCountsAndOnlyItsLetterCaseDoesNot) {
   }
 }
 
-TEST_F(ContextTableTest, NameBeyondTheLimitEndsTheRun) {
+TEST_F(ContextTableTest, NameBeyondTheLimitEndsTheRunAtItsLine) {
   auto nameOf = [](std::size_t i) {
     std::string digits = std::to_string(i);
     return "N" + std::string(5 - digits.size(), '0') + digits;
@@ -270,8 +270,14 @@ TEST_F(ContextTableTest, NameBeyondTheLimitEndsTheRun) {
   // Names already entered are still found without growing the table.
   table.LookUpContext("n00000");
 
-  testing_support::ExpectRunError(CollectionOverflowCode,
-                                  [&] { table.LookUpContext(nameOf(MaxContextNames)); });
+  // Told as the system's own report, at the line, with the collection's exit
+  // code.
+  testing_support::ExpectRunEnds(CollectionOverflowCode, testing_support::EndReport::Given,
+                                 [&] { table.LookUpContext(nameOf(MaxContextNames)); });
+  EXPECT_EQ(host.Output(),
+            "Erreur: T.TXT(3): Plus de 16380 noms distincts (d\x82"
+            "finis ou cit\x82s).\r\n\r\nAppuyer sur Entr\x82"
+            "e...\r\n");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "glosa/symbols/symbol_header_writer.h"
 
+#include <algorithm>
+
 #include "glosa/symbols/constant_line.h"
 #include "language/file_name.h"
+#include "language/header_tokens.h"
 #include "text/upper_case.h"
 
 namespace glosa {
@@ -32,6 +35,17 @@ std::string IncludeGuard(std::string_view fileName) {
     guard += IsCNameCharacter(upper) ? upper : '_';
   }
   return guard;
+}
+
+std::optional<std::string> NameMakingNoCIdentifier(const ContextTable& table) {
+  std::optional<std::string> found;
+  table.ForEach([&](const ContextSymbol& entry) {
+    const std::string_view name = entry.Name.View();
+    if (!found && entry.Resolved && !std::ranges::all_of(name, IsIdentifierChar)) {
+      found = std::string(name);
+    }
+  });
+  return found;
 }
 
 void WriteSymbolHeader(Stream& stream, std::string_view fileName, std::string_view sourceName,

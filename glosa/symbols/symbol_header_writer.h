@@ -1,6 +1,7 @@
 #ifndef GLOSA_SYMBOLS_SYMBOL_HEADER_WRITER_H
 #define GLOSA_SYMBOLS_SYMBOL_HEADER_WRITER_H
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace glosa {
 // directory, in capitals, every character that a C name cannot hold made
 // '_': plume.h gives GLOSA_PLUME_H.
 std::string IncludeGuard(std::string_view fileName);
+
+// The first defined name, in the header's order, whose constant hc and the
+// name is no C identifier ("hc\x90" for the name of code page 850's E acute).
+std::optional<std::string> NameMakingNoCIdentifier(const ContextTable& table);
 
 // Writes the unit's constants as a C header, for C programs, each line
 // ended by LF:

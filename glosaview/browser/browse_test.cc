@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -91,6 +92,29 @@ TEST(BrowseTest, TheWindowSpeaksTheLanguageOfItsSettings) {
 }
 
 const std::vector<std::string> Utf8Terminal = {"TERM=xterm", "LC_ALL=C.UTF-8"};
+
+// A terminal that cannot place the cursor, or that TERM does not describe,
+// is told so on it, and nothing else is written there.
+TEST(BrowseTest, RefusesATerminalItCannotDrawOn) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"TERM=dumb",
+       "Erreur: TINYED.HLP: le terminal «dumb» ne sait pas placer le curseur: le navigateur ne "
+       "peut pas y dessiner\r\n"},
+      {"TERM=nosuchterminal", "Erreur: TINYED.HLP: terminal inconnu: TERM ne le décrit pas\r\n"},
+  };
+  for (const auto& [term, said] : cases) {
+    TerminalChild child(
+        [] {
+          std::ostringstream err;
+          const int code = Browse(Example(), std::nullopt, err);
+          std::cout << err.str() << std::flush;
+          return code;
+        },
+        {term, "LC_ALL=C.UTF-8"});
+    EXPECT_EQ(child.Wait().ExitCode, 1) << term;
+    EXPECT_EQ(child.Output(), said) << term;
+  }
+}
 
 int BrowseExample() {
   std::ostringstream err;

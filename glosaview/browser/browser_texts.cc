@@ -136,6 +136,15 @@ std::string UnknownTerminal() {
                           "unknown terminal: TERM does not describe it");
 }
 
+std::string CursorNotAddressable(std::string_view terminal) {
+  if (InEnglish()) {
+    return "the terminal «" + std::string(terminal) +
+           "» cannot place the cursor: the browser cannot draw on it";
+  }
+  return "le terminal «" + std::string(terminal) +
+         "» ne sait pas placer le curseur: le navigateur ne peut pas y dessiner";
+}
+
 std::u32string FirstTopicInstead(int64_t context) {
   if (InEnglish()) return U"Context " + Number(context) + U" has no topic: here is the first one";
   return U"Le contexte " + Number(context) + U" n'a pas de topic: voici le premier";

@@ -48,6 +48,7 @@ std::string NoTopics();
 std::string StartTopicMissing(std::string_view typed);
 std::string NoTerminal();
 std::string UnknownTerminal();
+std::string CursorNotAddressable(std::string_view terminal);
 
 // The window over a program's screen: what the first topic shown stands
 // for, and why it does not open.

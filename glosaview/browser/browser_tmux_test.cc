@@ -104,5 +104,20 @@ TEST(BrowserTmuxTest, SpeaksEnglishOnRequest) {
   tmux.Keys({"q"});
 }
 
+// In a terminal without cursor addressing the shell's next line stays
+// clean: one line says why, and the exit code is 1.
+TEST(BrowserTmuxTest, RefusesADumbTerminalBeforeDrawing) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  folder.Write(
+      "tinyed.hlp",
+      testing_support::CompileWithGlosa(testing_support::ExampleSource(), "tinyed").HelpFile);
+  const TmuxSession tmux(folder.Path().string(), "TERM=dumb " + std::string(GLOSAVIEW_PROGRAM) +
+                                                     " tinyed.hlp; echo \"rc=$?\"; sleep 60");
+  ASSERT_TRUE(tmux.Shows("rc=1"));
+  EXPECT_TRUE(tmux.Shows("Erreur: tinyed.hlp: le terminal «dumb» ne sait pas placer le curseur"));
+  EXPECT_EQ(tmux.Screen().find("Quitter"), std::string::npos) << tmux.Screen();
+}
+
 }  // namespace
 }  // namespace glosaview

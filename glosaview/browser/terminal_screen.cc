@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "glosaview/browser/browser_texts.h"
@@ -26,12 +27,32 @@ std::string Capability(const char* name) {
   return value;
 }
 
+// A terminal that cannot place the cursor (TERM=dumb, a printing one) would
+// get a broken screen: it is refused before anything is written to it. The
+// description is read apart, and whatever the program had is put back.
+void RequireCursorAddressing() {
+  TERMINAL* const before = cur_term;
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    set_curterm(before);
+    throw std::runtime_error(browser_texts::UnknownTerminal());
+  }
+  const bool addressable = !Capability("cup").empty() && tigetflag("hc") <= 0;
+  del_curterm(cur_term);
+  set_curterm(before);
+  if (!addressable) {
+    const char* const name = std::getenv("TERM");
+    throw std::runtime_error(browser_texts::CursorNotAddressable(name == nullptr ? "" : name));
+  }
+}
+
 }  // namespace
 
 TerminalScreen::TerminalScreen(const WindowSettings& settings) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error(browser_texts::NoTerminal());
   }
+  RequireCursorAddressing();
   Screen = newterm(nullptr, stdout, stdin);
   if (Screen == nullptr) throw std::runtime_error(browser_texts::UnknownTerminal());
   cbreak();

@@ -23,6 +23,10 @@ const std::map<std::string_view, ViewerMode> Modes = {
 // Those that take the next argument when no "=" gives their value.
 const std::set<std::string_view> OptionsWithValues = {"--names", "--width", "--html", "--lang"};
 
+bool IsSeparateValue(std::string_view argument) {
+  return !argument.starts_with("--");
+}
+
 int ParseWidth(std::string_view value) {
   int width = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
@@ -81,10 +85,14 @@ class CommandLineParser {
     }
   }
 
+  // As GNU tools take theirs: after '=', or the next argument, unless that
+  // is an option or '--' (a value that begins with "--" is given with '=').
   std::string_view Value(std::string_view name, std::optional<std::string_view> value) {
-    if (value) return *value;
-    if (Next == Arguments.size()) throw UsageError(cli_texts::OptionNeedsValue(name));
-    return Arguments[Next++];
+    if (!value && Next < Arguments.size() && IsSeparateValue(Arguments[Next])) {
+      value = Arguments[Next++];
+    }
+    if (!value || value->empty()) throw UsageError(cli_texts::OptionNeedsValue(name));
+    return *value;
   }
 
   // Chosen before the parse, by RequestedLanguage.
@@ -144,7 +152,8 @@ TextLanguage RequestedLanguage(const std::vector<std::string>& arguments) {
     std::optional<std::string_view> value;
     if (name.size() < argument.size()) {
       value = argument.substr(name.size() + 1);
-    } else if (OptionsWithValues.contains(name) && i + 1 < arguments.size()) {
+    } else if (OptionsWithValues.contains(name) && i + 1 < arguments.size() &&
+               IsSeparateValue(arguments[i + 1])) {
       value = arguments[++i];
     }
     if (name == "--lang" && value) requested = TextLanguageNamed(*value).value_or(requested);

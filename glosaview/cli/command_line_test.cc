@@ -61,7 +61,10 @@ TEST(CommandLineTest, WhatMeansNothingIsRefusedWithTheReason) {
       {{"--dump", "a.hlp", "--names"}, "--names attend une valeur"},
       {{"--check", "--width", "0", "a.hlp"}, "largeur «0»: un nombre de 1 à 1000 attendu"},
       {{"--check", "--width", "7x", "a.hlp"}, "largeur «7x»: un nombre de 1 à 1000 attendu"},
-      {{"--check", "--width=", "a.hlp"}, "largeur «»: un nombre de 1 à 1000 attendu"},
+      // A value is never empty, and one that begins with "--" is given with '='.
+      {{"--check", "--width=", "a.hlp"}, "--width attend une valeur"},
+      {{"--dump", "--names", "--", "a.hlp"}, "--names attend une valeur"},
+      {{"--html", "--force", "a.hlp"}, "--html attend une valeur"},
       {{"--check", "--width", "99999999999", "a.hlp"},
        "largeur «99999999999»: un nombre de 1 à 1000 attendu"},
       {{"--dump", "--width", "40", "a.hlp"}, "--width ne sert qu'à --check"},

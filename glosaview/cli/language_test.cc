@@ -42,6 +42,7 @@ class LanguageTest : public testing::TestWithParam<LanguageCase> {
     Host.AddFile("BAD.HLP", "ZKQW");
     AddCompiled(Host, CompileWithGlosa(".topic A\r\n"), "ODD", false);
     Host.AddFile("ODD.PAS", "program odd;\r\n");
+    Host.AddFile("EMPTY.PAS", CompileWithGlosa("").Unit);
     std::string blank = Host.FileContents("DEMO.HLP");
     blank[23] = ' ';
     Host.AddFile("BLANK.HLP", blank);
@@ -176,6 +177,36 @@ INSTANTIATE_TEST_SUITE_P(
                       "  context 6: no topic\n  context 7: no topic\n"
                       "  context 8: no topic\n  context 9: no topic\n",
                       ""}},
+        // French counts 0 in the singular, English in the plural.
+        LanguageCase{"DumpOfNoConstant",
+                     {"--dump", "--names", "EMPTY.PAS", "ODD.HLP"},
+                     0,
+                     {"fichier ODD.HLP, 62 octets\n"
+                      "en-tête: signature ZKQW, 54 octets après la taille, index à l'octet 18\n"
+                      "noms: EMPTY.PAS, unité DEMO, 0 constante\n"
+                      "\n"
+                      "topic 1, octet 12, contexte 3\n"
+                      "\n"
+                      "index, octet 18, 10 entrées\n"
+                      "  contexte 0: aucun topic\n  contexte 1: aucun topic\n"
+                      "  contexte 2: aucun topic\n  contexte 3: topic 1, octet 12\n"
+                      "  contexte 4: aucun topic\n  contexte 5: aucun topic\n"
+                      "  contexte 6: aucun topic\n  contexte 7: aucun topic\n"
+                      "  contexte 8: aucun topic\n  contexte 9: aucun topic\n",
+                      ""},
+                     {"file ODD.HLP, 62 bytes\n"
+                      "header: signature ZKQW, 54 bytes after the size, index at byte 18\n"
+                      "names: EMPTY.PAS, unit DEMO, 0 constants\n"
+                      "\n"
+                      "topic 1, byte 12, context 3\n"
+                      "\n"
+                      "index, byte 18, 10 entries\n"
+                      "  context 0: no topic\n  context 1: no topic\n"
+                      "  context 2: no topic\n  context 3: topic 1, byte 12\n"
+                      "  context 4: no topic\n  context 5: no topic\n"
+                      "  context 6: no topic\n  context 7: no topic\n"
+                      "  context 8: no topic\n  context 9: no topic\n",
+                      ""}},
         LanguageCase{"BrowsingFromATopicTheFileLacks",
                      {"DEMO.HLP", "Nope"},
                      1,
@@ -215,7 +246,7 @@ TEST(LanguageChoiceTest, TheLastLanguageAskedForCountsAndAValueIsNoLanguage) {
   EXPECT_EQ(out.str(), "Visionneuse d'Aide Version 1.0  GLOSA pour Linux\n");
   out.str("");
   // "--lang=en" is the unit's name here, and after "--" a file's.
-  RunViewer(host, {"--names", "--lang=en", "--version", "--", "--lang=en"}, out, err);
+  RunViewer(host, {"--names=--lang=en", "--version", "--", "--lang=en"}, out, err);
   EXPECT_EQ(out.str(), "Visionneuse d'Aide Version 1.0  GLOSA pour Linux\n");
   ChooseTextLanguage(TextLanguage::French);
 }

@@ -130,12 +130,18 @@ TEST_F(ExampleTest, NamesComeFromTheNamedUnitOrNowhere) {
   EXPECT_EQ(missing.Err, "Erreur: none.pas: fichier introuvable\n");
 }
 
+// The unit beside is named as it stands on the disk, not as it was looked for.
 TEST_F(ExampleTest, AUnitOfAnotherLayoutIsAWarningAndNumbersAreShown) {
-  Host.AddFile("tinyed.pas", "program tinyed;\r\n");
+  Host.Delete("tinyed.pas");
+  Host.AddFile("TinyEd.PAS", Compiled.Unit);
+  EXPECT_NE(View(Host, {"--dump", "tinyed.hlp"})
+                .Out.find("noms: TinyEd.PAS, unité tinyed, 21 constantes\n"),
+            std::string::npos);
+  Host.AddFile("TinyEd.PAS", "program tinyed;\r\n");
   const ViewerEnd end = View(Host, {"--check", "tinyed.hlp"});
   EXPECT_EQ(end.ExitCode, 0);
   EXPECT_EQ(end.Err,
-            "Attention: tinyed.pas: ligne 1: pas une unité écrite par GLOSA («unit NOM;» "
+            "Attention: TinyEd.PAS: ligne 1: pas une unité écrite par GLOSA («unit NOM;» "
             "attendu); les contextes sont montrés par leur numéro\n");
 }
 

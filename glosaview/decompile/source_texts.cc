@@ -24,14 +24,13 @@ std::string LinePlace(int paragraph, int line) {
 }  // namespace
 
 std::string Summary(std::string_view fileName, std::size_t problems) {
-  const bool one = problems < 2;
+  const std::string counted =
+      Counted(static_cast<int64_t>(problems), "point", "points", "point", "points");
   if (InEnglish()) {
-    return "Error: " + std::string(fileName) + ": " + std::to_string(problems) +
-           (one ? " point" : " points") +
+    return "Error: " + std::string(fileName) + ": " + counted +
            " that no source gives back; the source written is the closest";
   }
-  return "Erreur: " + std::string(fileName) + ": " + std::to_string(problems) +
-         (one ? " point" : " points") +
+  return "Erreur: " + std::string(fileName) + ": " + counted +
          " qu'aucune source ne redonne; la source écrite est la plus proche";
 }
 
@@ -41,12 +40,14 @@ std::string NoTopics() {
 }
 
 std::string IndexLength(std::size_t entries, std::size_t expected) {
+  const std::string counted =
+      Counted(static_cast<int64_t>(entries), "entrée", "entrées", "entry", "entries");
   if (InEnglish()) {
-    return "the index has " + std::to_string(entries) + " entries, GLOSA writes " +
-           std::to_string(expected) + " for these contexts";
+    return "the index has " + counted + ", GLOSA writes " + std::to_string(expected) +
+           " for these contexts";
   }
-  return "l'index a " + std::to_string(entries) + " entrées, GLOSA en écrit " +
-         std::to_string(expected) + " pour ces contextes";
+  return "l'index a " + counted + ", GLOSA en écrit " + std::to_string(expected) +
+         " pour ces contextes";
 }
 
 std::string HeaderTooLong(std::size_t length, std::size_t limit, std::size_t left) {

@@ -19,7 +19,7 @@ std::string AtByte(int64_t offset) {
 
 std::string FileLine(std::string_view fileName, int64_t size) {
   return InChosenLanguage<std::string>("fichier ", "file ") + std::string(fileName) + ", " +
-         Number(size) + InChosenLanguage(" octets", " bytes");
+         reader_texts::ByteCount(size);
 }
 
 std::string HeaderLine(int64_t sizeAfter, int64_t indexOffset) {
@@ -32,12 +32,12 @@ std::string HeaderLine(int64_t sizeAfter, int64_t indexOffset) {
 }
 
 std::string NamesLine(std::string_view unitFile, std::string_view unit, std::size_t constants) {
+  const std::string counted =
+      Counted(static_cast<int64_t>(constants), "constante", "constantes", "constant", "constants");
   if (InEnglish()) {
-    return "names: " + std::string(unitFile) + ", unit " + std::string(unit) + ", " +
-           std::to_string(constants) + " constants";
+    return "names: " + std::string(unitFile) + ", unit " + std::string(unit) + ", " + counted;
   }
-  return "noms: " + std::string(unitFile) + ", unité " + std::string(unit) + ", " +
-         std::to_string(constants) + " constantes";
+  return "noms: " + std::string(unitFile) + ", unité " + std::string(unit) + ", " + counted;
 }
 
 std::string NoNamesLine() {
@@ -80,9 +80,8 @@ std::string ReferenceLine(int number, std::string_view target, uint16_t offset, 
 }
 
 std::string IndexLine(int64_t offset, std::size_t entries) {
-  const bool one = entries < 2;
-  return "index" + AtByte(offset) + ", " + std::to_string(entries) +
-         (InEnglish() ? (one ? " entry" : " entries") : (one ? " entrée" : " entrées"));
+  return "index" + AtByte(offset) + ", " +
+         Counted(static_cast<int64_t>(entries), "entrée", "entrées", "entry", "entries");
 }
 
 std::string EntryTopic(std::size_t topic, int64_t offset) {

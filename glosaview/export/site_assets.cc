@@ -48,13 +48,13 @@ a {
   margin: -1.35em auto 0.6em;
   padding: 0 1ch;
   font-size: 1em;
-  color: #ffff55;
-  background: #00aaaa;
+  color: #fff;
+  background: #0000aa;
 }
 h2 {
   font-size: 1em;
   margin: 1em 0 0.3em;
-  color: #fff;
+  color: #000;
 }
 .wrap,
 .fixed,
@@ -68,19 +68,25 @@ h2 {
 }
 .ref {
   color: #ffff55;
+  background: #0000aa;
   font-weight: bold;
   text-decoration: none;
 }
 a.ref:hover,
 a.ref:focus {
-  background: #0000aa;
+  color: #000;
+  background: #ffff55;
   outline: none;
 }
 .broken {
-  color: #aa0000;
+  color: #fff;
+  background: #aa0000;
   font-weight: normal;
   text-decoration: underline wavy;
-  cursor: help;
+}
+.nowhere ul {
+  margin: 0;
+  padding-left: 2ch;
 }
 .names {
   columns: 2 24ch;
@@ -89,7 +95,7 @@ a.ref:focus {
   margin: 0;
 }
 .number {
-  color: #555;
+  color: #003333;
 }
 .numbers {
   border-collapse: collapse;

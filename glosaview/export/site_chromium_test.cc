@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "glosaview/export/export_site.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/text_language.h"
 #include "glosaview/reader/unit_names.h"
 #include "testing/child_process.h"
 #include "testing/find_on_path.h"
@@ -32,8 +34,12 @@ class SiteInChromiumTest : public testing::Test {
         testing_support::CompileWithGlosa(testing_support::ExampleSource(), "tinyed");
     HelpFile file = ParseHelpFile("tinyed.hlp", compiled.HelpFile);
     file.Names = ParseUnit("tinyed.pas", compiled.Unit).Names;
+    Export(file, "site");
+  }
+
+  void Export(const HelpFile& file, const std::string& site) const {
     std::ostringstream err;
-    ASSERT_EQ(ExportHtml(file, Folder.At("site"), false, err), 0) << err.str();
+    ASSERT_EQ(ExportHtml(file, Folder.At(site), false, err), 0) << err.str();
   }
 
   std::string Url(const std::string& name) const { return "file://" + Folder.At(name); }
@@ -150,6 +156,121 @@ TEST_F(SiteInChromiumTest, FollowsAReferenceAndSearchesWithScriptsOnly) {
             "search shown true\n"
             "found contents.html editmenu.html cursor.html blocks.html colors.html printing.html\n"
             "without scripts Keys — tinyed.hlp | search shown false");
+}
+
+// Each page of a site, with axe-core and this script added, is checked
+// against WCAG 2.1 A and AA once its search box has listed results; a page
+// of the test's own holds them all in frames of a window's size and reports
+// what each found.
+constexpr const char* AxeRun = R"js(<script>
+(function () {
+  var query = document.getElementById("query");
+  if (query) {
+    query.value = "e";
+    query.dispatchEvent(new Event("input"));
+  }
+  setTimeout(function () {
+    axe.run(document, {runOnly: {type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]},
+                       resultTypes: ["violations"]}).then(function (results) {
+      window.axeResults = results;
+    });
+  }, 500);
+})();
+</script>
+)js";
+
+constexpr const char* AxeVisitor = R"js(<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>axe</title></head><body>
+<pre id="report">nothing yet</pre>
+<script>
+var pages = PAGES;
+var frames = pages.map(function (page) {
+  var frame = document.createElement("iframe");
+  frame.src = page;
+  frame.width = 1000;
+  frame.height = 800;
+  document.body.appendChild(frame);
+  return frame;
+});
+var tries = 0;
+(function wait() {
+  var results = frames.map(function (frame) { return frame.contentWindow.axeResults; });
+  if (results.indexOf(undefined) >= 0 && ++tries < 600) return setTimeout(wait, 50);
+  document.getElementById("report").textContent = results.map(function (result, i) {
+    if (!result) return pages[i] + ": not checked";
+    var faults = result.violations.map(function (violation) {
+      return violation.id + " " + violation.nodes.map(function (node) {
+        return node.target.join(" ");
+      }).join(", ");
+    });
+    var contrast = result.passes.some(function (rule) { return rule.id === "color-contrast"; });
+    return pages[i] + ": " + (faults.length ? faults.join("; ") : "ok") +
+           (contrast ? "" : " (no contrast checked)");
+  }).join("\n");
+})();
+</script>
+</body></html>
+)js";
+
+class SiteAccessibilityTest : public SiteInChromiumTest {
+ protected:
+  // What axe-core finds on every page of the site; "PAGE: ok" for each
+  // page that passes.
+  std::string AxeReport(const std::string& site) {
+    std::string pages;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.At(site))) {
+      const std::string name = entry.path().filename().string();
+      if (entry.path().extension() != ".html") continue;
+      std::string page = Folder.Read(site + "/" + name);
+      page.insert(page.rfind("</body>"),
+                  "<script src=\"file://" + std::string(AXE_SCRIPT) + "\"></script>\n" + AxeRun);
+      Folder.Write(site + "/axe-" + name, page);
+      pages += (pages.empty() ? "" : ",") + std::string("\"") + site + "/axe-" + name + "\"";
+    }
+    std::string visitor = AxeVisitor;
+    visitor.replace(visitor.find("PAGES"), 5, "[" + pages + "]");
+    Folder.Write("axe.html", visitor);
+    const auto end = Chromium({"--allow-file-access-from-files", "--virtual-time-budget=60000",
+                               "--dump-dom", Url("axe.html")});
+    EXPECT_EQ(end.ExitCode, 0) << end.Errors;
+    return Report(end.Output);
+  }
+
+  static std::string AllPass(const std::string& report) {
+    std::string passing;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+      passing += line.substr(0, line.find(": ")) + ": ok\n";
+    }
+    return passing;
+  }
+};
+
+TEST_F(SiteAccessibilityTest, EveryPageOfTheExamplePassesAxe) {
+  if (!std::filesystem::exists(AXE_SCRIPT)) GTEST_SKIP() << "axe-core is not installed";
+  const std::string report = AxeReport("site") + "\n";
+  EXPECT_EQ(report, AllPass(report));
+  EXPECT_NE(report.find("site/axe-keys.html: ok"), std::string::npos) << report;
+}
+
+// In English, and with references that lead nowhere and a topic without a
+// number.
+TEST_F(SiteAccessibilityTest, PagesWithReferencesThatLeadNowherePassAxeInEnglish) {
+  if (!std::filesystem::exists(AXE_SCRIPT)) GTEST_SKIP() << "axe-core is not installed";
+  const auto compiled = testing_support::CompileWithGlosa(
+      ".topic Start\r\nSee {Nowhere}, {Gone:Later} and {Next}.\r\n  F1  {fixed:Nowhere}\r\n\r\n"
+      ".topic Next\r\nBack to {Start}.\r\n",
+      "rough");
+  HelpFile file = ParseHelpFile("rough.hlp", compiled.HelpFile);
+  file.Names = ParseUnit("rough.pas", compiled.Unit).Names;
+  file.Topics[0].References[1].Target = 99;
+  ChooseTextLanguage(TextLanguage::English);
+  Export(file, "rough");
+  ChooseTextLanguage(TextLanguage::French);
+  ASSERT_NE(Folder.Read("rough/start.html").find("<html lang=\"en\">"), std::string::npos);
+  const std::string report = AxeReport("rough") + "\n";
+  EXPECT_EQ(report, AllPass(report));
+  EXPECT_NE(report.find("rough/axe-start.html: ok"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "glosaview/export/site_pages.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -89,7 +90,8 @@ std::string Link(const std::string& page, const std::string& text) {
 }
 
 std::string PageHead(const HelpFile& file, const std::string& title) {
-  return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+  return "<!DOCTYPE html>\n<html lang=\"" + std::string(site_texts::PageLanguage()) +
+         "\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
          title + " \xE2\x80\x94 " + Escaped(BaseName(file.FileName)) +
          "</title>\n<link rel=\"stylesheet\" href=\"" + StyleSheet + "\">\n</head>\n<body>\n" +
@@ -98,7 +100,8 @@ std::string PageHead(const HelpFile& file, const std::string& title) {
          "<input type=\"search\" id=\"query\" placeholder=\"" +
          Escaped(site_texts::SearchPlaceholder()) + "\" aria-label=\"" +
          Escaped(site_texts::SearchLabel()) + "\" autocomplete=\"off\" data-none=\"" +
-         Escaped(site_texts::NoResult()) + "\">\n<ul id=\"results\"></ul>\n</form>\n</header>\n";
+         Escaped(site_texts::NoResult()) +
+         "\">\n<ul id=\"results\" aria-live=\"polite\"></ul>\n</form>\n</header>\n";
 }
 
 std::string PageFoot(const std::string& status) {
@@ -134,6 +137,7 @@ class TopicWriter {
       WriteParagraph(paragraph, base);
       base += paragraph.Text.size();
     }
+    WriteNowhereNotes();
     return std::move(Html);
   }
 
@@ -153,6 +157,7 @@ class TopicWriter {
         open = owner;
       }
       const char byte = paragraph.Text[i];
+      if (open >= 0 && !TargetOf(ReferenceAt(open))) AppendNoteByte(open, byte);
       if (byte == glosa::TextLineEnd) {
         Html += paragraph.Wraps ? "<br>" : "\n";
       } else if (byte == Tab) {
@@ -171,21 +176,47 @@ class TopicWriter {
     return TopicOfContext(File, reference.Target);
   }
 
+  const Reference& ReferenceAt(int index) const {
+    return Shown.References[static_cast<std::size_t>(index)];
+  }
+
+  static std::string NoteId(int index) { return "nowhere-" + std::to_string(index + 1); }
+
+  // A reference that leads nowhere says why in a note after the text, which
+  // is read aloud with it and seen by all.
   void OpenReference(int index) {
-    const Reference& reference = Shown.References[static_cast<std::size_t>(index)];
-    if (const std::optional<std::size_t> target = TargetOf(reference)) {
+    if (const std::optional<std::size_t> target = TargetOf(ReferenceAt(index))) {
       Html += "<a class=\"ref\" href=\"" + Escaped(PageNames[*target]) + "\">";
       return;
     }
-    const std::string why = reference.Target == UnresolvedContext
-                                ? site_texts::BrokenUndefined()
-                                : site_texts::BrokenNoTopic(reference.Target);
-    Html += "<span class=\"ref broken\" title=\"" + Escaped(why) + "\">";
+    NoteTexts.try_emplace(index);
+    Html += "<span class=\"ref broken\" aria-describedby=\"" + NoteId(index) + "\">";
   }
 
-  void CloseReference(int index) {
-    const Reference& reference = Shown.References[static_cast<std::size_t>(index)];
-    Html += TargetOf(reference) ? "</a>" : "</span>";
+  void CloseReference(int index) { Html += TargetOf(ReferenceAt(index)) ? "</a>" : "</span>"; }
+
+  void AppendNoteByte(int index, char byte) {
+    std::string& text = NoteTexts[index];
+    if (byte == glosa::TextLineEnd || byte == Tab) {
+      text += ' ';
+    } else {
+      AppendByte(text, byte);
+    }
+  }
+
+  void WriteNowhereNotes() {
+    if (NoteTexts.empty()) return;
+    Html +=
+        "<aside class=\"nowhere\">\n<h2>" + Escaped(site_texts::NowhereHeading()) + "</h2>\n<ul>\n";
+    for (const auto& [index, text] : NoteTexts) {
+      const Reference& reference = ReferenceAt(index);
+      const std::string why = reference.Target == UnresolvedContext
+                                  ? site_texts::BrokenUndefined()
+                                  : site_texts::BrokenNoTopic(reference.Target);
+      Html += "<li id=\"" + NoteId(index) + "\"><span class=\"ref broken\">" + text +
+              "</span>: " + Escaped(why) + "</li>\n";
+    }
+    Html += "</ul>\n</aside>\n";
   }
 
   const HelpFile& File;
@@ -193,6 +224,8 @@ class TopicWriter {
   const Topic& Shown;
   std::vector<int> Owners;
   std::string Html;
+  // The shown text of each reference that leads nowhere, by its place.
+  std::map<int, std::string> NoteTexts;
 };
 
 std::string ContextNumbers(const Topic& topic) {

@@ -69,20 +69,41 @@ TEST(SitePagesTest, ShowsWrappingParagraphsAsTextAndFixedOnesAsTheyStand) {
             "<p class=\"wrap\">back to <a class=\"ref\" href=\"start.html\">Start</a> </p>\n");
 }
 
-TEST(SitePagesTest, LinksReferencesAndMarksThoseThatLeadNowhere) {
+// Why a reference leads nowhere is told after the text, where everyone sees
+// it, and tied to the reference for a screen reader.
+TEST(SitePagesTest, LinksReferencesAndSaysWhyOthersLeadNowhere) {
   EXPECT_EQ(TextOf(0),
             "<p class=\"wrap\">Welcome to the <a class=\"ref\" href=\"editor.html\">Éditeur</a> "
-            "&amp; &lt;friends&gt;. See <span class=\"ref broken\" title=\"Référence qui ne "
-            "mène nulle part: son nom n'a jamais été défini\">Nowhere</span> or <span class=\"ref "
-            "broken\" title=\"Référence vers le contexte 9, qui n'a pas de topic\">Gone</span>. "
-            "</p>\n"
+            "&amp; &lt;friends&gt;. See <span class=\"ref broken\" "
+            "aria-describedby=\"nowhere-2\">Nowhere</span> or <span class=\"ref broken\" "
+            "aria-describedby=\"nowhere-3\">Gone</span>. </p>\n"
             // The parser drops the first line end after <pre>: the empty
             // line before the paragraph comes after it.
             "<pre class=\"fixed\">\n"
             "\n"
             "  F1  <a class=\"ref\" href=\"editor.html\">Help&nbsp;index</a>\n"
             "  &quot;x&quot;\ty\n"
-            "</pre>\n");
+            "</pre>\n"
+            "<aside class=\"nowhere\">\n<h2>Références qui ne mènent nulle part</h2>\n<ul>\n"
+            "<li id=\"nowhere-2\"><span class=\"ref broken\">Nowhere</span>: son nom n'a "
+            "jamais été défini</li>\n"
+            "<li id=\"nowhere-3\"><span class=\"ref broken\">Gone</span>: elle mène au contexte "
+            "9, qui n'a pas de topic</li>\n"
+            "</ul>\n</aside>\n");
+  EXPECT_EQ(TextOf(1).find("nowhere"), std::string::npos);
+}
+
+// A reference that leads nowhere across two paragraphs has one note, with
+// all its text, line end as a blank.
+TEST(SitePagesTest, NotesAReferenceOverTwoParagraphsOnce) {
+  HelpFile file = Sample();
+  Reference& reference = file.Topics[1].References[0];
+  reference.Offset = 46;
+  reference.Length = 12;
+  reference.Target = UnresolvedContext;
+  EXPECT_EQ(Between(TopicPage(file, PageNames(file), 1), "<ul>\n", "</ul>"),
+            "<li id=\"nowhere-1\"><span class=\"ref broken\">xed back to </span>: son nom n'a "
+            "jamais été défini</li>\n");
 }
 
 TEST(SitePagesTest, KeepsAReferenceInsideEachParagraphItCovers) {
@@ -99,6 +120,9 @@ TEST(SitePagesTest, KeepsAReferenceInsideEachParagraphItCovers) {
 TEST(SitePagesTest, FramesEachPageWithItsTitleTheIndexAndTheNumbers) {
   const std::string page = TopicPage(Sample(), PageNames(Sample()), 1);
   EXPECT_EQ(Between(page, "<title>", "</title>"), "Editor — SAMPLE.HLP");
+  EXPECT_EQ(Between(page, "<!DOCTYPE html>\n", "\n"), "<html lang=\"fr\">");
+  // Results that come and go are told to a screen reader.
+  EXPECT_NE(page.find("<ul id=\"results\" aria-live=\"polite\"></ul>"), std::string::npos);
   EXPECT_EQ(Between(page, "<h1 class=\"title\">", "</h1>"), "Editor");
   EXPECT_EQ(Between(page, "<footer class=\"status\">", "</footer>"), "Contextes 20, 21");
   EXPECT_NE(page.find("<header class=\"bar\"><a href=\"index.html\">Index des topics</a>"),
@@ -122,9 +146,11 @@ TEST_F(EnglishSitePagesTest, SpeakEnglishWhenAskedTo) {
             std::string::npos);
   EXPECT_NE(page.find("placeholder=\"Search…\" aria-label=\"Search the help\""), std::string::npos);
   EXPECT_NE(page.find("data-none=\"No topic holds this text\""), std::string::npos);
-  EXPECT_NE(page.find("title=\"Reference that leads nowhere: its name was never defined\""),
+  EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
+  EXPECT_NE(page.find("<h2>References that lead nowhere</h2>"), std::string::npos);
+  EXPECT_NE(page.find("Nowhere</span>: its name was never defined</li>"), std::string::npos);
+  EXPECT_NE(page.find("Gone</span>: it leads to context 9, which has no topic</li>"),
             std::string::npos);
-  EXPECT_NE(page.find("title=\"Reference to context 9, which has no topic\""), std::string::npos);
   EXPECT_EQ(Between(TopicPage(Sample(), PageNames(Sample()), 1), "<footer class=\"status\">",
                     "</footer>"),
             "Contexts 20, 21");

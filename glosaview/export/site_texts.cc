@@ -127,13 +127,20 @@ std::string NoResult() {
   return InChosenLanguage("Aucun topic ne contient ce texte", "No topic holds this text");
 }
 
+std::string_view PageLanguage() {
+  return InChosenLanguage("fr", "en");
+}
+
+std::string NowhereHeading() {
+  return InChosenLanguage("Références qui ne mènent nulle part", "References that lead nowhere");
+}
+
 std::string BrokenUndefined() {
-  return InChosenLanguage("Référence qui ne mène nulle part: son nom n'a jamais été défini",
-                          "Reference that leads nowhere: its name was never defined");
+  return InChosenLanguage("son nom n'a jamais été défini", "its name was never defined");
 }
 
 std::string BrokenNoTopic(uint16_t context) {
-  return InChosenLanguage<std::string>("Référence vers le contexte ", "Reference to context ") +
+  return InChosenLanguage<std::string>("elle mène au contexte ", "it leads to context ") +
          std::to_string(context) +
          InChosenLanguage(", qui n'a pas de topic", ", which has no topic");
 }

@@ -35,6 +35,10 @@ std::string FirstTopic();
 std::string SearchLabel();
 std::string SearchPlaceholder();
 std::string NoResult();
+// The language the pages are written in, as their lang attribute says it.
+std::string_view PageLanguage();
+// Why a reference leads nowhere, under a heading after the topic's text.
+std::string NowhereHeading();
 std::string BrokenUndefined();
 std::string BrokenNoTopic(uint16_t context);
 std::string ContextsOf(std::string_view numbers, std::size_t count);

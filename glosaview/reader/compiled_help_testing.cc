@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "glosa/driver/run.h"
+#include "language/file_name.h"
 
 namespace glosaview::testing_support {
 
@@ -31,9 +32,9 @@ std::string ExampleSource() {
 
 void AddCompiled(glosa::MemoryHost& host, const CompiledHelp& compiled, std::string_view base,
                  bool withUnit) {
-  const std::string name(base);
-  host.AddFile(name + ".HLP", compiled.HelpFile);
-  if (withUnit) host.AddFile(name + ".PAS", compiled.Unit);
+  host.AddFile(glosa::DefaultExtension(base, glosa::HelpFileExtension, false), compiled.HelpFile);
+  if (withUnit)
+    host.AddFile(glosa::DefaultExtension(base, glosa::UnitExtension, false), compiled.Unit);
 }
 
 std::string Bytes(std::initializer_list<int> values) {

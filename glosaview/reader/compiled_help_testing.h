@@ -26,8 +26,8 @@ std::string ExampleSource();
 // The five-line demonstration source of the compiler's tests.
 inline const std::string& DemoSource = glosa::demo::Source;
 
-// A host holding the files of a compiled source: BASE.HLP, and BASE.PAS
-// when withUnit.
+// A host holding the files of a compiled source as GLOSA names them: BASE.HLP,
+// and BASE.PAS when withUnit (.hlp and .pas when the base has small letters).
 void AddCompiled(glosa::MemoryHost& host, const CompiledHelp& compiled, std::string_view base,
                  bool withUnit);
 

@@ -53,6 +53,8 @@ std::vector<Damage> Damages() {
        "86: enregistrement de type 10002 là où l'index (type 10001) commence"},
       {"IndexCount", Edited(88, "\x15"),
        "88: l'index annonce 21 entrées (84 octets), la fin du fichier en a 80"},
+      {"IndexOfOneEntry", Edited(88, "\x01"),
+       "88: l'index annonce 1 entrée (4 octets), la fin du fichier en a 80"},
       {"TruncatedIndex", truncated,
        "88: l'index annonce 20 entrées (80 octets), la fin du fichier en a 76"},
       {"IndexBeyondAnyContext", Edited(88, Bytes({0xFF, 0xFF})),

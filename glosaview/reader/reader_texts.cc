@@ -40,6 +40,10 @@ std::string TopicAt(int64_t topicOffset) {
          Number(topicOffset);
 }
 
+std::string Entries(int64_t count) {
+  return Counted(count, "entrée", "entrées", "entry", "entries");
+}
+
 std::string EntryOf(uint16_t context) {
   return InChosenLanguage<std::string>("l'entrée du contexte ", "the entry of context ") +
          Number(context);
@@ -48,9 +52,7 @@ std::string EntryOf(uint16_t context) {
 }  // namespace
 
 std::string ByteCount(int64_t count) {
-  // French counts 0 as one, English as many.
-  if (InEnglish()) return Number(count) + (count == 1 || count == -1 ? " byte" : " bytes");
-  return Number(count) + (count > -2 && count < 2 ? " octet" : " octets");
+  return Counted(count, "octet", "octets", "byte", "bytes");
 }
 
 std::string ErrorLine(std::string_view fileName, std::optional<int64_t> offset,
@@ -175,19 +177,19 @@ std::string IndexWrongType(uint16_t typeId) {
 
 std::string IndexTooLong(uint16_t count, uint16_t limit) {
   if (InEnglish()) {
-    return "the index announces " + Number(count) + " entries, more than the " + Number(limit) +
+    return "the index announces " + Entries(count) + ", more than the " + Number(limit) +
            " it can hold";
   }
-  return "l'index annonce " + Number(count) + " entrées, plus que les " + Number(limit) +
+  return "l'index annonce " + Entries(count) + ", plus que les " + Number(limit) +
          " qu'il peut tenir";
 }
 
 std::string IndexCountDisagrees(uint16_t count, int64_t bytesLeft) {
   if (InEnglish()) {
-    return "the index announces " + Number(count) + " entries (" + ByteCount(4 * int64_t{count}) +
+    return "the index announces " + Entries(count) + " (" + ByteCount(4 * int64_t{count}) +
            "), the end of the file has " + Number(bytesLeft);
   }
-  return "l'index annonce " + Number(count) + " entrées (" + ByteCount(4 * int64_t{count}) +
+  return "l'index annonce " + Entries(count) + " (" + ByteCount(4 * int64_t{count}) +
          "), la fin du fichier en a " + Number(bytesLeft);
 }
 
@@ -290,27 +292,30 @@ std::string ReferenceOutsideText(int reference, uint16_t offset, uint8_t length,
 std::string UnitNotGlosaLayout(int line, std::string_view expected) {
   if (InEnglish()) {
     return "line " + Number(line) + ": not a unit written by GLOSA (" + std::string(expected) +
-           " expected); contexts are shown by their numbers";
+           "); contexts are shown by their numbers";
   }
   return "ligne " + Number(line) + ": pas une unité écrite par GLOSA (" + std::string(expected) +
-         " attendu); les contextes sont montrés par leur numéro";
+         "); les contextes sont montrés par leur numéro";
 }
 
+// Each thing expected carries its own agreement: «attendue» after a feminine one.
 std::string UnitLineExpected() {
-  return InChosenLanguage("«unit NOM;»", "«unit NAME;»");
+  return InChosenLanguage("«unit NOM;» attendu", "«unit NAME;» expected");
 }
 
 std::string ConstantLineExpected() {
-  return InChosenLanguage("une constante «  hcNOM = NUMÉRO;»", "a constant «  hcNAME = NUMBER;»");
+  return InChosenLanguage("une constante «  hcNOM = NUMÉRO;» attendue",
+                          "a constant «  hcNAME = NUMBER;» expected");
 }
 
 std::string LineExpected(std::string_view line) {
-  if (line.empty()) return InChosenLanguage("une ligne vide", "an empty line");
-  return "«" + std::string(line) + "»";
+  if (line.empty()) return InChosenLanguage("une ligne vide attendue", "an empty line expected");
+  return "«" + std::string(line) + "» " + InChosenLanguage("attendu", "expected");
 }
 
 std::string EndAfterUnit() {
-  return InChosenLanguage("la fin du fichier après «end.»", "the end of the file after «end.»");
+  return InChosenLanguage("la fin du fichier après «end.» attendue",
+                          "the end of the file after «end.» expected");
 }
 
 }  // namespace glosaview::reader_texts

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The language of every text of the viewer: French, as GLOSA speaks, unless
@@ -42,6 +43,11 @@ class ScopedTextLanguage {
  private:
   TextLanguage Before;
 };
+
+// A count and its noun, singular or plural as the chosen language agrees
+// them: French takes the singular for 0 and 1, English for 1 alone.
+std::string Counted(int64_t count, std::string_view frenchOne, std::string_view frenchMany,
+                    std::string_view englishOne, std::string_view englishMany);
 
 }  // namespace glosaview
 

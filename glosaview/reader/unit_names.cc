@@ -126,7 +126,8 @@ std::string UnitNameBeside(std::string_view helpFileName) {
 }
 
 UnitReading ReadUnitBeside(glosa::Host& host, std::string_view helpFileName) {
-  const std::string unitName = UnitNameBeside(helpFileName);
+  // Named as it stands on the disk, where its letter case may differ.
+  const std::string unitName = host.FoundName(UnitNameBeside(helpFileName));
   if (!host.GetAttributes(unitName)) return {};
   try {
     return ReadUnit(host, unitName);

@@ -23,7 +23,8 @@ struct UnitReading {
 std::string UnitNameBeside(std::string_view helpFileName);
 
 // The unit beside the help file, found as the host finds names (without
-// regard to case); when there is none, no names and no warning.
+// regard to case) and named as it stands on the disk; when there is none,
+// no names and no warning.
 UnitReading ReadUnitBeside(glosa::Host& host, std::string_view helpFileName);
 
 // A unit the user named: one that cannot be opened fails with ReadError.

@@ -75,32 +75,30 @@ TEST(UnitNamesTest, AnythingElseIsAWarningNamingTheLine) {
   };
   struct Case {
     std::string Bytes;
-    std::string Warning;
+    int Line;
+    std::string Expected;
   };
-  const std::string start = "Attention: DEMO.PAS: ligne ";
-  const std::string end = " attendu); les contextes sont montrés par leur numéro";
   const Case cases[] = {
-      {"", start + "1: pas une unité écrite par GLOSA («unit NOM;»" + end},
-      {"program DEMO;\r\n", start + "1: pas une unité écrite par GLOSA («unit NOM;»" + end},
-      {replaced("interface", "Interface"),
-       start + "3: pas une unité écrite par GLOSA («interface»" + end},
-      {replaced("= 10;", "= ten;"),
-       start + "8: pas une unité écrite par GLOSA (une constante «  hcNOM = NUMÉRO;»" + end},
-      {replaced("= 10;", "= 65536;"),
-       start + "8: pas une unité écrite par GLOSA (une constante «  hcNOM = NUMÉRO;»" + end},
-      {replaced("  hcIndex                = 10;", "  hcIndex = 10;"),
-       start + "8: pas une unité écrite par GLOSA (une constante «  hcNOM = NUMÉRO;»" + end},
-      {replaced("\r\nimplementation", ""),
-       start + "11: pas une unité écrite par GLOSA («implementation»" + end},
-      {unit.substr(0, unit.size() - 6), start + "13: pas une unité écrite par GLOSA («end.»" + end},
-      {unit + "\r\n",
-       start + "14: pas une unité écrite par GLOSA (la fin du fichier après «end.»" + end},
+      {"", 1, "«unit NOM;» attendu"},
+      {"program DEMO;\r\n", 1, "«unit NOM;» attendu"},
+      {replaced("DEMO;\r\n\r\n", "DEMO;\r\n"), 2, "une ligne vide attendue"},
+      {replaced("interface", "Interface"), 3, "«interface» attendu"},
+      {replaced("= 10;", "= ten;"), 8, "une constante «  hcNOM = NUMÉRO;» attendue"},
+      {replaced("= 10;", "= 65536;"), 8, "une constante «  hcNOM = NUMÉRO;» attendue"},
+      {replaced("  hcIndex                = 10;", "  hcIndex = 10;"), 8,
+       "une constante «  hcNOM = NUMÉRO;» attendue"},
+      {replaced("\r\nimplementation", ""), 11, "«implementation» attendu"},
+      {unit.substr(0, unit.size() - 6), 13, "«end.» attendu"},
+      {unit + "\r\n", 14, "la fin du fichier après «end.» attendue"},
   };
   for (const Case& bad : cases) {
     SCOPED_TRACE(bad.Bytes);
     const UnitReading reading = ParseUnit("DEMO.PAS", bad.Bytes);
     EXPECT_FALSE(reading.Names);
-    EXPECT_EQ(reading.Warning.value_or("no warning"), bad.Warning);
+    EXPECT_EQ(reading.Warning.value_or("no warning"),
+              "Attention: DEMO.PAS: ligne " + std::to_string(bad.Line) +
+                  ": pas une unité écrite par GLOSA (" + bad.Expected +
+                  "); les contextes sont montrés par leur numéro");
   }
 }
 
