@@ -4,13 +4,13 @@
 # them all with dpkg -i into a scratch root whose database is a copy of this
 # machine's, so that dpkg checks their dependencies and that no file is held
 # twice, and checks them there: every program runs (--version, --help) and
-# has its manual page, the README's pictures are beside it, glosa compiles
-# the bundled example and glosaview checks what came out, glosa-lsp answers
-# a session, Vim and Neovim take the example for a help source with the
-# packaged editor files, Jotter builds against libglosahelp-dev as a
-# program outside the project would, with the shared library and with the
-# static one, and Tinypad builds on the Pascal unit where Debian's fpc
-# finds it.
+# has its manual page, the README's pictures are beside it and every link
+# of the READMEs leads to a packaged file, glosa compiles the bundled
+# example and glosaview checks what came out, glosa-lsp answers a session,
+# Vim and Neovim take the example for a help source with the packaged
+# editor files, Jotter builds against libglosahelp-dev as a program outside
+# the project would, with the shared library and with the static one, and
+# Tinypad builds on the Pascal unit where Debian's fpc finds it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
@@ -88,6 +88,14 @@ done
 while read -r picture; do
   [[ -f "$docs/$picture" ]] || fail "the packaged README shows $picture, which is not in the packages"
 done < <(grep -oP '!\[[^]]*\]\(\K[^)]+' "$docs/README.md")
+# Every link of the packaged READMEs (not their pictures) leads to a
+# packaged file.
+for readme in "$docs/README.md" "$root/usr/share/doc/pinwheel/README.md"; do
+  while read -r target; do
+    [[ -e "$(dirname "$readme")/$target" ]] ||
+      fail "${readme#"$root"} links to $target, which is not in the packages"
+  done < <(grep -oP '(?<!!)\[[^]]*\]\(\K[^)#:]+(?=[)#])' "$readme")
+done
 mkdir "$tree/example"
 cp "$docs/examples/tinyed.txt" "$tree/example/"
 (cd "$tree/example" && "$root/usr/bin/glosa" --no-wait tinyed >/dev/null)

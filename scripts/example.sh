@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the compiler and the viewer, compiles the bundled example help
-# source and shows what came out.
+# source and shows what came out. JOBS sets how many compilers run at once
+# (default: one a processor).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
 
 build="$here/build"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target glosa glosaview
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target glosa glosaview
 
 out="$build/example"
 rm -rf "$out" && mkdir -p "$out"

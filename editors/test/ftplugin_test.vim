@@ -105,6 +105,32 @@ function! s:TestMakeListsTheReportsOfGlosa() abort
         \ [1, 0, 0, 'w', "Nom d'unité invalide"]], reports)
 endfunction
 
+" The built glosa, whose folder the suite gives in $GLOSA_DIR: in a line
+" with accents and tabs, each report's cursor stands on the brace of its
+" reference.
+function! s:TestMakePutsTheCursorOnTheReportedCharacter() abort
+  call assert_notequal('', $GLOSA_DIR, 'the folder of the built glosa')
+  let folder = tempname()
+  call mkdir(folder)
+  let source = folder . '/accueil.glosa'
+  call writefile(['.topic Accueil', "Voilà\téé {Nulle} et\t{Rien}, «{Été}».",
+        \ "\tçà {Encore}"], source)
+  let saved = $PATH
+  let $PATH = $GLOSA_DIR . ':' . $PATH
+  try
+    execute 'edit' fnameescape(source)
+    silent make!
+  finally
+    let $PATH = saved
+  endtry
+  let places = []
+  for number in range(1, len(getqflist()))
+    execute 'silent cc' number
+    call add(places, [line('.'), matchstr(getline('.')[col('.') - 1 :], '^{[^}]*}')])
+  endfor
+  call assert_equal([[2, '{Nulle}'], [2, '{Rien}'], [2, '{Été}'], [3, '{Encore}']], sort(places))
+endfunction
+
 function! s:TestAnotherFiletypeUndoesThePlugin() abort
   enew!
   setlocal filetype=glosa
@@ -117,4 +143,5 @@ call GlosaTestRun([function('s:TestHeaderNamesAreTheCompilersTokens'),
       \ function('s:TestReferencesAreReadAsTheCompilerReadsThem'),
       \ function('s:TestGfGoesToTheHeaderOfTheReferencesTopic'),
       \ function('s:TestMakeListsTheReportsOfGlosa'),
+      \ function('s:TestMakePutsTheCursorOnTheReportedCharacter'),
       \ function('s:TestAnotherFiletypeUndoesThePlugin')])

@@ -4,7 +4,8 @@
 "   nvim --headless -u NONE -i NONE -n -S editors/test/NAME_test.vim
 " finds the files of editors/vim as an installed copy would be found, runs
 " the test functions and quits with 0, or with 1 after writing every failed
-" check to standard error.
+" check to standard error. The suite gives the folder of the built glosa in
+" $GLOSA_DIR.
 
 set encoding=utf-8
 let g:glosa_test_dir = expand('<sfile>:p:h')

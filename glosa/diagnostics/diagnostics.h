@@ -134,8 +134,12 @@ class Diagnostics {
   // allows: it may be what ran out.
   void ReportRuntimeFailure(int exitCode, std::string_view place);
 
-  // The column of the current line.
-  SourcePlace AtColumn(int32_t column) const { return {CurrentLine(), column}; }
+  // The column of the current line, whose characters are text.
+  SourcePlace AtColumn(std::string_view text, int32_t column) const {
+    return PlaceInLine(CurrentLine(), text, column);
+  }
+  // The current line, no column.
+  SourcePlace AtLine() const { return {CurrentLine(), 0}; }
   int WarningCount() const { return Warnings; }
 
   void ReportDiagnostic(std::string_view label, std::string_view message);

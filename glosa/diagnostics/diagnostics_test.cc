@@ -133,8 +133,9 @@ TEST_F(DiagnosticsTest, TheJsonDocumentComesAtTheEndWithEveryReport) {
   Report.NameSourceOnDisk("DEMO.TXT");
   Report.WarningAt({4, 0}, Noted, "w");
   Line = 9;
-  testing_support::RunEndOf(
-      [&] { Report.FatalErrorAt(Report.AtColumn(3), Missing, "\xC3\xA9.hlp", "\x82t\x82"); });
+  testing_support::RunEndOf([&] {
+    Report.FatalErrorAt(Report.AtColumn("\t\t", 3), Missing, "\xC3\xA9.hlp", "\x82t\x82");
+  });
   EXPECT_EQ(Host.Output(), "");
   EXPECT_TRUE(Report.FinishReports());
   EXPECT_EQ(nlohmann::json::parse(Host.Output()), nlohmann::json::parse(R"({"reports": [
@@ -165,10 +166,41 @@ TEST(GnuReportLineTest, NamesAsMuchOfThePlaceAsIsKnown) {
   const GnuCase cases[] = {
       {"a.txt", {3, 14}, Severity::Error, "a.txt:3:14: error: t\n"},
       {"a.txt", {3, 0}, Severity::Warning, "a.txt:3: warning: t\n"},
+      {"a.txt", {3, 2, 7}, Severity::Warning, "a.txt:3:9: warning: t\n"},
       {"a.txt", {0, 0}, Severity::Error, "a.txt: error: t\n"},
       {std::nullopt, {3, 14}, Severity::Error, "glosa: error: t\n"},
   };
   for (const GnuCase& c : cases) EXPECT_EQ(GnuReportLine(c.File, c.Place, c.Level, "t"), c.Line);
+}
+
+struct ColumnCase {
+  std::string_view Text;
+  int32_t Column;
+  int32_t DisplayColumn;
+};
+
+// A tab goes on to the next multiple of 8, every other character takes one
+// column, past the text too.
+TEST(PlaceInLineTest, CountsTheDisplayColumnAsGccDoes) {
+  const ColumnCase cases[] = {
+      {"abc", 3, 3},
+      {"\x82t\x82 {x}", 5, 5},
+      {"\tx", 1, 1},
+      {"\tx", 2, 9},
+      {"a\tx", 3, 9},
+      {"abcdefg\tx", 9, 9},
+      {"abcdefgh\tx", 10, 17},
+      {"\t\tx", 3, 17},
+      {"\x08\x08\t{", 4, 9},
+      {"\t", 4, 11},
+      {"ab", 0, 0},
+  };
+  for (const ColumnCase& c : cases) {
+    const SourcePlace place = PlaceInLine(7, c.Text, c.Column);
+    EXPECT_EQ(place.Line, 7);
+    EXPECT_EQ(place.Column, c.Column) << c.Text;
+    EXPECT_EQ(place.DisplayColumn(), c.DisplayColumn) << c.Text << " " << c.Column;
+  }
 }
 
 // Out of memory, the document still parses and says why it is short.
@@ -220,7 +252,7 @@ TEST(ReportListenerTest, TakesEveryReportAndTheConsoleNone) {
   report.WarningAt({2, 7}, Noted, "at");
   report.ChooseLanguage(Language::English);
   EXPECT_EQ(testing_support::RunEndOf([&] {
-              report.FatalErrorAt(report.AtColumn(3), Missing, "x", "y");
+              report.FatalErrorAt(report.AtColumn("", 3), Missing, "x", "y");
             }).ExitCode,
             1);
   EXPECT_EQ(listener.Reports,

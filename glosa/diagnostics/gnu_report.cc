@@ -7,7 +7,7 @@ std::string GnuReportLine(std::optional<std::string_view> file, SourcePlace plac
   std::string line(file.value_or(ProgramName));
   if (file && place.Line > 0) {
     line += ':' + std::to_string(place.Line);
-    if (place.Column > 0) line += ':' + std::to_string(place.Column);
+    if (place.Column > 0) line += ':' + std::to_string(place.DisplayColumn());
   }
   line += level == Severity::Error ? ": error: " : ": warning: ";
   line += text;

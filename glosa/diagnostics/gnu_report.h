@@ -15,7 +15,8 @@ inline constexpr std::string_view ProgramName = "glosa";
 
 // One report as GCC writes its own, which editors, make and CI read:
 // "FILE:LINE:COLUMN: error: TEXT", "FILE:LINE:" where no column is known,
-// "FILE:" where no line, the program's name where no file; ended by LF.
+// "FILE:" where no line, the program's name where no file; ended by LF. The
+// column is the display column, as GCC's.
 std::string GnuReportLine(std::optional<std::string_view> file, SourcePlace place, Severity level,
                           std::string_view text);
 

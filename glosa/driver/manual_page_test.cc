@@ -65,27 +65,39 @@ TEST(ManualPageTest, TheReadmeListsEveryIdentifierOfAReport) {
 }
 
 // Installed as a user installs it, every README shows only pictures that
-// are installed beside it.
-TEST(ManualPageTest, TheInstalledReadmesShowOnlyInstalledPictures) {
+// are installed beside it, and links only to files installed where its
+// links lead.
+TEST(ManualPageTest, TheInstalledReadmesShowAndLinkToInstalledFilesOnly) {
   const testing_support::TemporaryDirectory prefix;
   const auto installed = testing_support::RunProgram(
       {GLOSA_CMAKE, "--install", GLOSA_BUILD_TREE, "--prefix", prefix.Path()});
   ASSERT_EQ(installed.ExitCode, 0) << installed.Output;
-  const std::regex picture(R"(!\[[^\]]*\]\(([^)]+)\))");
+  const std::regex reference(R"((!?)\[[^\]]*\]\(([^)\s]+)\))");
   int shown = 0;
+  int linked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix.At("share/doc"))) {
     if (entry.path().filename() != "README.md") continue;
     std::ifstream file(entry.path());
     std::stringstream text;
     text << file.rdbuf();
     const std::string readme = text.str();
-    for (auto match = std::sregex_iterator(readme.begin(), readme.end(), picture);
-         match != std::sregex_iterator(); ++match, ++shown) {
-      EXPECT_TRUE(std::filesystem::is_regular_file(entry.path().parent_path() / (*match)[1].str()))
-          << entry.path() << " shows " << (*match)[1];
+    const std::filesystem::path folder = entry.path().parent_path();
+    for (auto match = std::sregex_iterator(readme.begin(), readme.end(), reference);
+         match != std::sregex_iterator(); ++match) {
+      const std::string target = (*match)[2];
+      if ((*match)[1].length() > 0) {
+        ++shown;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / target))
+            << entry.path() << " shows " << target;
+      } else if (!target.starts_with('#') && target.find("://") == std::string::npos) {
+        ++linked;
+        EXPECT_TRUE(std::filesystem::exists(folder / target.substr(0, target.find('#'))))
+            << entry.path() << " links to " << target;
+      }
     }
   }
   EXPECT_GE(shown, 3);
+  EXPECT_GE(linked, 10);
 }
 
 TEST(ManualPageTest, RendersWithoutAWarning) {

@@ -155,6 +155,50 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"reports":[{"severity":"error","id":"line-too-long","file":"DEMO.TXT",)"
                    R"("line":2,"column":254,"text":"Line of more than 253 characters."}]})"
                    "\n"},
+        // Editors read GCC's display columns, where a tab goes on to the
+        // next multiple of 8; programs read characters.
+        LayoutCase{"ColumnsAfterTabsAndAccents",
+                   {{"accueil.txt", ".topic Accueil\nVoilà\téé {Nulle} et\t{Rien}.\n"}},
+                   {"accueil"},
+                   0,
+                   "Attention: accueil.txt(2): R\x82"
+                   "f\x82rence aval non r\x82solue \"Nulle\"\r\n"
+                   "Attention: accueil.txt(2): R\x82"
+                   "f\x82rence aval non r\x82solue \"Rien\"\r\n",
+                   "Warning: accueil.txt(2): Unresolved forward reference \"Nulle\"\r\n"
+                   "Warning: accueil.txt(2): Unresolved forward reference \"Rien\"\r\n",
+                   "accueil.txt:2:12: warning: Référence aval non résolue \"Nulle\"\n"
+                   "accueil.txt:2:25: warning: Référence aval non résolue \"Rien\"\n",
+                   "accueil.txt:2:12: warning: Unresolved forward reference \"Nulle\"\n"
+                   "accueil.txt:2:25: warning: Unresolved forward reference \"Rien\"\n",
+                   R"({"reports":[{"severity":"warning","id":"unresolved-reference",)"
+                   R"("file":"accueil.txt","line":2,"column":10,)"
+                   R"("text":"Référence aval non résolue \"Nulle\""},)"
+                   R"({"severity":"warning","id":"unresolved-reference",)"
+                   R"("file":"accueil.txt","line":2,"column":21,)"
+                   R"("text":"Référence aval non résolue \"Rien\""}]})"
+                   "\n",
+                   R"({"reports":[{"severity":"warning","id":"unresolved-reference",)"
+                   R"("file":"accueil.txt","line":2,"column":10,)"
+                   R"("text":"Unresolved forward reference \"Nulle\""},)"
+                   R"({"severity":"warning","id":"unresolved-reference",)"
+                   R"("file":"accueil.txt","line":2,"column":21,)"
+                   R"("text":"Unresolved forward reference \"Rien\""}]})"
+                   "\n"},
+        LayoutCase{"TheCharacterPastTheLongestLineAfterATab",
+                   {{"DEMO.TXT", ".topic A\r\n\t" + std::string(253, 'x') + "\r\n"}},
+                   {"DEMO"},
+                   1,
+                   "Erreur: DEMO.TXT(2): Ligne de plus de 253 caract\x8Ares.\r\n",
+                   "Error: DEMO.TXT(2): Line of more than 253 characters.\r\n",
+                   "DEMO.TXT:2:261: error: Ligne de plus de 253 caractères.\n",
+                   "DEMO.TXT:2:261: error: Line of more than 253 characters.\n",
+                   R"({"reports":[{"severity":"error","id":"line-too-long","file":"DEMO.TXT",)"
+                   R"("line":2,"column":254,"text":"Ligne de plus de 253 caractères."}]})"
+                   "\n",
+                   R"({"reports":[{"severity":"error","id":"line-too-long","file":"DEMO.TXT",)"
+                   R"("line":2,"column":254,"text":"Line of more than 253 characters."}]})"
+                   "\n"},
         LayoutCase{"AReferenceWithoutItsBrace",
                    {{"DEMO.TXT", ".topic A\r\nSee {B\r\n"}},
                    {"DEMO"},

@@ -290,12 +290,13 @@ void LineReader::RefuseCharacter(char32_t missing, int32_t column) {
     shown.clear();
     common::AppendUtf8(shown, missing);
   }
-  Report.FatalErrorAt(Report.AtColumn(column), messages::MissingCharacter, shown,
+  Report.FatalErrorAt(Report.AtColumn(LineBuffer, column), messages::MissingCharacter, shown,
                       common::CodePointName(missing), column);
 }
 
 void LineReader::Refuse(const ErrorMessage<>& message, int32_t column) {
-  Report.FatalErrorAt(Report.AtColumn(column), message);
+  // The characters of the line that were taken stand before the column.
+  Report.FatalErrorAt(Report.AtColumn(LineBuffer, column), message);
 }
 
 }  // namespace glosa

@@ -122,23 +122,21 @@ std::string_view ParagraphCollector::ScanCrossRefs(std::string_view line, TopicR
 std::size_t ParagraphCollector::TakeCrossRef(std::string_view line, std::size_t open,
                                              TopicRefs& refs, std::size_t textOffset) {
   const std::size_t close = line.find('}', open + 1);
-  const auto column = static_cast<int32_t>(open + 1);
-  if (close == std::string_view::npos) {
-    Report.FatalErrorAt(Report.AtColumn(column), messages::UnfinishedReference);
-  }
+  const SourcePlace place = Report.AtColumn(line, static_cast<int32_t>(open + 1));
+  if (close == std::string_view::npos) Report.FatalErrorAt(place, messages::UnfinishedReference);
   const std::string_view inside = line.substr(open + 1, close - open - 1);
   const std::size_t colon = inside.find(':');
   const std::string_view name = colon == std::string_view::npos ? inside : inside.substr(colon + 1);
   const std::string_view display = inside.substr(0, colon);
   // The brace's 1-based position is where the display text will stand.
-  AddParsedRef(refs, name, textOffset + LineText.size() + 1, display.size(), column);
+  AddParsedRef(refs, name, textOffset + LineText.size() + 1, display.size(), place);
   LineText.append(display);
   ProtectBlanks(LineText, LineText.size() - display.size(), display.size());
   return close + 1;
 }
 
 void ParagraphCollector::RefuseLine(std::size_t end) {
-  const SourcePlace place = Report.AtColumn(0);
+  const SourcePlace place = Report.AtLine();
   if (end - ParagraphStart > MaxParagraphText) {
     Report.FatalErrorAt(place, messages::ParagraphTooLong);
   }
@@ -146,8 +144,7 @@ void ParagraphCollector::RefuseLine(std::size_t end) {
 }
 
 void ParagraphCollector::AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset,
-                                      std::size_t length, int32_t column) {
-  const SourcePlace place = Report.AtColumn(column);
+                                      std::size_t length, SourcePlace place) {
   if (refs.Count() >= static_cast<std::size_t>(MaxTopicRefs)) {
     Report.FatalErrorAt(place, messages::TooManyReferences);
   }

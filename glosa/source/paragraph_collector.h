@@ -43,9 +43,9 @@ class ParagraphCollector {
   // returns the position right after its closing brace.
   std::size_t TakeCrossRef(std::string_view line, std::size_t open, TopicRefs& refs,
                            std::size_t textOffset);
-  // The reference's brace stands at column.
+  // The reference's brace stands at place.
   void AddParsedRef(TopicRefs& refs, std::string_view name, std::size_t offset, std::size_t length,
-                    int32_t column);
+                    SourcePlace place);
   // Adds one line's text, and its separator, to the paragraph.
   void AppendLine(CompiledTopic& topic, std::string_view text, char separator) {
     const std::size_t end = topic.TextSize() + text.size() + 1;

@@ -24,6 +24,8 @@ struct ParsedRef {
   // Where its target name lies among the names of the topic's references.
   uint32_t NameStart = 0;
   uint32_t NameLength = 0;
+  // What the tabs before the brace add to its column on a screen.
+  uint16_t TabColumns = 0;
 };
 
 // The references of one topic, in source order. Their target names lie
@@ -36,7 +38,9 @@ class TopicRefs {
 
   std::size_t Count() const { return Refs.size(); }
   const ParsedRef& operator[](std::size_t i) const { return Refs[i]; }
-  static SourcePlace PlaceOf(const ParsedRef& ref) { return {ref.Line, ref.Column}; }
+  static SourcePlace PlaceOf(const ParsedRef& ref) {
+    return {ref.Line, ref.Column, ref.TabColumns};
+  }
   std::string_view NameOf(const ParsedRef& ref) const {
     return std::string_view(Names).substr(ref.NameStart, ref.NameLength);
   }

@@ -81,8 +81,8 @@ void TopicCompiler::CompileTopic(Stream& source, HelpContainer& help) {
   // topic and to earlier ones get their numbers at once; and before its
   // references are looked up, so that a name keeps the letter case of its
   // header rather than that of a reference to it.
-  DefineTopicNames(defs, headerLine, help);
-  WarnOfSharedNumbersAndIdentifiers(defs, headerLine);
+  DefineTopicNames(defs, help);
+  WarnOfSharedNumbersAndIdentifiers(defs);
   LookUpRefEntries();
   help.WriteTopic(Topic);
   if (Observer != nullptr) Observer->TopicCompiled(headerLine, defs, CurrentRefs, RefEntries);
@@ -95,10 +95,9 @@ void TopicCompiler::WarnOfUnitName(std::string_view symbolName) {
   if (!IsUnitName(name)) Report.FileWarning(messages::UnitNameNotIdentifier, symbolName, name);
 }
 
-void TopicCompiler::DefineTopicNames(const TopicDefList& defs, LineNumber headerLine,
-                                     HelpContainer& help) {
+void TopicCompiler::DefineTopicNames(const TopicDefList& defs, HelpContainer& help) {
   for (const TopicDef& def : defs) {
-    Table.DefineContext(def.Name.View(), def.Value, help.HelpStream(), {headerLine, def.Column});
+    Table.DefineContext(def.Name.View(), def.Value, help.HelpStream(), def.Place);
     help.RecordContext(CheckedNarrow<int16_t>(def.Value, "DefineTopicNames"));
   }
 }
@@ -112,12 +111,11 @@ void TopicCompiler::LookUpRefEntries() {
   }
 }
 
-void TopicCompiler::WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs,
-                                                      LineNumber headerLine) {
+void TopicCompiler::WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs) {
   // In the order of the header, newest last.
   for (auto def = defs.rbegin(); def != defs.rend(); ++def) {
     const std::string_view name = def->Name.View();
-    const SourcePlace place{headerLine, def->Column};
+    const SourcePlace place = def->Place;
     if (const auto earlier = NumberOwners.Claim(def->Value, name, TopicCount)) {
       Report.WarningAt(place, messages::SharedContextNumber, def->Value, name, *earlier);
     }

@@ -42,12 +42,12 @@ class TopicCompiler {
   // Before the source is read: a Pascal compiler would refuse the unit.
   void WarnOfUnitName(std::string_view symbolName);
   void CompileTopic(Stream& source, HelpContainer& help);
-  void DefineTopicNames(const TopicDefList& defs, LineNumber headerLine, HelpContainer& help);
+  void DefineTopicNames(const TopicDefList& defs, HelpContainer& help);
   void LookUpRefEntries();
   // Names that make another topic unreachable by its number, or that would
   // give the unit a second constant of the same identifier; the help file
   // and the unit stay as they are.
-  void WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs, LineNumber headerLine);
+  void WarnOfSharedNumbersAndIdentifiers(const TopicDefList& defs);
   void CompilerRefWriter(Stream& stream, uint16_t refValue);
 
   Diagnostics& Report;

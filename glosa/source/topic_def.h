@@ -5,19 +5,20 @@
 #include <string_view>
 #include <vector>
 
+#include "glosa/diagnostics/source_place.h"
 #include "glosa/streams/heap_string.h"
 
 namespace glosa {
 
 // One name of a topic header with its context number.
 struct TopicDef {
-  TopicDef(std::string_view name, uint16_t value, int32_t column)
-      : Name(NewHeapString(name)), Value(value), Column(column) {}
+  TopicDef(std::string_view name, uint16_t value, SourcePlace place)
+      : Name(NewHeapString(name)), Value(value), Place(place) {}
 
   HeapString Name;
   uint16_t Value;
-  // Where the name begins in the header's line.
-  int32_t Column;
+  // Where the name begins, in the header's line.
+  SourcePlace Place;
 };
 
 // The names of one header, newest first: for 'A, B, C' the list reads C, B,

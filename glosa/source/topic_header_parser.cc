@@ -48,7 +48,7 @@ TopicDefList TopicHeaderParser::ParseTopicHeader(std::string_view line) {
   std::string keyword(NextToken(line, position));
   UpperCase(keyword);
   if (keyword != "TOPIC")
-    Report.FatalErrorAt(Report.AtColumn(keywordColumn), messages::TopicExpected);
+    Report.FatalErrorAt(Report.AtColumn(line, keywordColumn), messages::TopicExpected);
   TopicDefList defs = ParseTopicDefinitionList(line, position);
   WarnOfIgnoredRest(line, position);
   return defs;
@@ -69,24 +69,24 @@ TopicDef TopicHeaderParser::ParseTopicDefinition(std::string_view line, std::siz
   const int32_t nameColumn = NextTokenColumn(line, position);
   const std::string_view name = NextToken(line, position);
   if (name.empty()) {
-    Report.FatalErrorAt(Report.AtColumn(nameColumn), messages::TopicDefinitionExpected);
+    Report.FatalErrorAt(Report.AtColumn(line, nameColumn), messages::TopicDefinitionExpected);
   }
-  if (!MakesConstantIdentifier(name)) WarnOfName(name, nameColumn);
-  int32_t valueColumn = nameColumn;
+  const SourcePlace namePlace = Report.AtColumn(line, nameColumn);
+  if (!MakesConstantIdentifier(name)) WarnOfName(name, namePlace);
+  SourcePlace valuePlace = namePlace;
   int64_t value = ContextCounter + 1;
   if (ConsumeToken(line, position, "=")) {
-    valueColumn = NextTokenColumn(line, position);
-    value = ExplicitContextNumber(NextToken(line, position), valueColumn);
+    valuePlace = Report.AtColumn(line, NextTokenColumn(line, position));
+    value = ExplicitContextNumber(NextToken(line, position), valuePlace);
   }
   // The index holds no more: stop here, at the header, rather than when the
   // topic is recorded.
   if (value > MaxIndexContext) {
     // Read as a signed 32-bit number, so the cast loses nothing.
-    Report.FatalErrorAt(Report.AtColumn(valueColumn), messages::ContextTooLarge,
-                        static_cast<int32_t>(value));
+    Report.FatalErrorAt(valuePlace, messages::ContextTooLarge, static_cast<int32_t>(value));
   }
   ContextCounter = static_cast<int16_t>(value);
-  return TopicDef(name, static_cast<uint16_t>(ContextCounter), nameColumn);
+  return TopicDef(name, static_cast<uint16_t>(ContextCounter), namePlace);
 }
 
 // What follows the list is no part of it: blanks aside, a line that goes on
@@ -96,29 +96,29 @@ void TopicHeaderParser::WarnOfIgnoredRest(std::string_view line, std::size_t pos
   std::size_t end = line.size();
   while (end > position && IsHeaderBlank(line[end - 1])) --end;
   if (end > position) {
-    Report.WarningAt(Report.AtColumn(static_cast<int32_t>(position + 1)),
+    Report.WarningAt(Report.AtColumn(line, static_cast<int32_t>(position + 1)),
                      messages::HeaderRestIgnored, line.substr(position, end - position));
   }
 }
 
-void TopicHeaderParser::WarnOfName(std::string_view name, int32_t column) {
+void TopicHeaderParser::WarnOfName(std::string_view name, SourcePlace place) {
   std::string codePoints;
   for (const char c : name) {
     if (!codePoints.empty()) codePoints += ' ';
     codePoints += common::CodePointName(Cp850CodePoint(static_cast<unsigned char>(c)));
   }
-  Report.WarningAt(Report.AtColumn(column), messages::NameNotIdentifier, name, codePoints, name);
+  Report.WarningAt(place, messages::NameNotIdentifier, name, codePoints, name);
 }
 
 // number -> digit { digit }
-int64_t TopicHeaderParser::ExplicitContextNumber(std::string_view token, int32_t column) {
-  if (!IsNumberToken(token)) Report.FatalErrorAt(Report.AtColumn(column), messages::NumberExpected);
+int64_t TopicHeaderParser::ExplicitContextNumber(std::string_view token, SourcePlace place) {
+  if (!IsNumberToken(token)) Report.FatalErrorAt(place, messages::NumberExpected);
   int64_t value = 0;
   for (char digit : token) {
     value = value * 10 + (digit - '0');
     // The number is read as a signed 32-bit one: beyond that it is no number.
     if (value > std::numeric_limits<int32_t>::max()) {
-      Report.FatalErrorAt(Report.AtColumn(column), messages::NumberExpected);
+      Report.FatalErrorAt(place, messages::NumberExpected);
     }
   }
   return value;

@@ -30,11 +30,11 @@ class TopicHeaderParser {
   int16_t ContextCounter = FirstAutomaticContext - 1;
 
  private:
-  // The value of the number token after "=", which begins at column.
-  int64_t ExplicitContextNumber(std::string_view token, int32_t column);
+  // The value of the number token after "=", which begins at place.
+  int64_t ExplicitContextNumber(std::string_view token, SourcePlace place);
   void WarnOfIgnoredRest(std::string_view line, std::size_t position);
   // A name whose constant a Pascal compiler refuses.
-  void WarnOfName(std::string_view name, int32_t column);
+  void WarnOfName(std::string_view name, SourcePlace place);
 
   Diagnostics& Report;
 };

@@ -27,6 +27,7 @@ constexpr std::string_view FrenchUsage =
     "Options:\n"
     "  --names UNITÉ  les noms des topics, pris dans cette unité Pascal de GLOSA\n"
     "                 (par défaut: l'unité .PAS à côté du fichier d'aide, s'il y en a une)\n"
+    "  --no-names     les topics par leurs numéros, sans lire d'unité (pour git diff)\n"
     "  --width N      pour --check, la largeur permise des lignes fixes (78)\n"
     "  --notes        pour --check, aussi les remarques: les topics qu'on n'atteint pas\n"
     "                 en naviguant depuis le premier (sans effet sur le code de sortie)\n"
@@ -59,6 +60,7 @@ constexpr std::string_view EnglishUsage =
     "Options:\n"
     "  --names UNIT   the names of the topics, taken from this Pascal unit of GLOSA\n"
     "                 (by default: the .PAS unit beside the help file, if there is one)\n"
+    "  --no-names     the topics by their numbers, no unit read (for git diff)\n"
     "  --width N      for --check, the width allowed to fixed lines (78)\n"
     "  --notes        for --check, the notes too: the topics that browsing from the\n"
     "                 first one does not reach (the exit code stays)\n"
@@ -129,6 +131,10 @@ std::string NotesWithoutCheck() {
 
 std::string ForceWithoutHtml() {
   return InChosenLanguage("--force ne sert qu'à --html", "--force is for --html only");
+}
+
+std::string NamesAndNoNames() {
+  return InChosenLanguage("--names et --no-names ensemble", "--names and --no-names together");
 }
 
 std::string OutputFailed() {

@@ -21,6 +21,7 @@ std::string TooManyNames(std::string_view extra);
 std::string WidthWithoutCheck();
 std::string NotesWithoutCheck();
 std::string ForceWithoutHtml();
+std::string NamesAndNoNames();
 std::string OutputFailed();
 
 }  // namespace glosaview::cli_texts

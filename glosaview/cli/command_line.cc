@@ -58,8 +58,9 @@ class CommandLineParser {
   }
 
  private:
-  // option -> mode | '--html' folder | '--force' | '--names' unit | '--width' number
-  //           | '--notes' | '--lang' language (a value also as '--option=value')
+  // option -> mode | '--html' folder | '--force' | '--names' unit | '--no-names'
+  //           | '--width' number | '--notes' | '--lang' language (a value also as
+  //           '--option=value')
   void Option(std::string_view argument) {
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
@@ -78,6 +79,8 @@ class CommandLineParser {
       Options.Force = true;
     } else if (name == "--notes" && !value) {
       Options.Notes = true;
+    } else if (name == "--no-names" && !value) {
+      Options.NoNames = true;
     } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
       Mode(mode->first, mode->second);
     } else {
@@ -128,6 +131,7 @@ class CommandLineParser {
     if (Options.Notes && Options.Mode != ViewerMode::Check) {
       throw UsageError(cli_texts::NotesWithoutCheck());
     }
+    if (Options.NoNames && Options.NamesFile) throw UsageError(cli_texts::NamesAndNoNames());
     return Options;
   }
 

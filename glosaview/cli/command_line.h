@@ -18,6 +18,9 @@ struct ViewerOptions {
   // For browsing: the context number or name of the first topic shown.
   std::optional<std::string> Topic;
   std::optional<std::string> NamesFile;
+  // No unit is read, and topics go by their numbers: both sides of a git
+  // diff then read alike, though the old one has no unit beside it.
+  bool NoNames = false;
   std::optional<int> Width;
   // For --check: also what is wrong for no one.
   bool Notes = false;

@@ -25,6 +25,8 @@ TEST(CommandLineTest, ModesOptionsAndTheFileInAnyOrder) {
   EXPECT_EQ(options.Mode, ViewerMode::Dump);
   EXPECT_EQ(options.NamesFile, "my names.pas");
   EXPECT_FALSE(options.Width);
+  EXPECT_FALSE(options.NoNames);
+  EXPECT_TRUE(ParseCommandLine({"--no-names", "--dump", "help.hlp"}).NoNames);
 
   options = ParseCommandLine({"--source", "--", "--odd.hlp"});
   EXPECT_EQ(options.Mode, ViewerMode::Source);
@@ -74,6 +76,8 @@ TEST(CommandLineTest, WhatMeansNothingIsRefusedWithTheReason) {
       {{"--dump", "--html", "site", "a.hlp"}, "un seul mode à la fois: --dump et --html"},
       {{"--dump", "--force", "a.hlp"}, "--force ne sert qu'à --html"},
       {{"--html", "site", "--force=yes", "a.hlp"}, "option inconnue --force=yes"},
+      {{"--dump", "--no-names", "--names=u.pas", "a.hlp"}, "--names et --no-names ensemble"},
+      {{"--dump", "--no-names=yes", "a.hlp"}, "option inconnue --no-names=yes"},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_EQ(UsageErrorOf(arguments), message) << arguments.front();

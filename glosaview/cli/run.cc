@@ -95,6 +95,7 @@ class ViewerRun {
   HelpFile Read(const ViewerOptions& options, int unreadable) {
     try {
       HelpFile file = ReadHelpFile(RunHost, options.HelpFile);
+      if (options.NoNames) return file;
       const UnitReading unit = options.NamesFile ? ReadNamedUnit(RunHost, *options.NamesFile)
                                                  : ReadUnitBeside(RunHost, options.HelpFile);
       if (unit.Warning) Err << *unit.Warning << "\n";

@@ -130,6 +130,19 @@ TEST_F(ExampleTest, NamesComeFromTheNamedUnitOrNowhere) {
   EXPECT_EQ(missing.Err, "Erreur: none.pas: fichier introuvable\n");
 }
 
+// As git's textconv gives a file: the dump is the same in any folder, with
+// its unit beside it or not.
+TEST_F(ExampleTest, WithoutNamesTheDumpIsTheSameWhereverTheFileLies) {
+  Host.AddFile("tmp/git-blob-x/tinyed.hlp", Compiled.HelpFile);
+  const ViewerEnd here = View(Host, {"--dump", "--no-names", "tinyed.hlp"});
+  const ViewerEnd there = View(Host, {"--no-names", "--dump", "tmp/git-blob-x/tinyed.hlp"});
+  EXPECT_EQ(here.ExitCode, 0);
+  EXPECT_EQ(here.Err, "");
+  EXPECT_EQ(here.Out, there.Out);
+  EXPECT_TRUE(here.Out.starts_with("fichier tinyed.hlp, ")) << here.Out;
+  EXPECT_NE(here.Out.find("\nnoms: aucun\n"), std::string::npos);
+}
+
 // The unit beside is named as it stands on the disk, not as it was looked for.
 TEST_F(ExampleTest, AUnitOfAnotherLayoutIsAWarningAndNumbersAreShown) {
   Host.Delete("tinyed.pas");

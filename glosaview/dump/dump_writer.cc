@@ -11,6 +11,12 @@ namespace glosaview {
 
 namespace {
 
+// The file by its name alone, whatever folder it lies in: git's textconv
+// reads the old side of a diff from a temporary folder.
+std::string_view BaseName(std::string_view path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
 // "contexte 3 (Intro)", or the number alone without names.
 std::string ContextLabel(const HelpFile& file, uint16_t context) {
   std::string label = dump_texts::Context(context);
@@ -91,7 +97,7 @@ void WriteIndex(const HelpFile& file, std::ostream& out) {
 }  // namespace
 
 void WriteDump(const HelpFile& file, std::ostream& out) {
-  out << dump_texts::FileLine(file.FileName, file.FileSize) << "\n"
+  out << dump_texts::FileLine(BaseName(file.FileName), file.FileSize) << "\n"
       << dump_texts::HeaderLine(file.FileSize - 8, file.IndexOffset) << "\n";
   if (file.Names) {
     out << dump_texts::NamesLine(file.Names->FileName(), ShownText(file.Names->UnitName()),

@@ -9,7 +9,8 @@ namespace glosaview {
 
 // The whole file as text in UTF-8, in file order: the header, every topic
 // with its paragraphs and references, then the index. One thing a line, the
-// same file always giving the same text, so that two dumps diff well.
+// same file always giving the same text wherever it lies, so that two dumps
+// diff well.
 void WriteDump(const HelpFile& file, std::ostream& out);
 
 }  // namespace glosaview

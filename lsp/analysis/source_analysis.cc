@@ -223,7 +223,7 @@ class Compilation final : public glosa::TopicObserver, public glosa::ReportListe
   void AddDefinition(const glosa::TopicDef& def, glosa::LineNumber headerLine, std::size_t topic) {
     const std::string_view name = def.Name.View();
     const uint32_t id = NameOfKey(KeyOf(name));
-    const auto start = static_cast<uint32_t>(std::max(def.Column, 1) - 1);
+    const auto start = static_cast<uint32_t>(std::max(def.Place.Column, 1) - 1);
     const std::size_t index = Model.Definitions.size();
     Model.Definitions.push_back(
         {id,

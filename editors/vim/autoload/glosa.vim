@@ -1,6 +1,9 @@
 " What the GLOSA filetype plugin reads of a help source, as the compiler
 " reads it.
 
+let s:cpo_save = &cpo
+set cpo&vim
+
 " The reference of a line that covers byte index a:column (from 0), from its
 " { to its }: {'target': the name it leads to}, or {} when none does. A {{
 " is a brace; a { that no } closes ends the line's references.
@@ -96,3 +99,6 @@ function! glosa#GoToReference() abort
   normal! m'
   call cursor(place[0], place[1] + 1)
 endfunction
+
+let &cpo = s:cpo_save
+unlet s:cpo_save
