@@ -25,6 +25,7 @@ glosa_help* NewHelp(glosaview::HelpFile file, std::optional<std::string> unitWar
   auto help = std::make_unique<glosa_help>();
   help->File = std::move(file);
   help->UnitWarning = std::move(unitWarning);
+  help->Language = glosaview::ChosenTextLanguage();
   MakeRoomForTexts(*help);
   return help.release();
 }
@@ -54,6 +55,7 @@ void Adopt(glosa_help& help, glosaview::HelpFile file) {
 const std::string& TitleOf(glosa_help& help, std::size_t topic) {
   std::optional<std::string>& title = help.Titles[topic];
   if (!title) {
+    const glosaview::ScopedTextLanguage language(help.Language);
     std::string utf8;
     for (char32_t glyph : glosaview::WindowTitle(help.File, help.File.Topics[topic])) {
       common::AppendUtf8(utf8, glyph);

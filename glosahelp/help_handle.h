@@ -7,6 +7,7 @@
 
 #include "glosa/host/host.h"
 #include "glosaview/reader/help_file.h"
+#include "glosaview/reader/text_language.h"
 
 namespace glosahelp {
 
@@ -21,11 +22,13 @@ struct RetiredFile {
 }  // namespace glosahelp
 
 // What a glosa_help handle holds: the file as the reader checked it, its
-// unit's names, and the texts handed out in UTF-8, made when first asked
-// for and kept until the handle is closed, so that the pointers stay valid.
+// unit's names, the language it was opened in, and the texts handed out in
+// UTF-8, made in that language when first asked for and kept until the
+// handle is closed, so that the pointers stay valid.
 struct glosa_help {
   glosaview::HelpFile File;
   std::optional<std::string> UnitWarning;
+  glosaview::TextLanguage Language = glosaview::TextLanguage::French;
   // By topic, and by the unit's order of names.
   std::vector<std::optional<std::string>> Titles;
   std::vector<std::optional<std::string>> Names;
@@ -55,7 +58,7 @@ glosaview::HelpFile ReadWithNames(glosa::Host& host, const std::string& helpPath
 void Adopt(glosa_help& help, glosaview::HelpFile file);
 
 // A handle on a file the reader took, with the unit's names or the warning
-// that says why there are none.
+// that says why there are none, in the thread's language.
 glosa_help* NewHelp(glosaview::HelpFile file, std::optional<std::string> unitWarning);
 
 // The topic's title, and the unit's name at index, in UTF-8.

@@ -218,6 +218,53 @@ TEST(HelpWindowTmuxTest, AContextWithoutATopicOpensTheFirstAndSaysSo) {
   EXPECT_EQ(probe.Awaited("probe.log"), "help returned 1 ()\n");
 }
 
+struct Speaking {
+  const char* Name;
+  const char* Options;
+  const char* FirstTopicInstead;
+  const char* Reference;
+  const char* Keys;
+  friend void PrintTo(const Speaking& speaking, std::ostream* out) { *out << speaking.Name; }
+};
+
+class HelpWindowLanguageTest : public testing::TestWithParam<Speaking> {};
+
+// The window speaks the language the help was opened in, or its own.
+TEST_P(HelpWindowLanguageTest, IsThatOfTheHelpOrOfTheWindow) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  const Speaking& speaking = GetParam();
+  const Probe probe(std::string("99 ") + speaking.Options);
+  const auto& tmux = probe.Tmux;
+  ASSERT_TRUE(tmux.Shows("ready", 23));
+  tmux.Keys({"F1"});
+  ASSERT_TRUE(tmux.Shows(TitleRow("Contents"), 1));
+  EXPECT_TRUE(tmux.Shows(std::string("22 ") + speaking.FirstTopicInstead, 22));
+  tmux.Keys({"Tab"});
+  ASSERT_TRUE(tmux.Shows(speaking.Reference));
+  tmux.Keys({"Down"});
+  ASSERT_TRUE(tmux.Shows(std::string("22 ") + speaking.Keys, 22));
+  tmux.Keys({"Escape"});
+  EXPECT_EQ(probe.Awaited("probe.log"), "help returned 1 ()\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, HelpWindowLanguageTest,
+    testing::Values(
+        Speaking{"FrenchByDefault", "", "Le contexte 99 n'a pas de topic: voici le premier",
+                 "Référence vers Introduction (contexte 3)",
+                 "Tab Référence  Entrée Suivre  Alt-← Retour  / Chercher        Échap Fermer"},
+        Speaking{"OpenedInEnglish", "opened=en", "Context 99 has no topic: here is the first one",
+                 "Reference to Introduction (context 3)",
+                 "Tab Reference  Enter Follow  Alt-← Back  / Search  i Index       Esc Close"},
+        Speaking{"AnEnglishWindow", "window=en", "Context 99 has no topic: here is the first one",
+                 "Reference to Introduction (context 3)",
+                 "Tab Reference  Enter Follow  Alt-← Back  / Search  i Index       Esc Close"},
+        Speaking{"AFrenchWindowOfAnEnglishHelp", "opened=en window=fr",
+                 "Le contexte 99 n'a pas de topic: voici le premier",
+                 "Référence vers Introduction (contexte 3)",
+                 "Tab Référence  Entrée Suivre  Alt-← Retour  / Chercher        Échap Fermer"}),
+    [](const testing::TestParamInfo<Speaking>& test) { return std::string(test.param.Name); });
+
 // A click chooses a reference and a second one follows it, where the
 // window shows them; a resize reflows the window, and the program hears of
 // it once the window has closed.

@@ -11,6 +11,7 @@
 #include "glosaview/browser/help_window.h"
 #include "glosaview/browser/search_fold.h"
 #include "glosaview/reader/reader_texts.h"
+#include "glosaview/reader/text_language.h"
 
 namespace glosaview {
 namespace {
@@ -20,8 +21,10 @@ constexpr int ExitFailure = 1;
 // The browser on the terminal until the reader quits; 255 when a signal
 // ended it.
 int RunOnTerminal(const HelpFile& file, std::size_t topic, HelpReload* reload) {
-  const WindowEnd end =
-      BrowseWholeTerminal(file, topic, WindowSettings{}, BrowserOptions{}, {}, reload);
+  // The window speaks as the run does (--lang).
+  WindowSettings settings;
+  settings.Language = ChosenTextLanguage();
+  const WindowEnd end = BrowseWholeTerminal(file, topic, settings, BrowserOptions{}, {}, reload);
   return end.StopSignal ? glosa::InterruptExitCode : 0;
 }
 

@@ -21,13 +21,18 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using ::testing_support::TmuxSession;
 
-TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
-  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
-  ::testing_support::TemporaryDirectory folder;
+// The bundled example compiled, with its unit, into the folder.
+void WriteExample(const ::testing_support::TemporaryDirectory& folder) {
   const auto compiled =
       testing_support::CompileWithGlosa(testing_support::ExampleSource(), "tinyed");
   folder.Write("tinyed.hlp", compiled.HelpFile);
   folder.Write("tinyed.pas", compiled.Unit);
+}
+
+TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  WriteExample(folder);
   // The shell keeps the exit code, for the end.
   const TmuxSession tmux(
       folder.Path().string(),
@@ -112,6 +117,25 @@ TEST(BrowserTmuxTest, ShowsTheHelpFileReplacedOnDiskAtTheSameTopic) {
   replace("ZKQW");
   ASSERT_TRUE(tmux.Shows("Fichier d'aide non relu: tinyed.hlp, octet 0: fichier de 4 octets"));
   EXPECT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
+  tmux.Keys({"q"});
+}
+
+// --lang=en reaches the window: its keys, its messages and its prompts.
+TEST(BrowserTmuxTest, SpeaksEnglishOnRequest) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  WriteExample(folder);
+  const TmuxSession tmux(folder.Path().string(),
+                         std::string(GLOSAVIEW_PROGRAM) + " --lang=en tinyed.hlp");
+  ASSERT_TRUE(tmux.Shows(
+      " Tab Reference  Enter Follow  Alt-← Back  / Search  i Index  g Go to     q Quit", 23));
+  tmux.Keys({"Tab"});
+  ASSERT_TRUE(tmux.Shows(" Reference to Introduction (context 3)", 23));
+  tmux.Keys({"/"});
+  tmux.Keys({"-l", "block"});
+  ASSERT_TRUE(tmux.Shows(" Search: block", 23));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.Shows("«block»: hit 1 of 6"));
   tmux.Keys({"q"});
 }
 

@@ -60,6 +60,7 @@ WindowEnd OverProgram(const HelpFile& file, std::size_t topic, const WindowSetti
 WindowEnd BrowseWholeTerminal(const HelpFile& file, std::size_t topic,
                               const WindowSettings& settings, BrowserOptions options,
                               std::u32string note, HelpReload* reload) {
+  const ScopedTextLanguage language(settings.Language);
   TerminalGuard guard(STDOUT_FILENO);
   TerminalScreen screen(settings);
   guard.SetLeaveSequence(screen.LeaveSequence());
@@ -73,6 +74,7 @@ WindowEnd BrowseWholeTerminal(const HelpFile& file, std::size_t topic,
 
 WindowEnd ShowHelpWindow(const HelpFile& file, std::size_t topic, const WindowSettings& settings,
                          std::u32string note, HelpReload* reload) {
+  const ScopedTextLanguage language(settings.Language);
   if (stdscr != nullptr) return OverProgram(file, topic, settings, std::move(note), reload);
   const TerminalLocale locale;
   return BrowseWholeTerminal(file, topic, settings, OptionsOf(settings, Closing::Quit),

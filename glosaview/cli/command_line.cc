@@ -20,22 +20,11 @@ const std::map<std::string_view, ViewerMode> Modes = {
     {"--help", ViewerMode::Help},     {"--version", ViewerMode::Version},
 };
 
-const std::map<std::string_view, TextLanguage> Languages = {
-    {"fr", TextLanguage::French},
-    {"en", TextLanguage::English},
-};
-
 // Those that take the next argument when no "=" gives their value.
 const std::set<std::string_view> OptionsWithValues = {"--names", "--width", "--html", "--lang"};
 
 bool IsSeparateValue(std::string_view argument) {
   return !argument.starts_with("--");
-}
-
-std::optional<TextLanguage> LanguageNamed(std::string_view value) {
-  const auto language = Languages.find(value);
-  if (language == Languages.end()) return std::nullopt;
-  return language->second;
 }
 
 int ParseWidth(std::string_view value) {
@@ -113,7 +102,7 @@ class CommandLineParser {
 
   // Chosen before the parse, by RequestedLanguage.
   static void CheckLanguage(std::string_view value) {
-    if (!LanguageNamed(value)) throw UsageError(cli_texts::UnknownLanguage(value));
+    if (!TextLanguageNamed(value)) throw UsageError(cli_texts::UnknownLanguage(value));
   }
 
   void Mode(std::string_view name, ViewerMode mode) {
@@ -184,7 +173,7 @@ TextLanguage RequestedLanguage(const std::vector<std::string>& arguments) {
                IsSeparateValue(arguments[i + 1])) {
       value = arguments[++i];
     }
-    if (name == "--lang" && value) requested = LanguageNamed(*value).value_or(requested);
+    if (name == "--lang" && value) requested = TextLanguageNamed(*value).value_or(requested);
   }
   return requested;
 }
