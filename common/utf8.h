@@ -86,6 +86,18 @@ inline Utf8Character DecodeUtf8(std::string_view bytes) {
   return {codePoint, length};
 }
 
+// Every character of some UTF-8 bytes; a byte that begins no well-formed
+// sequence stands for the replacement character.
+inline std::u32string Utf32Of(std::string_view utf8) {
+  std::u32string text;
+  while (!utf8.empty()) {
+    const Utf8Character character = DecodeUtf8(utf8);
+    text += character.Length == 0 ? U'\uFFFD' : character.CodePoint;
+    utf8.remove_prefix(character.Length == 0 ? 1 : character.Length);
+  }
+  return text;
+}
+
 }  // namespace common
 
 #endif

@@ -89,6 +89,13 @@ TEST(DecodeUtf8Test, TheLeadByteTellsTheLength) {
   }
 }
 
+TEST(Utf32OfTest, DecodesEveryCharacterAndReplacesWhatIsNoUtf8) {
+  EXPECT_EQ(Utf32Of("\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80"), U"été 😀");
+  EXPECT_EQ(Utf32Of("a\xFF\xC3"
+                    "b"),
+            U"a\uFFFD\uFFFDb");
+}
+
 TEST(CodePointNameTest, HasAtLeastFourDigitsInCapitals) {
   EXPECT_EQ(CodePointName(0), "U+0000");
   EXPECT_EQ(CodePointName(U'\t'), "U+0009");

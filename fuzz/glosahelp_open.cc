@@ -5,7 +5,8 @@
 // promise: the interface takes what the reader takes and refuses the rest
 // with the reader's message, every count, offset and piece lies within
 // what it counts, and every text it hands out is whole UTF-8 that fits
-// its buffer.
+// its buffer. Inputs of an odd size are opened in English, the others in
+// French, so that the messages of both are held to the reader's.
 
 #include <algorithm>
 #include <cstddef>
@@ -20,6 +21,7 @@
 
 #include "common/utf8.h"
 #include "glosahelp/glosahelp.h"
+#include "glosahelp/library_texts.h"
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/read_error.h"
 
@@ -47,7 +49,7 @@ bool IsUtf8(std::string_view text) {
 // What the reader itself says of the bytes: nothing, or its refusal.
 std::optional<std::string> ReadersRefusal(std::string_view help) {
   try {
-    glosaview::ParseHelpFile("mémoire", std::string(help));
+    glosaview::ParseHelpFile(glosahelp::library_texts::MemoryName(), std::string(help));
   } catch (const glosaview::ReadError& error) {
     return std::string(error.what());
   }
@@ -187,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (separator != std::string_view::npos) {
     unit = std::string(input.substr(separator + UnitSeparator.size()));
   }
+  if (glosa_help_set_language(size % 2 == 1 ? "en" : "fr") != 0) Broken("a language is chosen");
   char error[GLOSA_HELP_ERROR_SIZE];
   std::memset(error, 'x', sizeof error);
   glosa_help* help = glosa_help_open_memory(helpBytes.data(), helpBytes.size(),

@@ -175,9 +175,11 @@ static void test_layout(glosa_help* help) {
 
 static void test_no_help(void) {
   struct glosa_help_window window;
-  glosa_help_default_window(&window);
+  CHECK(glosa_help_default_window(&window, sizeof window) == 0);
+  CHECK(window.size == sizeof window);
   CHECK(window.column == 2 && window.row == 1 && window.columns == 0 && window.rows == 0);
   CHECK(window.close_keys == NULL && window.status_text == NULL && window.text.pair == 0);
+  CHECK(window.language == NULL);
   CHECK(glosa_help_topic_count(NULL) == 0);
   CHECK(glosa_help_topic_of_context(NULL, 3) == -1);
   CHECK(glosa_help_context_of_name(NULL, "Intro") == -1);
@@ -188,8 +190,90 @@ static void test_no_help(void) {
   CHECK(glosa_help_unit_warning(NULL) == NULL);
   CHECK(glosa_help_show(NULL, 3, NULL) == -1);
   CHECK_TEXT(glosa_help_error(NULL), "");
+  CHECK(glosa_help_follow_file(NULL, 1) == -1);
   glosa_help_close(NULL);
-  glosa_help_default_window(NULL);
+  CHECK(glosa_help_default_window(NULL, sizeof window) == -1);
+}
+
+/* A window of a later header's, longer than this library's: the library's
+ * fields get its defaults and the later ones zeros; one shorter than 1.0's
+ * is refused, by the default and by the window, which says why. */
+static void test_window_sizes(const char* demo) {
+  struct later_window {
+    struct glosa_help_window window;
+    int later_field;
+  } later;
+  struct glosa_help_window window;
+  char expected[GLOSA_HELP_ERROR_SIZE];
+  glosa_help* help = glosa_help_open_memory(demo, DEMO_SIZE, NULL, NULL, 0);
+
+  memset(&later, 0x5A, sizeof later);
+  CHECK(glosa_help_default_window(&later.window, sizeof later) == 0);
+  CHECK(later.window.size == sizeof later && later.later_field == 0);
+  CHECK(later.window.column == 2 && later.window.language == NULL);
+
+  memset(&window, 0x5A, sizeof window);
+  CHECK(glosa_help_default_window(&window, sizeof window - 1) == -1);
+  CHECK(glosa_help_default_window(&window, 0) == -1);
+  CHECK(window.column == 0x5A5A5A5A);
+
+  CHECK(glosa_help_default_window(&window, sizeof window) == 0);
+  window.size = 8;
+  CHECK(glosa_help_show(help, 3, &window) == -1);
+  snprintf(expected, sizeof expected,
+           "struct glosa_help_window de 8 octets, moins que les %lu de la version 1.0: "
+           "glosa_help_default_window(&window, sizeof window) la remplit",
+           (unsigned long)sizeof window);
+  CHECK_TEXT(glosa_help_error(help), expected);
+  glosa_help_close(help);
+}
+
+/* The thread's language gives the messages of opening and the help's
+ * texts; a window's own language gives its texts and its errors. */
+static void test_languages(const char* demo) {
+  static const char no_topics[] = "ZKQW\x08\0\0\0\x0C\0\0\0\x11\x27\0\0";
+  struct glosa_help_window window;
+  char error[GLOSA_HELP_ERROR_SIZE];
+  glosa_help *english, *french;
+
+  CHECK(glosa_help_set_language("en") == 0);
+  CHECK(glosa_help_open_memory("", 0, NULL, error, sizeof error) == NULL);
+  CHECK_TEXT(error,
+             "Error: memory, byte 0: file of 0 bytes, too short for the 12-byte header of a help "
+             "file");
+  CHECK(glosa_help_open("/nonexistent/aide.hlp", NULL, error, sizeof error) == NULL);
+  CHECK_TEXT(error, "Error: /nonexistent/aide.hlp: path not found");
+  english = glosa_help_open_memory(demo, DEMO_SIZE, "unit DEMO;\r\n", NULL, 0);
+  CHECK_TEXT(glosa_help_unit_warning(english),
+             "Warning: memory: line 2: not a unit written by GLOSA (an empty line expected); "
+             "contexts are shown by their numbers");
+  CHECK_TEXT(glosa_help_topic_title(english, 0), "Context 3");
+
+  /* A name it does not know changes nothing. */
+  CHECK(glosa_help_set_language("de") == -1);
+  CHECK(glosa_help_set_language("EN") == -1);
+  CHECK(glosa_help_set_language(NULL) == -1);
+  CHECK(glosa_help_open_memory("", 0, NULL, error, sizeof error) == NULL);
+  CHECK(strncmp(error, "Error: memory", 13) == 0);
+
+  /* A help keeps the language it was opened in. */
+  CHECK(glosa_help_set_language("fr") == 0);
+  CHECK_TEXT(glosa_help_topic_title(english, 1), "Context 10");
+  french = glosa_help_open_memory(no_topics, 16, NULL, NULL, 0);
+  CHECK(glosa_help_show(french, 3, NULL) == -1);
+  CHECK_TEXT(glosa_help_error(french), "le fichier n'a aucun topic");
+  glosa_help_default_window(&window, sizeof window);
+  window.language = "en";
+  CHECK(glosa_help_show(french, 3, &window) == -1);
+  CHECK_TEXT(glosa_help_error(french), "the file has no topic");
+  window.language = "de";
+  CHECK(glosa_help_show(french, 3, &window) == -1);
+  CHECK_TEXT(glosa_help_error(french), "langue de la fenêtre «de»: fr ou en attendu");
+  window.language = "\xFF";
+  CHECK(glosa_help_show(english, 3, &window) == -1);
+  CHECK_TEXT(glosa_help_error(english), "language of the window «\xEF\xBF\xBD»: fr or en expected");
+  glosa_help_close(english);
+  glosa_help_close(french);
 }
 
 static void test_utf8(void) {
@@ -250,7 +334,7 @@ int main(void) {
   char demo[DEMO_SIZE];
   glosa_help* help;
   make_demo(demo);
-  CHECK_TEXT(glosa_help_version(), "1.0.0");
+  CHECK_TEXT(glosa_help_version(), "1.1.0");
   help = glosa_help_open_memory(demo, DEMO_SIZE, demo_unit, NULL, 0);
   CHECK(help != NULL);
   if (help != NULL) {
@@ -258,10 +342,14 @@ int main(void) {
     test_out_of_range(help);
     test_names(help);
     test_layout(help);
+    /* Bytes in memory have no file on disk to follow. */
+    CHECK(glosa_help_follow_file(help, 1) == -1);
     glosa_help_close(help);
   }
   test_without_names(demo);
   test_no_help();
+  test_window_sizes(demo);
+  test_languages(demo);
   test_utf8();
   test_refusals();
   test_show_without_terminal(demo);

@@ -15,8 +15,10 @@
 
 #include "glosa/host/real_host.h"
 #include "glosahelp/caller_buffer.h"
+#include "glosahelp/caller_window.h"
 #include "glosahelp/help_handle.h"
 #include "glosahelp/layout_handle.h"
+#include "glosahelp/library_texts.h"
 #include "glosahelp/show_help.h"
 #include "glosaview/browser/browser_texts.h"
 #include "glosaview/browser/search_fold.h"
@@ -24,14 +26,12 @@
 #include "glosaview/reader/help_file_reader.h"
 #include "glosaview/reader/read_error.h"
 #include "glosaview/reader/reader_texts.h"
+#include "glosaview/reader/text_language.h"
 #include "glosaview/reader/unit_names.h"
 
 namespace {
 
 using glosahelp::WriteMessage;
-
-// How messages name the bytes of glosa_help_open_memory.
-constexpr std::string_view MemoryName = "mémoire";
 
 template <typename Result, typename Action>
 Result Guarded(Result failed, Action action) noexcept {
@@ -90,37 +90,54 @@ glosa_help* Open(std::string_view name, Read read, char* error, std::size_t erro
 extern "C" {
 
 const char* glosa_help_version(void) {
-  return "1.0.0";
+  return "1.1.0";
+}
+
+int glosa_help_set_language(const char* language) {
+  if (language == nullptr) return -1;
+  const std::optional<glosaview::TextLanguage> named = glosaview::TextLanguageNamed(language);
+  if (!named) return -1;
+  glosaview::ChooseTextLanguage(*named);
+  return 0;
 }
 
 glosa_help* glosa_help_open(const char* help_path, const char* unit_path, char* error,
                             size_t error_size) {
   WriteMessage(error, error_size, "");
   if (help_path == nullptr) return nullptr;
-  return Open(
+  std::optional<std::string> helpPath;
+  std::optional<std::string> unitPath;
+  glosa_help* help = Open(
       help_path,
       [&] {
+        helpPath = help_path;
+        if (unit_path != nullptr) unitPath = unit_path;
         glosa::RealHost host;
-        glosaview::HelpFile file = glosaview::ReadHelpFile(host, help_path);
-        glosaview::UnitReading unit = unit_path != nullptr
-                                          ? glosaview::ReadNamedUnit(host, unit_path)
-                                          : glosaview::ReadUnitBeside(host, help_path);
-        return Opened{std::move(file), std::move(unit)};
+        Opened opened;
+        opened.File = glosahelp::ReadWithNames(host, *helpPath, unitPath, opened.Unit.Warning);
+        opened.Unit.Names = std::move(opened.File.Names);
+        return opened;
       },
       error, error_size);
+  if (help != nullptr) {
+    help->HelpPath = std::move(helpPath);
+    help->UnitPath = std::move(unitPath);
+  }
+  return help;
 }
 
 glosa_help* glosa_help_open_memory(const void* data, size_t size, const char* unit_text,
                                    char* error, size_t error_size) {
   WriteMessage(error, error_size, "");
   if (data == nullptr && size != 0) return nullptr;
+  const std::string name = Guarded(std::string(), glosahelp::library_texts::MemoryName);
   return Open(
-      MemoryName,
+      name,
       [&] {
         const std::string_view bytes(data == nullptr ? "" : static_cast<const char*>(data), size);
-        glosaview::HelpFile file = glosaview::ParseHelpFile(MemoryName, std::string(bytes));
+        glosaview::HelpFile file = glosaview::ParseHelpFile(name, std::string(bytes));
         glosaview::UnitReading unit;
-        if (unit_text != nullptr) unit = glosaview::ParseUnit(MemoryName, unit_text);
+        if (unit_text != nullptr) unit = glosaview::ParseUnit(name, unit_text);
         return Opened{std::move(file), std::move(unit)};
       },
       error, error_size);
@@ -265,11 +282,8 @@ int glosa_help_layout_piece(const glosa_help_layout* layout, int reference, int 
   return 0;
 }
 
-void glosa_help_default_window(struct glosa_help_window* window) {
-  if (window == nullptr) return;
-  *window = glosa_help_window{};
-  window->column = 2;
-  window->row = 1;
+int glosa_help_default_window(struct glosa_help_window* window, size_t size) {
+  return glosahelp::FillDefaultWindow(window, size) ? 0 : -1;
 }
 
 int glosa_help_show(glosa_help* help, unsigned context, const struct glosa_help_window* window) {
@@ -277,6 +291,7 @@ int glosa_help_show(glosa_help* help, unsigned context, const struct glosa_help_
   std::optional<int> stop;
   const int shown = Guarded(-1, [&] {
     help->Error.clear();
+    const glosaview::ScopedTextLanguage language(help->Language);
     try {
       const glosahelp::Shown end = glosahelp::Show(*help, context, window);
       stop = end.StopSignal;
@@ -296,6 +311,12 @@ int glosa_help_show(glosa_help* help, unsigned context, const struct glosa_help_
 
 const char* glosa_help_error(const glosa_help* help) {
   return help == nullptr ? "" : help->Error.c_str();
+}
+
+int glosa_help_follow_file(glosa_help* help, int follow) {
+  if (help == nullptr || !help->HelpPath) return -1;
+  help->Follows = follow != 0;
+  return 0;
 }
 
 }  // extern "C"

@@ -13,8 +13,9 @@
  *
  * Topics, paragraphs, references and names count from 0; a topic or an index
  * out of range gives -1 (or NULL). Texts of the file are its code page 850
- * bytes; titles, names and messages are UTF-8. Nothing fails by an exception
- * or a signal: every failure is a return value, and a message where there is
+ * bytes; titles, names and messages are UTF-8, in French unless English is
+ * asked for (glosa_help_set_language). Nothing fails by an exception or a
+ * signal: every failure is a return value, and a message where there is
  * one. One handle is used by one thread at a time; distinct handles are
  * independent. */
 #ifndef GLOSAHELP_H
@@ -27,7 +28,7 @@ extern "C" {
 #endif
 
 #define GLOSA_HELP_VERSION_MAJOR 1
-#define GLOSA_HELP_VERSION_MINOR 0
+#define GLOSA_HELP_VERSION_MINOR 1
 #define GLOSA_HELP_VERSION_PATCH 0
 
 /* Room enough for any message of glosa_help_open with a file name of a few
@@ -40,8 +41,18 @@ extern "C" {
 /* An open help file. */
 typedef struct glosa_help glosa_help;
 
-/* "1.0.0": the version of the library the program runs with. */
+/* "1.1.0": the version of the library the program runs with. */
 const char* glosa_help_version(void);
+
+/* The language of the library's texts on the calling thread: "fr", French,
+ * as every thread starts, or "en", English. The messages of glosa_help_open
+ * and glosa_help_open_memory are in it, and each help they open keeps it
+ * for its own texts (its unit's warning, its titles, its window and
+ * glosa_help_error), which a window may change for itself (the language of
+ * struct glosa_help_window). Each thread has its own, so that threads on
+ * help of their own never race. Returns 0, or -1 for NULL or any other
+ * name, which changes nothing. */
+int glosa_help_set_language(const char* language);
 
 /* Reads and checks the help file, and the names of the unit GLOSA wrote
  * with it: unit_path, or when it is NULL the unit beside the help file (the
@@ -51,13 +62,15 @@ const char* glosa_help_version(void);
  * into error (when error_size is not 0), ended by a NUL and cut to
  * error_size bytes at a character's boundary: glosaview's line, such as
  *     Erreur: editor.hlp, octet 14: nombre de paragraphes négatif (-1)
+ *     Error: editor.hlp, byte 14: negative paragraph count (-1)
  * A unit that is not in GLOSA's layout gives no names: see
  * glosa_help_unit_warning. */
 glosa_help* glosa_help_open(const char* help_path, const char* unit_path, char* error,
                             size_t error_size);
 
 /* The same from the size bytes at data, which are copied, and the text of the
- * unit (NULL: no names). Messages name the bytes "mémoire". */
+ * unit (NULL: no names). Messages name the bytes "mémoire" ("memory" in
+ * English). */
 glosa_help* glosa_help_open_memory(const void* data, size_t size, const char* unit_text,
                                    char* error, size_t error_size);
 
@@ -78,8 +91,9 @@ int glosa_help_topic_of_context(const glosa_help* help, unsigned context);
 int glosa_help_context_of_name(const glosa_help* help, const char* name);
 
 /* The topic's name as the help window titles it: the unit's name of its
- * lowest context number that has one, else "Contexte N", else the place of
- * its record. UTF-8, valid until the help is closed. */
+ * lowest context number that has one, else "Contexte N" ("Context N" in a
+ * help opened in English), else the place of its record. UTF-8, valid until
+ * the help is closed. */
 const char* glosa_help_topic_title(const glosa_help* help, int topic);
 
 int glosa_help_paragraph_count(const glosa_help* help, int topic);
@@ -162,10 +176,23 @@ struct glosa_help_look {
   unsigned long attributes;
 };
 
-/* Where the help window stands and how it looks; every field 0 or NULL
- * leaves the window's own choice. A NULL window is the one that
- * glosa_help_default_window gives. */
+/* Where the help window stands, how it looks and what it speaks: filled by
+ * glosa_help_default_window, then changed where the program wants; every
+ * other field 0 or NULL leaves the window's own choice. A NULL window is
+ * the default one.
+ *
+ * Later 1.x releases add fields at its end only, and size, its first field,
+ * tells the library which it holds: a library reads the fields the size
+ * covers and takes its defaults for later ones, so that a program built
+ * against an earlier header runs with a later library, and it ignores
+ * fields later than its own, so that a program built against a later header
+ * runs, without them, with an earlier library (glosa_help_version says
+ * which it has). */
 struct glosa_help_window {
+  /* sizeof (struct glosa_help_window) as the program sees it, which
+   * glosa_help_default_window sets. */
+  size_t size;
+
   /* The first column and row, from 0, and the size in cells; a size of 0
    * takes what is left of the screen less the same margin on the other
    * side. A window that passes the screen's edge is cut to it; the window
@@ -206,11 +233,22 @@ struct glosa_help_window {
   /* The status line's text in UTF-8, in place of the keys it names; the
    * window's messages still take its place while they last. */
   const char* status_text;
+
+  /* The language of the window's texts (its keys, messages and titles) and
+   * of glosa_help_error after it, named as glosa_help_set_language names
+   * it; NULL: the help's. */
+  const char* language;
 };
 
-/* Fills window with the default: two columns and a row of the screen
- * around the window, the window's own looks and keys. */
-void glosa_help_default_window(struct glosa_help_window* window);
+/* Fills the size bytes at window with the default, where size is
+ * sizeof *window as the program sees it:
+ *     struct glosa_help_window window;
+ *     glosa_help_default_window(&window, sizeof window);
+ * The size itself, two columns and a row of the screen around the window,
+ * the window's own looks and keys, the help's language; fields of releases
+ * later than the library's are zeroed. Returns 0, or -1 for NULL or a size
+ * smaller than that of the structure of 1.0, which writes nothing. */
+int glosa_help_default_window(struct glosa_help_window* window, size_t size);
 
 /* Shows a modal help window on the topic of context, or, when the file has
  * none for it, on the first topic, and the status line says so. It has the
@@ -237,12 +275,28 @@ void glosa_help_default_window(struct glosa_help_window* window);
  * Returns the context number of the topic shown last (context itself while
  * it is that topic's), so that the program may open help there again; -1
  * for a topic without a number, or after an error (glosa_help_error says
- * which). */
+ * which), a window whose size is smaller than 1.0's or whose language is
+ * unknown among them, before anything is drawn. */
 int glosa_help_show(glosa_help* help, unsigned context, const struct glosa_help_window* window);
 
-/* What the last glosa_help_show could not do, in UTF-8; "" after one that
+/* What the last glosa_help_show could not do, in UTF-8, in its window's
+ * language (the help's, for a window it could not read); "" after one that
  * succeeded. */
 const char* glosa_help_error(const glosa_help* help);
+
+/* With follow 1, glosa_help_show follows the help file on disk while its
+ * window is open, as glosaview's browser does: when a new file takes its
+ * place (as glosa puts it there), the window reads it and shows it at the
+ * same topic, and its status line says so (over a program's screen within
+ * a quarter of a second, over the whole terminal at once); a file that
+ * cannot be read leaves the one shown, and the status line says why; r
+ * reads the file anew by hand. The help then holds the file last read:
+ * its counts and texts are those of the new file, and every text handed
+ * out before stays valid until the help is closed; glosa_help_unit_warning
+ * still tells of the unit read by glosa_help_open. With follow 0 (as a
+ * help opens), the window shows the help as it holds it. Returns 0, or -1
+ * for a help not opened from a file (glosa_help_open_memory, or NULL). */
+int glosa_help_follow_file(glosa_help* help, int follow);
 
 #ifdef __cplusplus
 }

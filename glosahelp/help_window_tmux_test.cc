@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -28,13 +29,16 @@ class Probe {
       : Tmux(Prepared(Folder), before + "; " + GLOSAHELP_PROBE + " tinyed.hlp " + arguments +
                                    "; echo $? >code && mv code exit-code; sleep 60") {}
 
-  // What the probe noted once the file is there; empty after a few seconds.
+  // What the probe noted, once its line is whole (it makes the file before
+  // it writes the line); what there is after a few seconds.
   std::string Awaited(const std::string& name) const {
     const auto end = steady_clock::now() + std::chrono::seconds(5);
-    while (!Folder.Has(name) && steady_clock::now() < end) {
+    std::string text;
+    while (steady_clock::now() < end) {
+      if (Folder.Has(name) && (text = Folder.Read(name)).ends_with('\n')) return text;
       std::this_thread::sleep_for(milliseconds(20));
     }
-    return Folder.Has(name) ? Folder.Read(name) : "";
+    return text;
   }
 
   ::testing_support::TemporaryDirectory Folder;
@@ -179,6 +183,29 @@ TEST(HelpWindowTmuxTest, ACharacterThatClosesTheWindowIsTextInAPrompt) {
   EXPECT_TRUE(tmux.ShowsExactly(before));
 }
 
+// A help that follows its file: a new file put in its place shows in the
+// open window at the same topic, and the help holds it from then on.
+TEST(HelpWindowTmuxTest, AWindowThatFollowsTheFileShowsTheNewOne) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  const Probe probe("9 follow");
+  const auto& tmux = probe.Tmux;
+  ASSERT_TRUE(tmux.Shows("ready", 23));
+  tmux.Keys({"F1"});
+  ASSERT_TRUE(tmux.Shows(TitleRow("Keys"), 1));
+  std::string source = glosaview::testing_support::ExampleSource();
+  source.replace(source.find("Keys that work everywhere"), 25, "Keys that work in every window");
+  probe.Folder.Write(".tinyed.hlp.new",
+                     glosaview::testing_support::CompileWithGlosa(source, "tinyed").HelpFile);
+  std::filesystem::rename(probe.Folder.At(".tinyed.hlp.new"), probe.Folder.At("tinyed.hlp"));
+  ASSERT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
+  EXPECT_TRUE(tmux.Shows("22 Fichier d'aide relu"));
+  tmux.Keys({"F1"});
+  EXPECT_EQ(probe.Awaited("probe.log"), "help returned 9 ()\n");
+  tmux.Keys({"F1"});
+  ASSERT_TRUE(tmux.Shows(TitleRow("Keys"), 1));
+  EXPECT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
+}
+
 TEST(HelpWindowTmuxTest, AContextWithoutATopicOpensTheFirstAndSaysSo) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   const Probe probe("99");
@@ -190,6 +217,53 @@ TEST(HelpWindowTmuxTest, AContextWithoutATopicOpensTheFirstAndSaysSo) {
   tmux.Keys({"F1"});
   EXPECT_EQ(probe.Awaited("probe.log"), "help returned 1 ()\n");
 }
+
+struct Speaking {
+  const char* Name;
+  const char* Options;
+  const char* FirstTopicInstead;
+  const char* Reference;
+  const char* Keys;
+  friend void PrintTo(const Speaking& speaking, std::ostream* out) { *out << speaking.Name; }
+};
+
+class HelpWindowLanguageTest : public testing::TestWithParam<Speaking> {};
+
+// The window speaks the language the help was opened in, or its own.
+TEST_P(HelpWindowLanguageTest, IsThatOfTheHelpOrOfTheWindow) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  const Speaking& speaking = GetParam();
+  const Probe probe(std::string("99 ") + speaking.Options);
+  const auto& tmux = probe.Tmux;
+  ASSERT_TRUE(tmux.Shows("ready", 23));
+  tmux.Keys({"F1"});
+  ASSERT_TRUE(tmux.Shows(TitleRow("Contents"), 1));
+  EXPECT_TRUE(tmux.Shows(std::string("22 ") + speaking.FirstTopicInstead, 22));
+  tmux.Keys({"Tab"});
+  ASSERT_TRUE(tmux.Shows(speaking.Reference));
+  tmux.Keys({"Down"});
+  ASSERT_TRUE(tmux.Shows(std::string("22 ") + speaking.Keys, 22));
+  tmux.Keys({"Escape"});
+  EXPECT_EQ(probe.Awaited("probe.log"), "help returned 1 ()\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, HelpWindowLanguageTest,
+    testing::Values(
+        Speaking{"FrenchByDefault", "", "Le contexte 99 n'a pas de topic: voici le premier",
+                 "Référence vers Introduction (contexte 3)",
+                 "Tab Référence  Entrée Suivre  Alt-← Retour  / Chercher        Échap Fermer"},
+        Speaking{"OpenedInEnglish", "opened=en", "Context 99 has no topic: here is the first one",
+                 "Reference to Introduction (context 3)",
+                 "Tab Reference  Enter Follow  Alt-← Back  / Search  i Index       Esc Close"},
+        Speaking{"AnEnglishWindow", "window=en", "Context 99 has no topic: here is the first one",
+                 "Reference to Introduction (context 3)",
+                 "Tab Reference  Enter Follow  Alt-← Back  / Search  i Index       Esc Close"},
+        Speaking{"AFrenchWindowOfAnEnglishHelp", "opened=en window=fr",
+                 "Le contexte 99 n'a pas de topic: voici le premier",
+                 "Référence vers Introduction (contexte 3)",
+                 "Tab Référence  Entrée Suivre  Alt-← Retour  / Chercher        Échap Fermer"}),
+    [](const testing::TestParamInfo<Speaking>& test) { return std::string(test.param.Name); });
 
 // A click chooses a reference and a second one follows it, where the
 // window shows them; a resize reflows the window, and the program hears of

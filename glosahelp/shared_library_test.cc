@@ -58,7 +58,7 @@ TEST(SharedLibraryTest, IsNamedForItsMajorVersion) {
   ASSERT_EQ(objdump.ExitCode, 0) << objdump.Output;
   EXPECT_NE(objdump.Output.find("SONAME               libglosahelp.so.1\n"), std::string::npos)
       << objdump.Output;
-  EXPECT_NE(std::string(GLOSAHELP_SHARED).find("libglosahelp.so.1.0.0"), std::string::npos);
+  EXPECT_NE(std::string(GLOSAHELP_SHARED).find("libglosahelp.so.1.1.0"), std::string::npos);
 }
 
 // No function that the compiler's own layers define is in the library: it

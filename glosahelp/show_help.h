@@ -17,7 +17,8 @@ struct Shown {
 };
 
 // The help window of glosa_help_show, from the topic of context or the
-// first one. Fails with std::runtime_error (a French message).
+// first one, in the window's language or else the help's. Fails with
+// std::runtime_error, its message in that language.
 Shown Show(glosa_help& help, unsigned context, const glosa_help_window* window);
 
 }  // namespace glosahelp

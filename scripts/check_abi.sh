@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Holds libglosahelp to the ABI of 1.0: builds the shared library with the
-# debug information that abi-dumper reads (-g -Og), dumps its ABI as the
-# public header declares it, and has abi-compliance-checker compare that
-# with the dump of 1.0 committed in glosahelp/abi/. A function removed or
-# changed, or a type of the header that changed its size or layout, fails
-# it (-strict: a program built against 1.0 passes the structures of 1.0);
-# the report is build-abi/report.html.
+# Holds libglosahelp to the ABI of every release: builds the shared library
+# with the debug information that abi-dumper reads (-g -Og), dumps its ABI
+# as the public header declares it, and has abi-compliance-checker compare
+# that with each release's dump committed in glosahelp/abi/. A function
+# removed or changed, or a type of the header that changed its size or
+# layout, fails it (-strict: a program built against a release passes the
+# structures of that release); the reports are build-abi/report-VERSION.html.
 #
-#   scripts/check_abi.sh               compare with 1.0
+#   scripts/check_abi.sh               compare with every release
 #   scripts/check_abi.sh --reference   write the dump of this version, once
 #                                      it is released, for later versions
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
 
-reference="$here/glosahelp/abi/libglosahelp-1.0.dump"
+releases="$here/glosahelp/abi"
 build="$here/build-abi"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-g -Og" \
   -DCMAKE_CXX_FLAGS_DEBUG="-g -Og" -DSUITE_TESTS=OFF >/dev/null
@@ -35,7 +35,7 @@ dump() {
 }
 
 if [[ "${1:-}" == --reference ]]; then
-  target="$here/glosahelp/abi/libglosahelp-${version%.*}.dump"
+  target="$releases/libglosahelp-${version%.*}.dump"
   [[ ! -e "$target" ]] || { echo "$target exists: a released ABI is never dumped again" >&2; exit 1; }
   mkdir -p "$(dirname "$target")"
   dump "$target" "${version%.*}"
@@ -44,12 +44,17 @@ if [[ "${1:-}" == --reference ]]; then
 fi
 
 dump "$build/libglosahelp-$version.dump" "$version"
-if ! abi-compliance-checker -l libglosahelp -strict -skip-types "$build/opaque-types" -old "$reference" \
-  -new "$build/libglosahelp-$version.dump" -report-path "$build/report.html" \
-  >"$build/abi-compliance-checker.log" 2>&1; then
-  cat "$build/abi-compliance-checker.log" >&2
-  echo "libglosahelp $version breaks the ABI of 1.0: see $build/report.html" >&2
-  exit 1
-fi
-grep -E '^(Binary|Source) compatibility' "$build/abi-compliance-checker.log"
-echo "ABI of 1.0 kept by $version"
+for reference in "$releases"/libglosahelp-*.dump; do
+  released=$(basename "$reference" .dump)
+  released=${released#libglosahelp-}
+  report="$build/report-$released.html"
+  if ! abi-compliance-checker -l libglosahelp -strict -skip-types "$build/opaque-types" \
+    -old "$reference" -new "$build/libglosahelp-$version.dump" -report-path "$report" \
+    >"$build/abi-compliance-checker.log" 2>&1; then
+    cat "$build/abi-compliance-checker.log" >&2
+    echo "libglosahelp $version breaks the ABI of $released: see $report" >&2
+    exit 1
+  fi
+  grep -E '^(Binary|Source) compatibility' "$build/abi-compliance-checker.log"
+  echo "ABI of $released kept by $version"
+done

@@ -66,7 +66,7 @@ PATH="$tree/bin:$PATH" "${dpkg[@]}" --root="$root" --log=/dev/null --force-unsaf
 libraries="$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 export LD_LIBRARY_PATH="$libraries"
 [[ "$(dpkg-deb --contents "${deb[libglosahelp1]}" | awk '{print $6}' | grep -v '/$' | sort)" == \
-  "./${libraries#"$root/"}/libglosahelp.so.1"$'\n'"./${libraries#"$root/"}/libglosahelp.so.1.0.0" ]] ||
+  "./${libraries#"$root/"}/libglosahelp.so.1"$'\n'"./${libraries#"$root/"}/libglosahelp.so.1.1.0" ]] ||
   fail "libglosahelp1 holds more or less than the shared library"
 
 programs=("$root"/usr/bin/*)

@@ -408,8 +408,10 @@ int main(int argc, char** argv) {
   load_notes();
   char help_path[4096];
   help_beside_program(help_path, sizeof help_path);
+  /* An English program: its help's messages and window speak English. */
+  glosa_help_set_language("en");
   help = glosa_help_open(help_path, NULL, help_error, sizeof help_error);
-  glosa_help_default_window(&help_window);
+  glosa_help_default_window(&help_window, sizeof help_window);
   help_window.close_keys = help_keys;
   help_window.close_key_count = 1;
 

@@ -64,8 +64,9 @@ TEST(JotterTmuxTest, HelpOfEachScreenOverItAndTheScreenGivenBack) {
                                   " jotter/jotter notes.txt; echo $? >code && mv code exit-code");
   ASSERT_TRUE(tmux.Shows("bread and milk"));
 
-  // The second screen, the File menu: its help, a reference followed and
-  // back, and Esc gives the menu back as it was, cursor and all.
+  // The second screen, the File menu: its help, in English as Jotter asks,
+  // a reference followed and back, and Esc gives the menu back as it was,
+  // cursor and all.
   tmux.Keys({"F10"});
   ASSERT_TRUE(tmux.Shows("│ Save"));
   const std::string menu = tmux.Screen(true);
@@ -73,8 +74,9 @@ TEST(JotterTmuxTest, HelpOfEachScreenOverItAndTheScreenGivenBack) {
   tmux.Keys({"F1"});
   ASSERT_TRUE(tmux.Shows(" FileMenu "));
   EXPECT_TRUE(tmux.Shows("The File menu works on the notes as a whole."));
+  EXPECT_TRUE(tmux.Shows("Esc Close"));
   tmux.Keys({"Tab"});
-  ASSERT_TRUE(tmux.Shows("Référence vers EditMenu (contexte 30)"));
+  ASSERT_TRUE(tmux.Shows("Reference to EditMenu (context 30)"));
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.Shows("The Edit menu works on the line of the cursor"));
   tmux.Keys({"BSpace"});

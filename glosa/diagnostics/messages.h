@@ -32,6 +32,7 @@ inline constexpr std::string_view Options =
     "\r\n"
     "     --no-wait          Ne pas attendre Entr\x82"
     "e \x85 la fin (make, scripts)\r\n"
+    "     --watch            Compiler \x85 chaque modification, jusqu'\x85 Ctrl-C\r\n"
     "     --messages=gnu     Messages FICHIER:LIGNE:COLONNE: sur la sortie d'erreur\r\n"
     "     --messages=json    Messages en un document JSON sur la sortie standard\r\n"
     "     --lang=en          Messages en anglais\r\n"
@@ -71,6 +72,7 @@ inline constexpr ProgramTexts English{
     "  Options, before the names:\r\n"
     "\r\n"
     "     --no-wait          No wait for Enter at the end (make, scripts)\r\n"
+    "     --watch            Compile at every change, until Ctrl-C\r\n"
     "     --messages=gnu     Messages as FILE:LINE:COLUMN: on standard error\r\n"
     "     --messages=json    Messages as one JSON document on standard output\r\n"
     "     --lang=en          Messages in English\r\n"
@@ -144,6 +146,10 @@ inline constexpr ErrorMessage<File, File> SameOutputs{"same-outputs",
 inline constexpr ErrorMessage<File, File> ReservedName{
     "reserved-temporary-name", "Nom %s r\x82serv\x82 au fichier temporaire de %s.",
     "Name %s is reserved for the temporary file of %s."};
+// The folder of a watched source, which the system will not watch, or no
+// longer.
+inline constexpr ErrorMessage<File> WatchFailed{
+    "cannot-watch", "Surveillance impossible du dossier %s", "Cannot watch folder %s"};
 // The file an output replaced is left under its temporary name.
 inline constexpr WarningMessage<File> TemporaryLeft{"temporary-not-removed",
                                                     "Fichier temporaire non supprim\x82 %s",
@@ -256,6 +262,7 @@ inline constexpr auto AllMessages = std::to_array<const MessageKind*>({
     &SameOutputs,
     &ReservedName,
     &TemporaryLeft,
+    &WatchFailed,
     &LineTooLong,
     &MissingCharacter,
     &IllFormedUtf8,

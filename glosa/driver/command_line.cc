@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "language/file_name.h"
+
 namespace glosa {
 
 namespace {
 
 constexpr std::string_view OptionPrefix = "--";
+constexpr std::string_view WatchOption = "--watch";
+constexpr std::string_view NoWaitOption = "--no-wait";
 constexpr std::string_view HeaderOption = "--header";
 constexpr std::string_view MessagesOption = "--messages";
 constexpr std::string_view LangOption = "--lang";
@@ -80,8 +84,10 @@ bool TakeOption(const OptionRead& option, CommandLine& line) {
       line.UnknownValue = {std::string(option.Name), std::string(*option.Value)};
       return false;
     }
-  } else if (option.Name == "--no-wait") {
+  } else if (option.Name == NoWaitOption) {
     line.NoWait = true;
+  } else if (option.Name == WatchOption) {
+    line.Watch = true;
   } else if (option.Name == "--werror") {
     line.WarningsAreErrors = true;
   } else if (option.Name == "--help") {
@@ -109,8 +115,26 @@ CommandLine ParseCommandLine(const Arguments& arguments) {
     }
     if (!TakeOption(ReadOption(arguments, index), line)) return line;
   }
+  line.NamesStart = index;
   line.Names.assign(arguments.begin() + static_cast<std::ptrdiff_t>(index), arguments.end());
   return line;
+}
+
+std::string SourceNameOf(const CommandLine& line) {
+  return DefaultExtension(line.Names.at(0), SourceExtension, false);
+}
+
+bool AsksToWatch(const CommandLine& line) {
+  return line.Watch && !line.Help && !line.Version && !line.UnknownOption && !line.Names.empty();
+}
+
+std::vector<std::string> CompileArguments(const std::vector<std::string>& arguments,
+                                          const CommandLine& line) {
+  std::vector<std::string> compile{std::string(NoWaitOption)};
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i >= line.NamesStart || arguments[i] != WatchOption) compile.push_back(arguments[i]);
+  }
+  return compile;
 }
 
 Wording WordingAsked(const Arguments& arguments) {

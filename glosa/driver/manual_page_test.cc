@@ -36,7 +36,7 @@ TEST(ManualPageTest, DocumentsEveryOptionAndExitStatus) {
                               page.find("\n.BI " + roff + " ") != std::string::npos;
       EXPECT_TRUE(documented) << roff;
     }
-    EXPECT_EQ(shown, 9);
+    EXPECT_EQ(shown, 10);
     EXPECT_NE(options.find("man glosa"), std::string_view::npos);
   }
   for (const char* status : {".B 0\n", ".B 1\n", ".B 255\n", ".B 203\n"}) {

@@ -11,6 +11,7 @@
 #include "glosa/diagnostics/messages.h"
 #include "glosa/driver/command_line.h"
 #include "glosa/driver/output_files.h"
+#include "glosa/driver/watch_loop.h"
 #include "glosa/helpfile/help_container.h"
 #include "glosa/host/halt.h"
 #include "glosa/source/line_reader.h"
@@ -102,7 +103,7 @@ void Run::Main(const std::vector<std::string>& arguments) {
   Report.ChooseLanguage(wording.Words);
   const CommandLine line = ParseCommandLine(arguments);
   if (!Introduce(line)) return;
-  SourceName = DefaultExtension(line.Names[0], SourceExtension, false);
+  SourceName = SourceNameOf(line);
   SourceOnDisk = RunHost.FoundName(SourceName);
   Report.NameSourceOnDisk(SourceOnDisk);
   if (!SourceExists(RunHost, SourceName)) {
@@ -287,16 +288,29 @@ void Run::ReportRuntimeFailure() {
   End.ExitCode = ReportRuntimeFailureOn(Report, End);
 }
 
+// A watch is a run of runs: each compile is the run of a command line of
+// its own.
+int RunOrWatch(Host& host, const std::vector<std::string>& arguments) {
+  const CommandLine line = ParseCommandLine(arguments);
+  if (!AsksToWatch(line)) {
+    Run run(host);
+    return run.Execute(arguments);
+  }
+  const std::vector<std::string> compileArguments = CompileArguments(arguments, line);
+  return WatchSource(host, SourceNameOf(line), WordingAsked(arguments),
+                     [&](Host& console) { return RunGlosa(console, compileArguments); });
+}
+
 }  // namespace
 
 int RunGlosa(Host& host, const std::vector<std::string>& arguments) {
   int exitCode = 0;
   try {
-    Run run(host);
-    exitCode = run.Execute(arguments);
+    exitCode = RunOrWatch(host, arguments);
   } catch (const std::bad_alloc&) {
     exitCode = ReportOutOfMemoryBeforeTheRun(host, arguments);
   }
+  host.ReleaseTemporaries();
   // The run's reports go out last; an interrupt while they wait to go ends
   // the run as any other.
   try {

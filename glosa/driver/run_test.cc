@@ -35,6 +35,7 @@ const std::string Options =
     "\r\n"
     "     --no-wait          Ne pas attendre Entr\x82"
     "e \x85 la fin (make, scripts)\r\n"
+    "     --watch            Compiler \x85 chaque modification, jusqu'\x85 Ctrl-C\r\n"
     "     --messages=gnu     Messages FICHIER:LIGNE:COLONNE: sur la sortie d'erreur\r\n"
     "     --messages=json    Messages en un document JSON sur la sortie standard\r\n"
     "     --lang=en          Messages en anglais\r\n"

@@ -16,6 +16,7 @@ bool NamesAFile(HostOperation call) {
     case HostOperation::Remove:
     case HostOperation::Rename:
     case HostOperation::Exchange:
+    case HostOperation::Watch:
       return true;
     default:
       return false;
@@ -26,7 +27,7 @@ bool NamesAFile(HostOperation call) {
 bool Reads(HostOperation call) {
   return call == HostOperation::Open || call == HostOperation::LocateOutput ||
          call == HostOperation::Read || call == HostOperation::ReadAt ||
-         call == HostOperation::Seek || call == HostOperation::Size;
+         call == HostOperation::Seek || call == HostOperation::Size || call == HostOperation::Watch;
 }
 
 // Errors about the name itself, or about what it leads to.

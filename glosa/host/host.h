@@ -50,6 +50,7 @@ enum class HostOperation {
   WriteAt,
   HoldTemporary,
   CopyPermissions,
+  Watch,
 };
 
 // The outcome of one call: Error 0 and a Value (handle, byte count or
@@ -70,6 +71,19 @@ struct OutputPlace {
   FileKind Kind = FileKind::Absent;
   // The exact name of the target, to be given to the calls that take one.
   std::string Path;
+};
+
+// What became of a watched file: written and closed; renamed into place,
+// whole at once; touched otherwise (written to while still open, made,
+// removed or moved away, or changes lost among too many); or no longer
+// watched (its folder gone, or the watch failed).
+enum class FileChange { Written, Renamed, Touched, Lost };
+
+// The local time, to the second.
+struct TimeOfDay {
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
 };
 
 // Everything the compiler asks of its operating system. Names are given as
@@ -160,6 +174,26 @@ class Host {
   // One line of standard input without its line end; nothing at the end of
   // input. A pending or arriving interrupt ends the run here.
   virtual std::optional<std::string> ReadInputLine() = 0;
+
+  // Watches the file that the name leads to, found as Open finds it: the
+  // entries of its folder with its name, letter case aside, so that a file
+  // written under another name and renamed into place is seen too. One
+  // file at a time: a second call watches the new one alone.
+  virtual HostResult WatchFile(std::string_view name) = 0;
+  // The next change of the watched file, waiting at most timeout
+  // milliseconds (NoTimeout: for ever); nothing when none came. A pending
+  // or arriving interrupt ends the run here.
+  virtual std::optional<FileChange> NextFileChange(int timeout) = 0;
+  static constexpr int NoTimeout = -1;
+  // A descriptor that has something to read when a change may have come,
+  // for a program that waits for other things too; -1 when there is none.
+  virtual int WatchDescriptor() = 0;
+  // A clock that only goes forward, in microseconds from any start.
+  virtual int64_t SteadyMicroseconds() = 0;
+  virtual TimeOfDay LocalTime() = 0;
+  // The run is over: the temporaries it held are let go, so that a host
+  // that serves many runs in turn holds nothing for long.
+  virtual void ReleaseTemporaries() = 0;
 };
 
 }  // namespace glosa

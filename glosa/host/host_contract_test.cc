@@ -297,6 +297,17 @@ TYPED_TEST(HostContract, FailuresCarryTheDosNumbers) {
   EXPECT_EQ(this->Files.Contents("File.txt"), "");
 }
 
+// A file is watched through its folder, which must be there; the file
+// itself may be yet to come.
+TYPED_TEST(HostContract, AFileIsWatchedInAFolderThatIsThere) {
+  this->Files.MakeFile("Docs/file.txt", "");
+  Host& host = this->FileHost;
+  EXPECT_TRUE(host.WatchFile(this->At("DOCS/FILE.TXT")).Ok());
+  EXPECT_TRUE(host.WatchFile(this->At("docs\\new.txt")).Ok());
+  EXPECT_EQ(host.WatchFile(this->At("none/x.txt")).Error, HostPathNotFound);
+  EXPECT_EQ(host.WatchFile(this->At("docs/file.txt/x.txt")).Error, HostPathNotFound);
+}
+
 TYPED_TEST(HostContract, ReadWriteSeekSizeAndTruncateRoundTrip) {
   Host& host = this->FileHost;
   const HostResult created = host.Create(this->At("B.HLP"));

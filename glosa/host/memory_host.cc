@@ -50,7 +50,8 @@ std::string_view NameOf(HostOperation op) {
                                                "read at",
                                                "write at",
                                                "hold temporary",
-                                               "copy permissions"};
+                                               "copy permissions",
+                                               "watch"};
   return Names[static_cast<int>(op)];
 }
 
@@ -209,6 +210,7 @@ MemoryHost::CallScope::~CallScope() {
 
 int MemoryHost::CountCall(HostOperation op, std::string_view file) {
   if (Recording) Log.push_back({op, std::string(file)});
+  Now += ClockStep;
   int callNumber = ++CallCounts[op];
   if (InterruptedFileCall && InterruptedFileCall->Op == op &&
       InterruptedFileCall->CallNumber == callNumber) {
@@ -529,6 +531,47 @@ std::optional<std::string> MemoryHost::ReadInputLine() {
   std::string line = std::move(Input.front());
   Input.pop_front();
   return line;
+}
+
+void MemoryHost::PlayFileChange(PlayedChange change) {
+  Played.push_back(std::move(change));
+}
+
+HostResult MemoryHost::WatchFile(std::string_view name) {
+  const CallScope call(*this, HostOperation::Watch, name);
+  if (call.Error) return Failure(call.Error);
+  const std::string path = Resolve(name);
+  if (!IsDirectory(SplitDirectory(path).first)) return Failure(HostPathNotFound);
+  Watched = path;
+  return Success(0);
+}
+
+std::optional<FileChange> MemoryHost::NextFileChange(int timeout) {
+  const CallScope call(*this);
+  CountConsoleCall();
+  if (Watched.empty()) return FileChange::Lost;
+  const bool forEver = timeout == NoTimeout;
+  if (Played.empty() && forEver) Halt(InterruptExitCode);
+  const int64_t end = Now + int64_t{timeout} * 1000;
+  if (Played.empty() || (!forEver && Played.front().At > end)) {
+    Now = end;
+    return std::nullopt;
+  }
+  PlayedChange change = std::move(Played.front());
+  Played.pop_front();
+  Now = std::max(Now, change.At);
+  if (change.Contents) {
+    AddFile(Resolve(change.Name), *change.Contents);
+  } else if (!change.Name.empty()) {
+    Entries.erase(Resolve(change.Name));
+  }
+  return change.Change;
+}
+
+TimeOfDay MemoryHost::LocalTime() {
+  const int64_t seconds = 10 * 3600 + Now / 1000000;
+  return {static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60)};
 }
 
 }  // namespace glosa

@@ -71,11 +71,30 @@ class MemoryHost : public Host {
   // Every fault ends: the device works again and the disk has room.
   void Repair();
   // Ctrl-C is noticed at the nth console call (a write to standard output or
-  // error, or ReadInputLine).
+  // error, ReadInputLine or NextFileChange).
   void InterruptAtConsoleCall(int nth);
   // Ctrl-C is noticed at the nth call of op, one of the calls that read or
   // write a file's bytes (Read, Write, ReadAt, WriteAt).
   void InterruptAtCall(HostOperation op, int nth);
+
+  // A change of the watched file at a time of the clock, played in the
+  // order given: NextFileChange gives it then, once Contents has been put
+  // in the file Name finds (when one is given; no contents: the file is
+  // gone). Once all are played, a wait for ever ends as Ctrl-C ends it.
+  struct PlayedChange {
+    int64_t At = 0;
+    FileChange Change = FileChange::Written;
+    std::string Name;
+    std::optional<std::string> Contents;
+  };
+  void PlayFileChange(PlayedChange change);
+  // The clock moves by the waits that NextFileChange ends, and by this much
+  // at every file call, so that a run takes a time of its own. The local
+  // time is 10:00:00 when the clock reads 0.
+  void AdvanceClockOnEachCall(int64_t microseconds) { ClockStep = microseconds; }
+  int64_t Clock() const { return Now; }
+  const std::string& WatchedName() const { return Watched; }
+  int Releases() const { return ReleaseCount; }
   // Calls of op so far, failed ones included.
   int Calls(HostOperation op) const;
   // Every file call from RecordCalls on, in order, with the name of its file
@@ -130,6 +149,13 @@ class MemoryHost : public Host {
   // Output goes to Output at once: there is nothing to write out.
   void FlushOutput() override {}
   std::optional<std::string> ReadInputLine() override;
+  HostResult WatchFile(std::string_view name) override;
+  std::optional<FileChange> NextFileChange(int timeout) override;
+  // Changes are played, never waited for.
+  int WatchDescriptor() override { return -1; }
+  int64_t SteadyMicroseconds() override { return Now; }
+  TimeOfDay LocalTime() override;
+  void ReleaseTemporaries() override { ++ReleaseCount; }
 
  private:
   enum class EntryKind { File, Directory, Device, Pipe };
@@ -218,6 +244,11 @@ class MemoryHost : public Host {
   std::string Console;
   std::string ErrorText;
   std::deque<std::string> Input;
+  std::string Watched;
+  std::deque<PlayedChange> Played;
+  int64_t Now = 0;
+  int64_t ClockStep = 0;
+  int ReleaseCount = 0;
 };
 
 }  // namespace glosa

@@ -230,5 +230,30 @@ TEST(MemoryHostConsole, InterruptEndsTheRunAtTheNthConsoleCall) {
   EXPECT_EQ(host.ReadInputLine(), "line");
 }
 
+// Changes come on the host's clock, with what they do to the file; when
+// none is left, the wait for ever is where the user ends the run.
+TEST(MemoryHostWatch, PlayedChangesComeInTurnOnTheClock) {
+  MemoryHost host;
+  host.AddFile("doc/a.txt", "old");
+  EXPECT_EQ(host.NextFileChange(0), FileChange::Lost) << "nothing watched";
+  ASSERT_TRUE(host.WatchFile("DOC/A.TXT").Ok());
+  host.PlayFileChange({2000, FileChange::Written, "doc/a.txt", "new"});
+  host.PlayFileChange({9000, FileChange::Touched, "doc/a.txt", std::nullopt});
+  EXPECT_EQ(host.NextFileChange(1), std::nullopt);
+  EXPECT_EQ(host.Clock(), 1000);
+  EXPECT_EQ(host.NextFileChange(Host::NoTimeout), FileChange::Written);
+  EXPECT_EQ(host.Clock(), 2000);
+  EXPECT_EQ(host.FileContents("doc/a.txt"), "new");
+  EXPECT_EQ(host.NextFileChange(7), FileChange::Touched);
+  EXPECT_FALSE(host.HasFile("doc/a.txt"));
+  host.AdvanceClockOnEachCall(5);
+  host.Open("doc/a.txt");
+  EXPECT_EQ(host.Clock(), 9005);
+  EXPECT_EQ(host.LocalTime().Second, 0);
+  EXPECT_EQ(host.NextFileChange(0), std::nullopt);
+  testing_support::ExpectRunEnds(InterruptExitCode, testing_support::EndReport::Given,
+                                 [&] { host.NextFileChange(Host::NoTimeout); });
+}
+
 }  // namespace
 }  // namespace glosa

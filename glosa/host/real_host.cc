@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 #include "glosa/host/dos_error.h"
@@ -26,6 +29,7 @@ namespace glosa {
 namespace {
 
 volatile sig_atomic_t InterruptPending = 0;
+constexpr int InterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void NoteInterrupt(int) {
   InterruptPending = 1;
@@ -193,7 +197,8 @@ RealHost::RealHost()
       Utf8Terminal(EnvironmentIsUtf8([](const char* name) { return std::getenv(name); })) {}
 
 RealHost::~RealHost() {
-  for (int hold : Holds) close(hold);
+  ReleaseTemporaries();
+  if (Watcher >= 0) close(Watcher);
 }
 
 void RealHost::InstallSignalHandlers() {
@@ -202,7 +207,7 @@ void RealHost::InstallSignalHandlers() {
   sigemptyset(&interrupt.sa_mask);
   // No SA_RESTART: the wait for input must return to notice the interrupt.
   interrupt.sa_flags = 0;
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &interrupt, nullptr);
+  for (int signal : InterruptSignals) sigaction(signal, &interrupt, nullptr);
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -513,6 +518,138 @@ std::optional<std::string> RealHost::ReadInputLine() {
   // A last line without its line end still counts.
   if (line.empty()) return std::nullopt;
   return line;
+}
+
+// What a save does to a name: an editor that writes the file in place
+// closes it at the end; one that writes another file renames it into place;
+// the other events (a write still open, a removal, new attributes as touch
+// gives) may come on the way to either.
+constexpr uint32_t WatchedEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MODIFY | IN_CREATE |
+                                   IN_DELETE | IN_MOVED_FROM | IN_ATTRIB | IN_DELETE_SELF |
+                                   IN_ONLYDIR;
+
+HostResult RealHost::WatchFile(std::string_view name) {
+  const auto [folder, entry] = SplitDirectory(ResolveHostPath(name));
+  if (Watcher < 0) {
+    Watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (Watcher < 0) return ErrnoFailure(HostOperation::Watch);
+  }
+  const int watch =
+      inotify_add_watch(Watcher, folder.empty() ? "." : folder.c_str(), WatchedEvents);
+  if (watch < 0) {
+    // What is missing is the folder; the system's limit on watches is a
+    // limit on what one may hold open.
+    if (errno == ENOENT) return Failure(HostPathNotFound);
+    return errno == ENOSPC ? Failure(HostTooManyOpenFiles) : ErrnoFailure(HostOperation::Watch);
+  }
+  if (WatchedFolder >= 0 && WatchedFolder != watch) inotify_rm_watch(Watcher, WatchedFolder);
+  WatchedFolder = watch;
+  WatchedName = entry;
+  Changes.clear();
+  WrittenUnclosed = false;
+  return Success(0);
+}
+
+std::optional<FileChange> RealHost::NextFileChange(int timeout) {
+  if (Watcher < 0) return FileChange::Lost;
+  const int64_t deadline = SteadyMicroseconds() + int64_t{timeout} * 1000;
+  while (Changes.empty()) {
+    int left = timeout;
+    if (timeout != NoTimeout) {
+      left = static_cast<int>(std::max<int64_t>(0, (deadline - SteadyMicroseconds() + 999) / 1000));
+    }
+    if (!AwaitWatch(left)) return std::nullopt;
+    TakeChanges();
+  }
+  const FileChange change = Changes.front();
+  Changes.pop_front();
+  return change;
+}
+
+// The interrupt signals are let through only inside ppoll, so that one that
+// comes just before the wait ends it as surely as one that comes during it.
+bool RealHost::AwaitWatch(int timeout) {
+  sigset_t blocked;
+  sigset_t previous;
+  sigemptyset(&blocked);
+  for (int signal : InterruptSignals) sigaddset(&blocked, signal);
+  sigprocmask(SIG_BLOCK, &blocked, &previous);
+  pollfd watch{Watcher, POLLIN, 0};
+  const timespec limit{timeout / 1000, (timeout % 1000) * 1000000L};
+  int ready = 0;
+  if (!InterruptPending) {
+    ready = ppoll(&watch, 1, timeout == NoTimeout ? nullptr : &limit, &previous);
+  }
+  const int error = errno;
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  HaltIfInterrupted();
+  if (ready < 0 && error != EINTR) {
+    Changes.push_back(FileChange::Lost);
+    return true;
+  }
+  return ready != 0;
+}
+
+void RealHost::TakeChanges() {
+  alignas(inotify_event) char events[16384];
+  const ssize_t got = read(Watcher, events, sizeof events);
+  if (got < 0) {
+    if (errno != EAGAIN && errno != EINTR) Changes.push_back(FileChange::Lost);
+    return;
+  }
+  for (ssize_t at = 0; at < got;) {
+    const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    if (event->mask & IN_Q_OVERFLOW) {
+      Changes.push_back(FileChange::Touched);
+    } else if (event->wd != WatchedFolder) {
+      continue;
+    } else if (event->mask & (IN_IGNORED | IN_DELETE_SELF)) {
+      Changes.push_back(FileChange::Lost);
+    } else if (event->len > 0 && SameLetters(event->name, WatchedName)) {
+      TakeChange(event->mask);
+    }
+  }
+}
+
+// Only what may change the bytes under the name counts: the other half of
+// an exchange (the file before moves away as the new one takes its name,
+// as GLOSA puts its outputs in place) does not, nor a descriptor open for
+// writing that is closed without a write.
+void RealHost::TakeChange(uint32_t mask) {
+  if (mask & IN_MOVED_TO) {
+    Changes.push_back(FileChange::Renamed);
+    WrittenUnclosed = false;
+    return;
+  }
+  if ((mask & IN_MOVED_FROM) && !Changes.empty() && Changes.back() == FileChange::Renamed) {
+    return;
+  }
+  if (mask & (IN_MODIFY | IN_CREATE)) WrittenUnclosed = true;
+  if (mask & IN_CLOSE_WRITE) {
+    if (std::exchange(WrittenUnclosed, false)) Changes.push_back(FileChange::Written);
+    return;
+  }
+  Changes.push_back(FileChange::Touched);
+}
+
+int64_t RealHost::SteadyMicroseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1000000 + now.tv_nsec / 1000;
+}
+
+TimeOfDay RealHost::LocalTime() {
+  const time_t now = time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void RealHost::ReleaseTemporaries() {
+  for (int hold : Holds) close(hold);
+  Holds.clear();
+  Held.clear();
 }
 
 }  // namespace glosa

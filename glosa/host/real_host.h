@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,12 @@ class RealHost : public Host {
   void WriteErrors(std::string_view bytes) override;
   void FlushOutput() override;
   std::optional<std::string> ReadInputLine() override;
+  HostResult WatchFile(std::string_view name) override;
+  std::optional<FileChange> NextFileChange(int timeout) override;
+  int WatchDescriptor() override { return Watcher; }
+  int64_t SteadyMicroseconds() override;
+  TimeOfDay LocalTime() override;
+  void ReleaseTemporaries() override;
 
  private:
   struct HeldFile {
@@ -75,6 +82,13 @@ class RealHost : public Host {
 
   // Keeps the bytes, or writes them at once when they fill the buffer.
   void HoldOutput(std::string_view bytes);
+  // Waits at most timeout milliseconds (or for ever) for the watch to have
+  // something to read, noticing an interrupt however close it comes; false
+  // when the time is up.
+  bool AwaitWatch(int timeout);
+  // Takes the changes of the watched file from what the watch has read.
+  void TakeChanges();
+  void TakeChange(uint32_t mask);
 
   // Standard output, standard error is a terminal; the locale's
   // character set is UTF-8.
@@ -87,6 +101,13 @@ class RealHost : public Host {
   // A descriptor of each temporary created, whose lock marks it as in use.
   std::vector<int> Holds;
   std::vector<HeldFile> Held;
+  // inotify, on the folder of the watched file.
+  int Watcher = -1;
+  int WatchedFolder = -1;
+  std::string WatchedName;
+  std::deque<FileChange> Changes;
+  // Bytes written under the name that no close has followed yet.
+  bool WrittenUnclosed = false;
 };
 
 // The path a name reaches on the file system: separators made '/', and each

@@ -14,7 +14,10 @@
  *   looks        the window in the program's colour pairs
  *   close=CODE   another key that opens help and closes it (a number)
  *   status=TEXT  the window's status line
+ *   opened=LANG  the language the help is opened in (glosa_help_set_language)
+ *   window=LANG  the window's language
  *   nocurses     no screen of its own: the help takes the whole terminal
+ *   follow       the window follows the help file on disk
  */
 #include <locale.h>
 #include <ncursesw/curses.h>
@@ -32,9 +35,12 @@ struct options {
   int nocolours;
   int looks;
   int nocurses;
+  int follow;
   int close_key;
   const char* place;
   const char* status;
+  const char* opened;
+  const char* language;
 };
 
 static struct options read_options(int argc, char** argv) {
@@ -48,9 +54,12 @@ static struct options read_options(int argc, char** argv) {
     if (strcmp(argv[i], "nocolours") == 0) options.nocolours = 1;
     if (strcmp(argv[i], "looks") == 0) options.looks = 1;
     if (strcmp(argv[i], "nocurses") == 0) options.nocurses = 1;
+    if (strcmp(argv[i], "follow") == 0) options.follow = 1;
     if (strncmp(argv[i], "close=", 6) == 0) options.close_key = atoi(argv[i] + 6);
     if (strncmp(argv[i], "place=", 6) == 0) options.place = argv[i] + 6;
     if (strncmp(argv[i], "status=", 7) == 0) options.status = argv[i] + 7;
+    if (strncmp(argv[i], "opened=", 7) == 0) options.opened = argv[i] + 7;
+    if (strncmp(argv[i], "window=", 7) == 0) options.language = argv[i] + 7;
   }
   return options;
 }
@@ -73,7 +82,7 @@ static void draw_screen(void) {
 
 static struct glosa_help_window window_of(const struct options* options, const int* close) {
   struct glosa_help_window window;
-  glosa_help_default_window(&window);
+  glosa_help_default_window(&window, sizeof window);
   if (options->place != NULL) {
     sscanf(options->place, "%d,%d,%d,%d", &window.column, &window.row, &window.columns,
            &window.rows);
@@ -89,6 +98,7 @@ static struct glosa_help_window window_of(const struct options* options, const i
     window.close_key_count = 1;
   }
   window.status_text = options->status;
+  window.language = options->language;
   return window;
 }
 
@@ -129,13 +139,15 @@ int main(int argc, char** argv) {
   if (argc < 3) return 2;
   setlocale(LC_ALL, "");
   note_pid();
+  options = read_options(argc, argv);
+  if (options.opened != NULL && glosa_help_set_language(options.opened) != 0) return 2;
   help = glosa_help_open(argv[1], NULL, error, sizeof error);
   if (help == NULL) {
     fprintf(stderr, "%s\n", error);
     return 1;
   }
   context = (unsigned)atoi(argv[2]);
-  options = read_options(argc, argv);
+  if (options.follow && glosa_help_follow_file(help, 1) != 0) return 3;
   if (options.nocurses) return without_curses(help, context, &options);
   close[0] = options.close_key;
 

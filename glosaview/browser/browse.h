@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "glosaview/browser/help_reload.h"
 #include "glosaview/reader/help_file.h"
 
 namespace glosaview {
@@ -20,6 +21,9 @@ std::optional<std::size_t> StartTopic(const HelpFile& file, std::optional<std::s
 // is no such topic or no terminal; 255 when a signal (SIGINT, SIGTERM,
 // SIGHUP) ended it. The terminal is given back on every way out.
 int Browse(const HelpFile& file, std::optional<std::string_view> wanted, std::ostream& err);
+// The same on reload's File, which the browser follows on disk (see
+// RunBrowser).
+int Browse(HelpReload& reload, std::optional<std::string_view> wanted, std::ostream& err);
 
 }  // namespace glosaview
 

@@ -6,10 +6,13 @@
 #include <iostream>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
+#include "glosaview/browser/help_window.h"
 #include "glosaview/reader/compiled_help_testing.h"
 #include "glosaview/reader/help_file_reader.h"
+#include "glosaview/reader/text_language.h"
 #include "glosaview/reader/unit_names.h"
 #include "testing/terminal_child.h"
 
@@ -71,6 +74,21 @@ TEST(BrowseTest, NeedsATerminal) {
   EXPECT_EQ(err.str(),
             "Erreur: TINYED.HLP: pas de terminal: le navigateur en a besoin sur l'entrée et la "
             "sortie\n");
+}
+
+// The window speaks its settings' language, whatever the thread's, and
+// leaves the thread's as it was.
+TEST(BrowseTest, TheWindowSpeaksTheLanguageOfItsSettings) {
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) GTEST_SKIP() << "the test runs in a terminal";
+  WindowSettings settings;
+  settings.Language = TextLanguage::English;
+  try {
+    ShowHelpWindow(Example(), 0, settings, {});
+    ADD_FAILURE() << "shown without a terminal";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "no terminal: the browser needs one on its input and output");
+  }
+  EXPECT_EQ(ChosenTextLanguage(), TextLanguage::French);
 }
 
 const std::vector<std::string> Utf8Terminal = {"TERM=xterm", "LC_ALL=C.UTF-8"};

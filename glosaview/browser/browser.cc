@@ -49,7 +49,7 @@ int WriteLabel(ScreenImage& image, int column, int row, const KeyBinding& bindin
 }  // namespace
 
 Browser::Browser(const HelpFile& file, std::size_t topic, ScreenSize size, BrowserOptions options)
-    : File(file), Size(size), Options(std::move(options)), Topics(file) {
+    : File(&file), Size(size), Options(std::move(options)), Topics(file) {
   Show(Place{topic, 0, std::nullopt});
 }
 
@@ -94,6 +94,72 @@ bool Browser::Handle(const Key& key) {
 
 void Browser::Note(std::u32string message) {
   Message = std::move(message);
+}
+
+bool Browser::TakeReloadAsk() {
+  return std::exchange(ReloadAsked, false);
+}
+
+void Browser::Replace(const HelpFile& file) {
+  const Place here = Current();
+  const std::optional<std::size_t> topic = SameTopicIn(file, TopicIndex);
+  const std::optional<std::size_t> reference =
+      topic ? SameReferenceIn(file.Topics[*topic]) : std::nullopt;
+  const std::u32string left = WindowTitle(*File, TopicIndex);
+  Trail.Remap([&](const Place& place) -> std::optional<Place> {
+    const std::optional<std::size_t> mapped = SameTopicIn(file, place.Topic);
+    if (!mapped) return std::nullopt;
+    return Place{*mapped, place.Top, place.Selected};
+  });
+  File = &file;
+  Topics = TopicList(file);
+  AllTexts.reset();
+  if (LastSearch) {
+    const std::optional<std::string> key = SearchKey(LastSearch->Typed);
+    LastSearch->Hits = key ? Searcher().Find(*key) : std::vector<SearchHit>{};
+    LastSearch->Shown.reset();
+  }
+  Show(topic ? Place{*topic, here.Top, reference} : Place{});
+  if (CurrentMode == Mode::List && !Topics.Open(TopicIndex, TextArea())) {
+    CurrentMode = Mode::Reading;
+  }
+  Message = topic ? browser_texts::Reloaded() : browser_texts::ReloadedWithout(left);
+}
+
+// The topic of the lowest of its context numbers that the new file has; a
+// topic without any keeps its place in the file, while the file has it.
+std::optional<std::size_t> Browser::SameTopicIn(const HelpFile& file, std::size_t topic) const {
+  const std::span<const uint16_t> contexts = File->Topics.ContextsOf(topic);
+  if (contexts.empty()) {
+    if (topic < file.Topics.size()) return topic;
+    return std::nullopt;
+  }
+  for (const uint16_t context : contexts) {
+    if (const std::optional<std::size_t> found = TopicOfContext(file, context)) return found;
+  }
+  return std::nullopt;
+}
+
+// The reference of the topic that leads where the chosen one led with the
+// same text; of several, the nearest in order.
+std::optional<std::size_t> Browser::SameReferenceIn(const Topic& topic) const {
+  if (!Selected) return std::nullopt;
+  const auto shown = [](const std::string& text, const Reference& reference) {
+    return std::pair(reference.Target,
+                     std::string_view(text).substr(reference.Offset - 1u, reference.Length));
+  };
+  const std::string before = TopicText(CurrentTopic());
+  const std::string after = TopicText(topic);
+  const auto chosen = shown(before, CurrentTopic().References[*Selected]);
+  const auto distance = [this](std::size_t at) {
+    return at > *Selected ? at - *Selected : *Selected - at;
+  };
+  std::optional<std::size_t> nearest;
+  for (std::size_t index = 0; index < topic.References.size(); ++index) {
+    if (shown(after, topic.References[index]) != chosen) continue;
+    if (!nearest || distance(index) < distance(*nearest)) nearest = index;
+  }
+  return nearest;
 }
 
 bool Browser::Typing() const {
@@ -145,6 +211,9 @@ bool Browser::HandleReading(const Key& key) {
       break;
     case Command::Forward:
       GoForward();
+      break;
+    case Command::Reload:
+      ReloadAsked = Options.Reloads;
       break;
     case Command::Click:
       Click(key);
@@ -223,8 +292,8 @@ void Browser::HandlePrompt(const Key& key) {
 // Topics.
 
 void Browser::Show(const Place& place) {
-  TopicIndex = std::min(place.Topic, File.Topics.size() - 1);
-  Shown = File.Topics[TopicIndex];
+  TopicIndex = std::min(place.Topic, File->Topics.size() - 1);
+  Shown = File->Topics[TopicIndex];
   Relayout();
   ScrollTo(Layout.LineOf(place.Top));
   Selected = place.Selected;
@@ -269,7 +338,8 @@ void Browser::GoTo(const std::u32string& typed) {
   const std::u32string wanted = Trimmed(typed);
   if (wanted.empty()) return;
   const std::optional<std::string> cp850 = Cp850Text(wanted);
-  const std::optional<std::size_t> topic = cp850 ? TopicOfNumberOrName(File, *cp850) : std::nullopt;
+  const std::optional<std::size_t> topic =
+      cp850 ? TopicOfNumberOrName(*File, *cp850) : std::nullopt;
   if (topic) {
     Visit(*topic);
   } else {
@@ -340,7 +410,7 @@ void Browser::FollowSelected() {
 void Browser::Follow(const Reference& reference) {
   if (reference.Target == UnresolvedContext) {
     Message = browser_texts::FollowedBrokenUndefined();
-  } else if (const std::optional<std::size_t> topic = TopicOfContext(File, reference.Target)) {
+  } else if (const std::optional<std::size_t> topic = TopicOfContext(*File, reference.Target)) {
     Visit(*topic);
   } else {
     Message = browser_texts::FollowedBrokenNoTopic(reference.Target);
@@ -375,14 +445,14 @@ std::optional<std::size_t> Browser::ReferenceAt(int column, int row) const {
 }
 
 bool Browser::IsBroken(const Reference& reference) const {
-  return reference.Target == UnresolvedContext || !TopicOfContext(File, reference.Target);
+  return reference.Target == UnresolvedContext || !TopicOfContext(*File, reference.Target);
 }
 
 std::u32string Browser::Describe(const Reference& reference) const {
   if (reference.Target == UnresolvedContext) return browser_texts::BrokenUndefined();
-  if (!TopicOfContext(File, reference.Target))
+  if (!TopicOfContext(*File, reference.Target))
     return browser_texts::BrokenNoTopic(reference.Target);
-  const std::vector<std::string>& names = NamesOf(File, reference.Target);
+  const std::vector<std::string>& names = NamesOf(*File, reference.Target);
   if (names.empty()) return browser_texts::ReferenceToContext(reference.Target);
   return browser_texts::ReferenceTo(names.front(), reference.Target);
 }
@@ -390,7 +460,7 @@ std::u32string Browser::Describe(const Reference& reference) const {
 // Searching.
 
 const TextSearch& Browser::Searcher() {
-  if (!AllTexts) AllTexts = std::make_unique<TextSearch>(File);
+  if (!AllTexts) AllTexts = std::make_unique<TextSearch>(*File);
   return *AllTexts;
 }
 
@@ -456,7 +526,7 @@ ScreenImage Browser::Draw() const {
     DrawFrame(image, browser_texts::ListTitle());
     Topics.Draw(image);
   } else {
-    DrawFrame(image, WindowTitle(File, TopicIndex));
+    DrawFrame(image, WindowTitle(*File, TopicIndex));
     DrawText(image);
   }
   DrawStatus(image);

@@ -29,6 +29,8 @@ struct ScreenSize {
 struct BrowserOptions {
   Closing Leaving = Closing::Quit;
   std::optional<std::u32string> StatusText;
+  // r asks for the file anew (see TakeReloadAsk).
+  bool Reloads = false;
 };
 
 // A help window over a help file, whatever shows it: it takes keys and
@@ -43,6 +45,14 @@ class Browser {
   bool Handle(const Key& key);
   // Says something in the status line until the next key.
   void Note(std::u32string message);
+  // Whether the reader has asked for the file anew since the last call.
+  bool TakeReloadAsk();
+  // Shows the file read anew in place of the one shown (which is still
+  // there): the same topic, found by its context numbers, the same text at
+  // the top where the topic still has it, the same reference chosen where
+  // it still has it, the history and the last search on the new file; the
+  // status line says so.
+  void Replace(const HelpFile& file);
   // A prompt takes the characters typed.
   bool Typing() const;
   // Lays the topic out again for the new size, the same text at the top.
@@ -78,6 +88,9 @@ class Browser {
   void GoBack();
   void GoForward();
   void GoTo(const std::u32string& typed);
+  // Where a place of the file shown stands in the file that replaces it.
+  std::optional<std::size_t> SameTopicIn(const HelpFile& file, std::size_t topic) const;
+  std::optional<std::size_t> SameReferenceIn(const Topic& topic) const;
 
   // Scrolling and references.
   int LastTop() const;
@@ -106,7 +119,7 @@ class Browser {
   void DrawKeys(ScreenImage& image, const KeyTable& keys) const;
   std::vector<Look> TextLooks() const;
 
-  const HelpFile& File;
+  const HelpFile* File;
   ScreenSize Size;
   BrowserOptions Options;
   Mode CurrentMode = Mode::Reading;
@@ -121,6 +134,7 @@ class Browser {
   History Trail;
   std::u32string Message;
   std::u32string Input;
+  bool ReloadAsked = false;
   // The text at the top when the size began to change: a window made
   // smaller and larger again comes back to it.
   std::optional<int32_t> ResizeAnchor;

@@ -395,6 +395,90 @@ TEST(BrowserTest, AWindowOverAProgramClosesOnEscapeOrF1AndShowsTheProgramsStatus
   EXPECT_FALSE(listing.Handle(NamedKey(KeyName::Help)));
 }
 
+// Two versions of one help source, as an author saves it: the numbers of
+// the topics stay, their places in the file and their texts move.
+std::string Lines(int count) {
+  std::string lines;
+  for (int line = 1; line <= count; ++line) lines += "  Line " + std::to_string(line) + "\r\n";
+  return lines;
+}
+
+const std::string Before =
+    ".topic Start=3\r\nGo to {the end:End} or {Middle}.\r\n\r\n"
+    ".topic Middle=10\r\n" +
+    Lines(12) +
+    "\r\n"
+    ".topic End=30\r\nThe end.\r\n";
+
+TEST(BrowserTest, AFileReadAnewShowsTheSameTopicWhereItWas) {
+  const HelpFile before = WithNames(Before);
+  const HelpFile after = WithNames(".topic Extra=20\r\nNew.\r\n\r\n" + Before);
+  Browser browser(before, 0, {40, 8});
+  Press(browser, {Tab, Tab, Enter});
+  Press(browser, {NamedKey(KeyName::Down), NamedKey(KeyName::Down)});
+  const std::vector<std::string> shown = Rows(browser);
+  browser.Replace(after);
+  EXPECT_EQ(browser.Current().Topic, 2u);
+  std::vector<std::string> rows = Rows(browser);
+  EXPECT_EQ(StatusText(browser), "Fichier d'aide relu");
+  rows.pop_back();
+  EXPECT_EQ(rows, std::vector<std::string>(shown.begin(), shown.end() - 1));
+  // The way back leads to the topic left, in the new file.
+  Press(browser, {NamedKey(KeyName::Back)});
+  EXPECT_EQ(browser.Current(), (Place{1, 0, 1}));
+
+  // A topic that grew shorter shows its end.
+  const HelpFile shorter = WithNames(".topic Middle=10\r\n" + Lines(3));
+  Press(browser, {Enter, NamedKey(KeyName::End)});
+  browser.Replace(shorter);
+  EXPECT_EQ(Rows(browser)[1], "║   Line 1                             ║");
+}
+
+TEST(BrowserTest, AFileReadAnewKeepsTheChosenReferenceWhereItStillIs) {
+  const HelpFile before = WithNames(Before);
+  Browser browser(before, 0, {60, 8});
+  Press(browser, {Tab, Tab});
+  const HelpFile swapped = WithNames(
+      ".topic Start=3\r\nSee {Middle}, then {the end:End}.\r\n.topic Middle=10\r\nM.\r\n"
+      ".topic End=30\r\nE.\r\n");
+  browser.Replace(swapped);
+  EXPECT_EQ(browser.Current().Selected, 0u);
+  EXPECT_EQ(LookAt(browser, 6, 1), Look::SelectedReference);
+  const HelpFile without =
+      WithNames(".topic Start=3\r\nSee {the end:End}.\r\n.topic End=30\r\nE.\r\n");
+  browser.Replace(without);
+  EXPECT_EQ(browser.Current().Selected, std::nullopt);
+}
+
+TEST(BrowserTest, AFileReadAnewWithoutTheTopicShowsTheFirstAndSaysSo) {
+  const HelpFile before = WithNames(Before);
+  Browser browser(before, 0, {60, 8});
+  TypeLine(browser, U"/line");
+  TypeLine(browser, U"gEnd");
+  const HelpFile after = WithNames(".topic Start=3\r\nNo end.\r\n.topic Middle=10\r\n" + Lines(2));
+  browser.Replace(after);
+  EXPECT_EQ(browser.Current(), (Place{0, 0, std::nullopt}));
+  EXPECT_EQ(StatusText(browser), "Fichier d'aide relu, sans «End»: premier topic");
+  // The last search goes on in the new texts.
+  Type(browser, U"n");
+  EXPECT_EQ(StatusText(browser), "«line»: occurrence 1 sur 2");
+}
+
+TEST(BrowserTest, RAsksForTheFileAnewWhereTheWindowCanReadIt) {
+  Browser fixed(Example(), 0, {60, 12});
+  Type(fixed, U"r");
+  EXPECT_FALSE(fixed.TakeReloadAsk());
+  BrowserOptions options;
+  options.Reloads = true;
+  Browser following(Example(), 0, {60, 12}, options);
+  Type(following, U"R");
+  EXPECT_TRUE(following.TakeReloadAsk());
+  EXPECT_FALSE(following.TakeReloadAsk());
+  // In a prompt it is a letter.
+  Type(following, U"/r");
+  EXPECT_FALSE(following.TakeReloadAsk());
+}
+
 class EnglishBrowserTest : public testing::Test {
  protected:
   EnglishBrowserTest() { ChooseTextLanguage(TextLanguage::English); }

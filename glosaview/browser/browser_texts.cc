@@ -1,5 +1,6 @@
 #include "glosaview/browser/browser_texts.h"
 
+#include "common/utf8.h"
 #include "glosaview/reader/text_language.h"
 #include "text/code_page_850.h"
 
@@ -114,6 +115,27 @@ std::u32string NoSearch() {
 std::u32string NoTopicNamed(std::u32string_view typed) {
   return InChosenLanguage<std::u32string>(U"Aucun topic «", U"No topic «") + std::u32string(typed) +
          U"»";
+}
+
+std::u32string Reloaded() {
+  return InChosenLanguage(U"Fichier d'aide relu", U"Help file read anew");
+}
+
+std::u32string ReloadedWithout(std::u32string_view title) {
+  return InChosenLanguage<std::u32string>(U"Fichier d'aide relu, sans «",
+                                          U"Help file read anew, without «") +
+         std::u32string(title) + InChosenLanguage(U"»: premier topic", U"»: first topic");
+}
+
+std::u32string NotReloaded(std::string_view problem) {
+  return InChosenLanguage<std::u32string>(U"Fichier d'aide non relu: ",
+                                          U"Help file not read anew: ") +
+         common::Utf32Of(problem);
+}
+
+std::u32string Unwatched() {
+  return InChosenLanguage(U"Le dossier du fichier d'aide n'est plus surveillé: r le relit",
+                          U"The help file's folder is no longer watched: r reads it anew");
 }
 
 std::string NoTopics() {

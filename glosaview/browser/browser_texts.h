@@ -43,6 +43,12 @@ std::u32string NotFound(std::u32string_view typed);
 std::u32string NoSearch();
 std::u32string NoTopicNamed(std::u32string_view typed);
 
+// The file read anew, or not, and the watch of it.
+std::u32string Reloaded();
+std::u32string ReloadedWithout(std::u32string_view title);
+std::u32string NotReloaded(std::string_view problem);
+std::u32string Unwatched();
+
 // Why the browser does not start, in UTF-8 (after "Erreur: FILE: ").
 std::string NoTopics();
 std::string StartTopicMissing(std::string_view typed);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -20,13 +21,18 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 using ::testing_support::TmuxSession;
 
-TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
-  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
-  ::testing_support::TemporaryDirectory folder;
+// The bundled example compiled, with its unit, into the folder.
+void WriteExample(const ::testing_support::TemporaryDirectory& folder) {
   const auto compiled =
       testing_support::CompileWithGlosa(testing_support::ExampleSource(), "tinyed");
   folder.Write("tinyed.hlp", compiled.HelpFile);
   folder.Write("tinyed.pas", compiled.Unit);
+}
+
+TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  WriteExample(folder);
   // The shell keeps the exit code, for the end.
   const TmuxSession tmux(
       folder.Path().string(),
@@ -78,6 +84,59 @@ TEST(BrowserTmuxTest, OpensFollowsGoesBackSearchesReflowsAndQuits) {
   }
   EXPECT_EQ(folder.Read("exit-code"), "0\n");
   EXPECT_EQ(tmux.Screen().find("EditMenu"), std::string::npos) << tmux.Screen();
+}
+
+// The help file replaced on disk, as GLOSA puts a new one in place: the
+// browser shows the new text at once, at the same topic; a file that
+// cannot be read leaves the old one shown and says why.
+TEST(BrowserTmuxTest, ShowsTheHelpFileReplacedOnDiskAtTheSameTopic) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  const std::string source = testing_support::ExampleSource();
+  const auto compiled = testing_support::CompileWithGlosa(source, "tinyed");
+  folder.Write("tinyed.hlp", compiled.HelpFile);
+  folder.Write("tinyed.pas", compiled.Unit);
+  const TmuxSession tmux(folder.Path().string(),
+                         std::string(GLOSAVIEW_PROGRAM) + " tinyed.hlp Keys");
+  ASSERT_TRUE(tmux.Shows("║ Keys that work everywhere in the editor: "));
+  const auto replace = [&](const std::string& contents) {
+    folder.Write(".tinyed.hlp.new", contents);
+    std::filesystem::rename(folder.At(".tinyed.hlp.new"), folder.At("tinyed.hlp"));
+  };
+
+  std::string edited = source;
+  edited.replace(edited.find("Keys that work everywhere"), 25, "Keys that work in every window");
+  // A longer topic before it, so that its place in the file moves.
+  edited.replace(edited.find("a small text editor"), 7, "a small and quick");
+  replace(testing_support::CompileWithGlosa(edited, "tinyed").HelpFile);
+  ASSERT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
+  EXPECT_TRUE(tmux.Shows(" Fichier d'aide relu", 23));
+  EXPECT_TRUE(tmux.Shows(
+      "╔════════════════════════════════════ Keys ════════════════════════════════════╗", 0));
+
+  replace("ZKQW");
+  ASSERT_TRUE(tmux.Shows("Fichier d'aide non relu: tinyed.hlp, octet 0: fichier de 4 octets"));
+  EXPECT_TRUE(tmux.Shows("║ Keys that work in every window in the editor: "));
+  tmux.Keys({"q"});
+}
+
+// --lang=en reaches the window: its keys, its messages and its prompts.
+TEST(BrowserTmuxTest, SpeaksEnglishOnRequest) {
+  if (!::testing_support::FindOnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+  ::testing_support::TemporaryDirectory folder;
+  WriteExample(folder);
+  const TmuxSession tmux(folder.Path().string(),
+                         std::string(GLOSAVIEW_PROGRAM) + " --lang=en tinyed.hlp");
+  ASSERT_TRUE(tmux.Shows(
+      " Tab Reference  Enter Follow  Alt-← Back  / Search  i Index  g Go to     q Quit", 23));
+  tmux.Keys({"Tab"});
+  ASSERT_TRUE(tmux.Shows(" Reference to Introduction (context 3)", 23));
+  tmux.Keys({"/"});
+  tmux.Keys({"-l", "block"});
+  ASSERT_TRUE(tmux.Shows(" Search: block", 23));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.Shows("«block»: hit 1 of 6"));
+  tmux.Keys({"q"});
 }
 
 // In a terminal without cursor addressing the shell's next line stays

@@ -1,5 +1,7 @@
 #include "glosaview/browser/curses_keys.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -76,8 +78,8 @@ int UnusedCode(int from) {
 
 }  // namespace
 
-CursesKeys::CursesKeys(CursesWindow* window, std::vector<int> closeKeys)
-    : Window(window), CloseKeys(std::move(closeKeys)) {
+CursesKeys::CursesKeys(CursesWindow* window, std::vector<int> closeKeys, int inputFd)
+    : Window(window), CloseKeys(std::move(closeKeys)), InputFd(inputFd) {
   keypad(Window, TRUE);
   wtimeout(Window, PollMs);
   int freeCode = KEY_MAX + 1;
@@ -125,7 +127,21 @@ bool CursesKeys::Closes(bool isCode, int input, bool typing) const {
   return isCode || !typing || !IsTypedCharacter(static_cast<char32_t>(input));
 }
 
-std::optional<TerminalEvent> CursesKeys::Next(bool typing) {
+std::optional<TerminalEvent> CursesKeys::Next(bool typing, int wake) {
+  if (wake < 0 || InputFd < 0) return ReadEvent(typing);
+  // What curses holds already comes first, then the first of a key and the
+  // wake.
+  wtimeout(Window, 0);
+  const std::optional<TerminalEvent> held = ReadEvent(typing);
+  wtimeout(Window, PollMs);
+  if (held) return held;
+  pollfd ready[] = {{InputFd, POLLIN, 0}, {wake, POLLIN, 0}};
+  if (poll(ready, 2, PollMs) <= 0) return std::nullopt;
+  if (ready[1].revents != 0) return TerminalEvent{false, {}, true};
+  return ReadEvent(typing);
+}
+
+std::optional<TerminalEvent> CursesKeys::ReadEvent(bool typing) {
   wint_t input = 0;
   const int kind = wget_wch(Window, &input);
   if (kind == ERR) return std::nullopt;

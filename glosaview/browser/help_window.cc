@@ -21,7 +21,7 @@ namespace glosaview {
 namespace {
 
 BrowserOptions OptionsOf(const WindowSettings& settings, Closing leaving) {
-  return BrowserOptions{leaving, settings.StatusText};
+  return BrowserOptions{leaving, settings.StatusText, false};
 }
 
 // The characters of a program that never chose a locale are the
@@ -45,11 +45,13 @@ class TerminalLocale {
 };
 
 WindowEnd OverProgram(const HelpFile& file, std::size_t topic, const WindowSettings& settings,
-                      std::u32string note) {
+                      std::u32string note, HelpReload* reload) {
   ProgramWindow window(settings);
-  Browser browser(file, topic, window.Size(), OptionsOf(settings, Closing::Close));
+  BrowserOptions options = OptionsOf(settings, Closing::Close);
+  options.Reloads = reload != nullptr;
+  Browser browser(file, topic, window.Size(), options);
   if (!note.empty()) browser.Note(std::move(note));
-  RunBrowser(browser, window);
+  RunBrowser(browser, window, reload);
   return WindowEnd{browser.Current(), std::nullopt};
 }
 
@@ -57,23 +59,26 @@ WindowEnd OverProgram(const HelpFile& file, std::size_t topic, const WindowSetti
 
 WindowEnd BrowseWholeTerminal(const HelpFile& file, std::size_t topic,
                               const WindowSettings& settings, BrowserOptions options,
-                              std::u32string note) {
+                              std::u32string note, HelpReload* reload) {
+  const ScopedTextLanguage language(settings.Language);
   TerminalGuard guard(STDOUT_FILENO);
   TerminalScreen screen(settings);
   guard.SetLeaveSequence(screen.LeaveSequence());
+  options.Reloads = reload != nullptr;
   Browser browser(file, topic, screen.Size(), std::move(options));
   if (!note.empty()) browser.Note(std::move(note));
-  RunBrowser(browser, screen);
+  RunBrowser(browser, screen, reload);
   screen.Close();
   return WindowEnd{browser.Current(), TerminalGuard::StopRequested()};
 }
 
 WindowEnd ShowHelpWindow(const HelpFile& file, std::size_t topic, const WindowSettings& settings,
-                         std::u32string note) {
-  if (stdscr != nullptr) return OverProgram(file, topic, settings, std::move(note));
+                         std::u32string note, HelpReload* reload) {
+  const ScopedTextLanguage language(settings.Language);
+  if (stdscr != nullptr) return OverProgram(file, topic, settings, std::move(note), reload);
   const TerminalLocale locale;
   return BrowseWholeTerminal(file, topic, settings, OptionsOf(settings, Closing::Quit),
-                             std::move(note));
+                             std::move(note), reload);
 }
 
 }  // namespace glosaview

@@ -20,6 +20,16 @@ std::optional<Place> History::Back(const Place& current) {
   return back;
 }
 
+void History::Remap(const std::function<std::optional<Place>(const Place&)>& where) {
+  for (std::deque<Place>* places : {&Behind, &Ahead}) {
+    std::deque<Place> kept;
+    for (const Place& place : *places) {
+      if (const std::optional<Place> mapped = where(place)) kept.push_back(*mapped);
+    }
+    *places = std::move(kept);
+  }
+}
+
 std::optional<Place> History::Forward(const Place& current) {
   if (Ahead.empty()) return std::nullopt;
   const Place forward = Ahead.back();

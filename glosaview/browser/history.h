@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace glosaview {
@@ -30,6 +31,9 @@ class History {
   std::optional<Place> Back(const Place& current);
   // The place to go forward to, if any; `current` becomes the way back.
   std::optional<Place> Forward(const Place& current);
+
+  // Each place as where shows it; those it gives nothing for are forgotten.
+  void Remap(const std::function<std::optional<Place>(const Place&)>& where);
 
   std::size_t BackCount() const { return Behind.size(); }
   std::size_t ForwardCount() const { return Ahead.size(); }

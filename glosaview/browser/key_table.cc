@@ -63,6 +63,7 @@ KeyTable MakeReadingKeys(TextLanguage in, KeyBinding leave) {
        U"Alt-→",
        Words(in, U"Avancer", U"Forward")},
       std::move(leave),
+      {Command::Reload, {Typed(U'r'), Typed(U'R')}},
       {Command::LineUp, {Named(KeyName::Up)}},
       {Command::LineDown, {Named(KeyName::Down)}},
       {Command::PageUp, {Named(KeyName::PageUp)}},

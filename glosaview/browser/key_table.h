@@ -34,6 +34,7 @@ enum class Command {
   PreviousHit,
   GoTo,
   List,
+  Reload,
   Quit,
   // The list of topics.
   Open,

@@ -29,7 +29,9 @@ ProgramWindow::ProgramWindow(const WindowSettings& settings)
     : Placing(settings.Place), Program(MouseEvents), Painter(settings.Looks) {
   Input.reset(newpad(1, 1));
   if (!Input) throw std::runtime_error(browser_texts::NoWindow());
-  Keys.emplace(Input.get(), settings.CloseKeys);
+  // Which descriptor the program's screen reads is its own: a wait for
+  // other things too ends after the short wait, when the keys are read.
+  Keys.emplace(Input.get(), settings.CloseKeys, -1);
   Place();
 }
 
@@ -56,8 +58,8 @@ void ProgramWindow::Show(const ScreenImage& image) {
   doupdate();
 }
 
-std::optional<TerminalEvent> ProgramWindow::Next(bool typing) {
-  std::optional<TerminalEvent> event = Keys->Next(typing);
+std::optional<TerminalEvent> ProgramWindow::Next(bool typing, int wake) {
+  std::optional<TerminalEvent> event = Keys->Next(typing, wake);
   if (!event) return event;
   if (event->Resized) {
     Program.NoteResize();

@@ -26,7 +26,7 @@ class ProgramWindow : public HelpSurface {
 
   ScreenSize Size() const override;
   void Show(const ScreenImage& image) override;
-  std::optional<TerminalEvent> Next(bool typing) override;
+  std::optional<TerminalEvent> Next(bool typing, int wake) override;
   bool Stopped() const override { return false; }
 
  private:

@@ -62,7 +62,7 @@ TerminalScreen::TerminalScreen(const WindowSettings& settings) {
   mousemask(MouseEvents, nullptr);
   curs_set(0);
   if (has_colors()) start_color();
-  Keys.emplace(stdscr, settings.CloseKeys);
+  Keys.emplace(stdscr, settings.CloseKeys, STDIN_FILENO);
   Painter.emplace(settings.Looks);
 }
 
@@ -86,8 +86,8 @@ void TerminalScreen::Show(const ScreenImage& image) {
   wrefresh(stdscr);
 }
 
-std::optional<TerminalEvent> TerminalScreen::Next(bool typing) {
-  return Keys->Next(typing);
+std::optional<TerminalEvent> TerminalScreen::Next(bool typing, int wake) {
+  return Keys->Next(typing, wake);
 }
 
 bool TerminalScreen::Stopped() const {

@@ -30,7 +30,7 @@ class TerminalScreen : public HelpSurface {
 
   ScreenSize Size() const override;
   void Show(const ScreenImage& image) override;
-  std::optional<TerminalEvent> Next(bool typing) override;
+  std::optional<TerminalEvent> Next(bool typing, int wake) override;
   bool Stopped() const override;
   void Close();
 

@@ -18,7 +18,7 @@ std::string SortKey(const std::string& name) {
 
 }  // namespace
 
-TopicList::TopicList(const HelpFile& file) : File(file) {}
+TopicList::TopicList(const HelpFile& file) : File(&file) {}
 
 std::vector<TopicList::Entry> TopicList::NamedEntries(const HelpFile& file,
                                                       std::vector<bool>& named) {
@@ -40,12 +40,12 @@ std::vector<TopicList::Entry> TopicList::NamedEntries(const HelpFile& file,
 
 void TopicList::List() {
   Made = true;
-  std::vector<bool> named(File.Topics.size(), false);
-  Listed = NamedEntries(File, named);
+  std::vector<bool> named(File->Topics.size(), false);
+  Listed = NamedEntries(*File, named);
   std::vector<Entry> numbered;
-  for (std::size_t topic = 0; topic < File.Topics.size(); ++topic) {
+  for (std::size_t topic = 0; topic < File->Topics.size(); ++topic) {
     if (named[topic]) continue;
-    const std::span<const uint16_t> contexts = File.Topics.ContextsOf(topic);
+    const std::span<const uint16_t> contexts = File->Topics.ContextsOf(topic);
     if (contexts.empty()) Unnumbered.push_back(static_cast<uint32_t>(topic));
     for (uint16_t context : contexts) numbered.push_back({"", context, topic});
   }
@@ -167,7 +167,7 @@ void TopicList::Choose(std::size_t entry) {
 std::u32string TopicList::Label(const Entry& entry) const {
   if (!entry.Name.empty()) return browser_texts::Shown(entry.Name);
   if (entry.Context) return browser_texts::ContextTitle(*entry.Context);
-  return browser_texts::UnnumberedTitle(File.Topics.OffsetOf(entry.Topic));
+  return browser_texts::UnnumberedTitle(File->Topics.OffsetOf(entry.Topic));
 }
 
 // Each entry on a bar as wide as the window inside its frame, its number

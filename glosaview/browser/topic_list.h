@@ -60,7 +60,7 @@ class TopicList {
   void Choose(std::size_t entry);
   std::u32string Label(const Entry& entry) const;
 
-  const HelpFile& File;
+  const HelpFile* File;
   ScreenArea Area;
   // Made when the list first opens: a large file has many. The topics
   // without names or numbers, of which a file may have millions, are kept

@@ -8,6 +8,7 @@
 
 #include "glosaview/browser/browser.h"
 #include "glosaview/browser/screen_image.h"
+#include "glosaview/reader/text_language.h"
 
 namespace glosaview {
 
@@ -36,6 +37,8 @@ struct WindowSettings {
   // Keys, as wget_wch gives them, that close the window as F1 does.
   std::vector<int> CloseKeys;
   std::optional<std::u32string> StatusText;
+  // Of the window's texts, whatever the thread's language.
+  TextLanguage Language = TextLanguage::French;
 };
 
 // The window's cells on a screen of that size: at its place, cut to the

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view FrenchUsage =
     "Usage: glosaview [--names UNITÉ] FICHIER.HLP [CONTEXTE|NOM]\n"
     "       glosaview MODE [--names UNITÉ] [--width N] [--notes] FICHIER.HLP\n"
-    "       glosaview --html DOSSIER [--force] [--max-pages N] [--names UNITÉ] FICHIER.HLP\n"
+    "       glosaview --html DOSSIER [--force] [--max-pages N] [--watch] [--names UNITÉ]\n"
+    "                 FICHIER.HLP\n"
     "\n"
     "Lit un fichier d'aide compilé par GLOSA: sans mode, le montre dans le terminal,\n"
     "à partir du topic de ce numéro de contexte ou de ce nom (par défaut le premier).\n"
@@ -33,6 +34,8 @@ constexpr std::string_view FrenchUsage =
     "                 en naviguant depuis le premier (sans effet sur le code de sortie)\n"
     "  --force        pour --html, remplacer aussi les fichiers qu'aucun export n'a écrits\n"
     "  --max-pages N  pour --html, le nombre de pages permis (10000)\n"
+    "  --watch        pour --html, écrire le site de nouveau à chaque modification\n"
+    "                 du fichier d'aide, jusqu'à Ctrl-C\n"
     "  --lang=en      tous les textes en anglais (fr: en français, par défaut)\n"
     "  --             la fin des options\n"
     "\n"
@@ -43,7 +46,8 @@ constexpr std::string_view FrenchUsage =
 constexpr std::string_view EnglishUsage =
     "Usage: glosaview [--names UNIT] FILE.HLP [CONTEXT|NAME]\n"
     "       glosaview MODE [--names UNIT] [--width N] [--notes] FILE.HLP\n"
-    "       glosaview --html FOLDER [--force] [--max-pages N] [--names UNIT] FILE.HLP\n"
+    "       glosaview --html FOLDER [--force] [--max-pages N] [--watch] [--names UNIT]\n"
+    "                 FILE.HLP\n"
     "\n"
     "Reads a help file compiled by GLOSA: without a mode, shows it in the terminal,\n"
     "from the topic of this context number or name (by default the first one).\n"
@@ -67,6 +71,8 @@ constexpr std::string_view EnglishUsage =
     "                 first one does not reach (the exit code stays)\n"
     "  --force        for --html, also replace the files that no export wrote\n"
     "  --max-pages N  for --html, the number of pages allowed (10000)\n"
+    "  --watch        for --html, write the site again after every change of the\n"
+    "                 help file, until Ctrl-C\n"
     "  --lang=en      every text in English (fr: in French, the default)\n"
     "  --             the end of the options\n"
     "\n"
@@ -143,6 +149,21 @@ std::string BadMaxPages(std::string_view value) {
 
 std::string MaxPagesWithoutHtml() {
   return InChosenLanguage("--max-pages ne sert qu'à --html", "--max-pages is for --html only");
+}
+
+std::string WatchWithoutHtml() {
+  return InChosenLanguage("--watch ne sert qu'à --html", "--watch is for --html only");
+}
+
+std::string WatchFailed(std::string_view folder) {
+  return InChosenLanguage<std::string>("surveillance impossible du dossier ",
+                                       "cannot watch folder ") +
+         std::string(folder);
+}
+
+std::string SiteWritten(std::string_view folder) {
+  return InChosenLanguage<std::string>("site écrit dans ", "site written in ") +
+         std::string(folder);
 }
 
 std::string NamesAndNoNames() {

@@ -23,6 +23,9 @@ std::string NotesWithoutCheck();
 std::string ForceWithoutHtml();
 std::string BadMaxPages(std::string_view value);
 std::string MaxPagesWithoutHtml();
+std::string WatchWithoutHtml();
+std::string WatchFailed(std::string_view folder);
+std::string SiteWritten(std::string_view folder);
 std::string NamesAndNoNames();
 std::string OutputFailed();
 

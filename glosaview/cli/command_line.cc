@@ -20,22 +20,11 @@ const std::map<std::string_view, ViewerMode> Modes = {
     {"--help", ViewerMode::Help},     {"--version", ViewerMode::Version},
 };
 
-const std::map<std::string_view, TextLanguage> Languages = {
-    {"fr", TextLanguage::French},
-    {"en", TextLanguage::English},
-};
-
 // Those that take the next argument when no "=" gives their value.
 const std::set<std::string_view> OptionsWithValues = {"--names", "--width", "--html", "--lang"};
 
 bool IsSeparateValue(std::string_view argument) {
   return !argument.starts_with("--");
-}
-
-std::optional<TextLanguage> LanguageNamed(std::string_view value) {
-  const auto language = Languages.find(value);
-  if (language == Languages.end()) return std::nullopt;
-  return language->second;
 }
 
 int ParseWidth(std::string_view value) {
@@ -78,8 +67,9 @@ class CommandLineParser {
   }
 
  private:
-  // option -> mode | '--html' folder | '--force' | '--max-pages' number | '--names' unit
-  //           | '--no-names' | '--width' number | '--notes' | '--lang' language
+  // option -> mode | '--html' folder | '--force' | '--max-pages' number | '--watch'
+  //           | '--names' unit | '--no-names' | '--width' number | '--notes'
+  //           | '--lang' language
   //           (a value also as '--option=value')
   void Option(std::string_view argument) {
     const std::size_t equals = argument.find('=');
@@ -101,6 +91,8 @@ class CommandLineParser {
       Options.Force = true;
     } else if (name == "--notes" && !value) {
       Options.Notes = true;
+    } else if (name == "--watch" && !value) {
+      Options.Watch = true;
     } else if (name == "--no-names" && !value) {
       Options.NoNames = true;
     } else if (auto mode = Modes.find(name); mode != Modes.end() && !value) {
@@ -122,7 +114,7 @@ class CommandLineParser {
 
   // Chosen before the parse, by RequestedLanguage.
   static void CheckLanguage(std::string_view value) {
-    if (!LanguageNamed(value)) throw UsageError(cli_texts::UnknownLanguage(value));
+    if (!TextLanguageNamed(value)) throw UsageError(cli_texts::UnknownLanguage(value));
   }
 
   void Mode(std::string_view name, ViewerMode mode) {
@@ -153,6 +145,9 @@ class CommandLineParser {
     if (Options.MaxPages && Options.Mode != ViewerMode::Html) {
       throw UsageError(cli_texts::MaxPagesWithoutHtml());
     }
+    if (Options.Watch && Options.Mode != ViewerMode::Html) {
+      throw UsageError(cli_texts::WatchWithoutHtml());
+    }
     if (Options.Notes && Options.Mode != ViewerMode::Check) {
       throw UsageError(cli_texts::NotesWithoutCheck());
     }
@@ -173,6 +168,14 @@ ViewerOptions ParseCommandLine(const std::vector<std::string>& arguments) {
   return CommandLineParser(arguments).Parse();
 }
 
+bool AsksToWatch(const std::vector<std::string>& arguments) {
+  try {
+    return ParseCommandLine(arguments).Watch;
+  } catch (const UsageError&) {
+    return false;
+  }
+}
+
 TextLanguage RequestedLanguage(const std::vector<std::string>& arguments) {
   TextLanguage requested = TextLanguage::French;
   for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
@@ -185,7 +188,7 @@ TextLanguage RequestedLanguage(const std::vector<std::string>& arguments) {
                IsSeparateValue(arguments[i + 1])) {
       value = arguments[++i];
     }
-    if (name == "--lang" && value) requested = LanguageNamed(*value).value_or(requested);
+    if (name == "--lang" && value) requested = TextLanguageNamed(*value).value_or(requested);
   }
   return requested;
 }

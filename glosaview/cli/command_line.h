@@ -30,6 +30,8 @@ struct ViewerOptions {
   std::string SiteFolder;
   bool Force = false;
   std::optional<std::size_t> MaxPages;
+  // For --html: the site written again after each change of the help file.
+  bool Watch = false;
 };
 
 // A command line that means nothing; what() says why, in UTF-8.
@@ -42,6 +44,9 @@ class UsageError : public std::runtime_error {
 // Options may stand anywhere before "--"; --help and --version need nothing
 // else; a file without a mode is browsed. Fails with UsageError.
 ViewerOptions ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Whether the arguments make a command line that watches the help file.
+bool AsksToWatch(const std::vector<std::string>& arguments);
 
 // The language that --lang asks for (the last one), French when it asks for
 // none it knows: known before the rest is parsed, so that a refusal speaks

@@ -43,7 +43,12 @@ TEST(CommandLineTest, ModesOptionsAndTheFileInAnyOrder) {
   EXPECT_EQ(options.SiteFolder, "site");
   EXPECT_EQ(options.HelpFile, "help.hlp");
   EXPECT_TRUE(options.Force);
+  EXPECT_FALSE(options.Watch);
   EXPECT_FALSE(ParseCommandLine({"--html=my site", "help.hlp"}).Force);
+  EXPECT_TRUE(ParseCommandLine({"--watch", "--html", "site", "help.hlp"}).Watch);
+  EXPECT_TRUE(AsksToWatch({"--html", "site", "--watch", "help.hlp"}));
+  EXPECT_FALSE(AsksToWatch({"--html", "site", "help.hlp"}));
+  EXPECT_FALSE(AsksToWatch({"--watch", "help.hlp"}));
   EXPECT_EQ(ParseCommandLine({"--html=my site", "help.hlp"}).SiteFolder, "my site");
 
   EXPECT_EQ(ParseCommandLine({}).Mode, ViewerMode::Help);
@@ -76,6 +81,8 @@ TEST(CommandLineTest, WhatMeansNothingIsRefusedWithTheReason) {
       {{"--dump", "--html", "site", "a.hlp"}, "un seul mode à la fois: --dump et --html"},
       {{"--dump", "--force", "a.hlp"}, "--force ne sert qu'à --html"},
       {{"--html", "site", "--force=yes", "a.hlp"}, "option inconnue --force=yes"},
+      {{"--watch", "a.hlp"}, "--watch ne sert qu'à --html"},
+      {{"--html", "site", "--watch=yes", "a.hlp"}, "option inconnue --watch=yes"},
       {{"--dump", "--no-names", "--names=u.pas", "a.hlp"}, "--names et --no-names ensemble"},
       {{"--dump", "--no-names=yes", "a.hlp"}, "option inconnue --no-names=yes"},
   };

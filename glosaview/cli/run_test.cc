@@ -126,6 +126,46 @@ TEST_F(ExampleTest, HtmlWritesTheSiteIntoItsFolderOnly) {
   EXPECT_EQ(folder.Read("site/mine.html"), "mine");
 }
 
+// Each change of the help file writes the site again; a file that cannot
+// be read leaves the site as it was, and the watch goes on until Ctrl-C.
+TEST_F(ExampleTest, HtmlWatchWritesTheSiteAgainAfterEachChange) {
+  ::testing_support::TemporaryDirectory folder;
+  const std::string site = folder.At("site");
+  Host.Delete("tinyed.pas");
+  glosa::MemoryHost::PlayedChange demo;
+  demo.At = 1000000;
+  demo.Change = glosa::FileChange::Renamed;
+  demo.Name = "tinyed.hlp";
+  demo.Contents = CompileWithGlosa(testing_support::DemoSource).HelpFile;
+  Host.PlayFileChange(demo);
+  glosa::MemoryHost::PlayedChange broken = demo;
+  broken.At = 2000000;
+  broken.Change = glosa::FileChange::Written;
+  broken.Contents = "ZKQW";
+  Host.PlayFileChange(broken);
+
+  const ViewerEnd end = View(Host, {"--html", site, "--watch", "tinyed.hlp"});
+
+  EXPECT_EQ(end.ExitCode, 0);
+  EXPECT_EQ(end.Out, "");
+  const std::string written = "site écrit dans " + site + "\n";
+  EXPECT_EQ(end.Err, "[10:00:00] 0 ms\n" + written + "[10:00:01] 0 ms\n" + written +
+                         "[10:00:02] 0 ms\nErreur: tinyed.hlp, octet 0: fichier de 4 octets, "
+                         "trop court pour l'en-tête de 12 octets d'un fichier d'aide\n");
+  EXPECT_TRUE(folder.Has("site/context-10.html"));
+  EXPECT_FALSE(folder.Has("site/keys.html"));
+  EXPECT_EQ(Host.WatchedName(), "tinyed.hlp");
+}
+
+TEST_F(ExampleTest, HtmlWatchEndsWhenTheFolderCannotBeWatched) {
+  ::testing_support::TemporaryDirectory folder;
+  Host.FailCall(glosa::HostOperation::Watch, 1, glosa::HostAccessDenied);
+  const ViewerEnd end = View(Host, {"--html", folder.At("site"), "--watch", "tinyed.hlp"});
+  EXPECT_EQ(end.ExitCode, 1);
+  EXPECT_EQ(end.Err, "Erreur: tinyed.hlp: surveillance impossible du dossier .\n");
+  EXPECT_FALSE(folder.Has("site"));
+}
+
 TEST_F(ExampleTest, NamesComeFromTheNamedUnitOrNowhere) {
   Host.Delete("tinyed.pas");
   EXPECT_NE(View(Host, {"--dump", "tinyed.hlp"}).Out.find("noms: aucun\n"), std::string::npos);

@@ -59,7 +59,13 @@ std::string ByteCount(int64_t count) {
 
 std::string ErrorLine(std::string_view fileName, std::optional<int64_t> offset,
                       std::string_view problem) {
-  std::string line = InChosenLanguage<std::string>("Erreur: ", "Error: ") + std::string(fileName);
+  return InChosenLanguage<std::string>("Erreur: ", "Error: ") +
+         ProblemAt(fileName, offset, problem);
+}
+
+std::string ProblemAt(std::string_view fileName, std::optional<int64_t> offset,
+                      std::string_view problem) {
+  std::string line(fileName);
   if (offset) line += InChosenLanguage(", octet ", ", byte ") + Number(*offset);
   return line + ": " + std::string(problem);
 }

@@ -22,6 +22,9 @@ namespace glosaview::reader_texts {
 // without the offset.
 std::string ErrorLine(std::string_view fileName, std::optional<int64_t> offset,
                       std::string_view problem);
+// The same without "Erreur: ", for a line that says more around it.
+std::string ProblemAt(std::string_view fileName, std::optional<int64_t> offset,
+                      std::string_view problem);
 // "Attention: FILE: problem" ("Warning: FILE: problem").
 std::string WarningLine(std::string_view fileName, std::string_view problem);
 // A finding of a mode about a place in the file: "FILE: place: what".

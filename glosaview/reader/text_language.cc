@@ -3,7 +3,7 @@
 namespace glosaview {
 
 namespace {
-TextLanguage Chosen = TextLanguage::French;
+thread_local TextLanguage Chosen = TextLanguage::French;
 }
 
 void ChooseTextLanguage(TextLanguage language) {
@@ -12,6 +12,12 @@ void ChooseTextLanguage(TextLanguage language) {
 
 TextLanguage ChosenTextLanguage() {
   return Chosen;
+}
+
+std::optional<TextLanguage> TextLanguageNamed(std::string_view name) {
+  if (name == "fr") return TextLanguage::French;
+  if (name == "en") return TextLanguage::English;
+  return std::nullopt;
 }
 
 std::string Counted(int64_t count, std::string_view frenchOne, std::string_view frenchMany,
