@@ -30,6 +30,10 @@ inline constexpr int HostFileExists = 80;
 inline constexpr int HostNotRegularFile = 1000;  // a FIFO, a device, a directory
 inline constexpr int HostFileTooLarge = 1001;
 
+// The largest file either program reads or writes: the help file's offsets
+// are signed 32-bit, and a source is held to the same.
+inline constexpr int32_t MaxFileSize = INT32_MAX;
+
 // The calls on files, each of which can fail.
 enum class HostOperation {
   Open,

@@ -176,7 +176,7 @@ HostResult RegularFileAt(int fd) {
   struct stat status;
   if (fstat(fd, &status) != 0) return ErrnoFailure(HostOperation::Read);
   if (!S_ISREG(status.st_mode)) return Failure(HostNotRegularFile);
-  if (status.st_size > INT32_MAX) return Failure(HostFileTooLarge);
+  if (status.st_size > MaxFileSize) return Failure(HostFileTooLarge);
   if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     return ErrnoFailure(HostOperation::Read);
   }
@@ -307,7 +307,7 @@ HostResult RealHost::Size(FileHandle handle) {
   struct stat status;
   if (fstat(handle, &status) != 0) return ErrnoFailure(HostOperation::Size);
   // A size no 32-bit position can reach: the file cannot be read as one.
-  if (status.st_size > INT32_MAX) return Failure(HostReadFault);
+  if (status.st_size > MaxFileSize) return Failure(HostReadFault);
   return Success(static_cast<int32_t>(status.st_size));
 }
 

@@ -1,12 +1,13 @@
 #ifndef GLOSA_STREAMS_STREAM_H
 #define GLOSA_STREAMS_STREAM_H
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
+
+#include "glosa/host/host.h"
 
 namespace glosa {
 
@@ -21,9 +22,9 @@ inline constexpr int16_t StatusDiskFull = -4;
 inline constexpr int16_t StatusReadUnknownType = -5;
 inline constexpr int16_t StatusWriteUnknownType = -6;
 
-// Positions are signed 32-bit: no stream holds more bytes than this. A read
-// or write past it fails as StatusIoFailed with HostFileTooLarge.
-inline constexpr int32_t MaxStreamSize = INT32_MAX;
+// Positions are signed 32-bit: no stream holds more bytes than a file may.
+// A read or write past it fails as StatusIoFailed with HostFileTooLarge.
+inline constexpr int32_t MaxStreamSize = MaxFileSize;
 
 // Base of every object that can be written to a stream under a registered
 // type id (see StreamRegistry).

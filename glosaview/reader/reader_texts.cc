@@ -1,6 +1,5 @@
 #include "glosaview/reader/reader_texts.h"
 
-#include <climits>
 #include <cstdio>
 #include <span>
 
@@ -116,9 +115,11 @@ std::string OpenFailed(int hostError) {
           "is not a regular file (a pipe, a device or a folder)");
     case glosa::HostFileTooLarge:
       if (InEnglish()) {
-        return "file of more than " + Number(INT32_MAX) + " bytes, more than the format allows";
+        return "file of more than " + Number(glosa::MaxFileSize) +
+               " bytes, more than the format allows";
       }
-      return "fichier de plus de " + Number(INT32_MAX) + " octets, plus que le format n'en permet";
+      return "fichier de plus de " + Number(glosa::MaxFileSize) +
+             " octets, plus que le format n'en permet";
     default:
       return InChosenLanguage<std::string>("ouverture impossible (erreur ", "cannot open (error ") +
              Number(hostError) + ")";

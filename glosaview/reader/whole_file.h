@@ -1,7 +1,6 @@
 #ifndef GLOSAVIEW_READER_WHOLE_FILE_H
 #define GLOSAVIEW_READER_WHOLE_FILE_H
 
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,9 +9,8 @@
 
 namespace glosaview {
 
-// The largest file the format's 32-bit offsets reach: whatever GLOSA can
-// write, the reader takes.
-inline constexpr int32_t MaxFileSize = INT32_MAX;
+// Whatever GLOSA can write, the reader takes.
+using glosa::MaxFileSize;
 
 // Every byte of the named file, read through the host (names are found as
 // the host finds them); the file is opened for reading only and always
