@@ -295,6 +295,8 @@ void Browser::Show(const Place& place) {
   TopicIndex = std::min(place.Topic, File->Topics.size() - 1);
   Shown = File->Topics[TopicIndex];
   Relayout();
+  if (TopicTextSize(Shown) > glosa::MaxTopicText)
+    Note(browser_texts::TopicCut(glosa::MaxTopicText));
   ScrollTo(Layout.LineOf(place.Top));
   Selected = place.Selected;
   if (Selected && *Selected >= CurrentTopic().References.size()) Selected.reset();

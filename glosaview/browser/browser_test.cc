@@ -479,6 +479,22 @@ TEST(BrowserTest, RAsksForTheFileAnewWhereTheWindowCanReadIt) {
   EXPECT_FALSE(following.TakeReloadAsk());
 }
 
+TEST(BrowserTest, SaysWhereATopicLongerThanGlosaWritesIsCut) {
+  HelpFile file = WithNames(".topic Long\r\nLong.\r\n");
+  std::vector<Topic> topics = testing_support::AllTopics(file);
+  topics[0].Paragraphs = {{true, "Long. "},
+                          {true, "\r" + std::string(60000, 'x') + " "},
+                          {true, "\r" + std::string(10000, 'y') + " "}};
+  testing_support::SetTopics(file, topics);
+  Browser browser(file, 0, {90, 12});
+  EXPECT_EQ(StatusText(browser),
+            "Texte coupé après 65535 octets, plus que GLOSA n'en écrit dans un topic");
+  // The note goes with the next key, as every note does.
+  Press(browser, {NamedKey(KeyName::End)});
+  EXPECT_NE(Rows(browser)[9].find("xxx"), std::string::npos);
+  EXPECT_EQ(StatusText(browser).find("coupé"), std::string::npos);
+}
+
 class EnglishBrowserTest : public testing::Test {
  protected:
   EnglishBrowserTest() { ChooseTextLanguage(TextLanguage::English); }

@@ -90,6 +90,13 @@ std::u32string NothingForward() {
   return InChosenLanguage(U"Pas de topic suivant", U"No topic after");
 }
 
+std::u32string TopicCut(std::size_t kept) {
+  return InChosenLanguage<std::u32string>(U"Texte coupé après ", U"Text cut after ") +
+         Number(static_cast<int64_t>(kept)) +
+         InChosenLanguage(U" octets, plus que GLOSA n'en écrit dans un topic",
+                          U" bytes, more than GLOSA writes in a topic");
+}
+
 std::u32string SearchPrompt() {
   return InChosenLanguage(U"Chercher: ", U"Search: ");
 }

@@ -34,6 +34,8 @@ std::u32string NoReferences();
 std::u32string NoneSelected();
 std::u32string NothingBack();
 std::u32string NothingForward();
+// A forged topic whose text is longer than GLOSA writes: shown up to kept.
+std::u32string TopicCut(std::size_t kept);
 
 // Searching and going to a topic.
 std::u32string SearchPrompt();

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <functional>
 
+#include "glosa/helpfile/help_format.h"
 #include "glosaview/browser/search_fold.h"
 
 namespace glosaview {
 
 TextSearch::TextSearch(const HelpFile& file) {
+  // At most what the layout shows of a topic, as big as that may be.
   std::size_t size = 0;
-  for (const Topic& topic : file.Topics) {
-    for (const Paragraph& paragraph : topic.Paragraphs) size += paragraph.Text.size();
-  }
+  for (const Topic& topic : file.Topics)
+    size += std::min(TopicTextSize(topic), glosa::MaxTopicText);
   Folded.reserve(size);
   for (const Topic& topic : file.Topics) {
     Starts.push_back(static_cast<uint32_t>(Folded.size()));
-    for (const Paragraph& paragraph : topic.Paragraphs) Folded += paragraph.Text;
+    for (const Paragraph& paragraph : WritableParagraphs(topic)) Folded += paragraph.Text;
   }
   Starts.push_back(static_cast<uint32_t>(Folded.size()));
   FoldForSearch(Folded);

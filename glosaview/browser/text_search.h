@@ -20,7 +20,8 @@ struct SearchHit {
   friend bool operator==(const SearchHit&, const SearchHit&) = default;
 };
 
-// The text of every topic of a file, folded once (SearchFolded) so that
+// The text of every topic of a file as the layout shows it (a forged topic
+// up to the cut of WritableParagraphs), folded once (SearchFolded) so that
 // each search is one pass over it.
 class TextSearch {
  public:

@@ -97,13 +97,15 @@ class LineBuilder {
   LayoutLine Line;
 };
 
-// For each byte of the text, the first reference that covers it, or -1.
+// For each byte of the text laid out, the first reference that covers it,
+// or -1; a reference that goes past a cut text is left out.
 std::vector<int> ReferenceOwners(const Topic& topic, std::size_t textLength) {
   std::vector<int> owners(textLength, -1);
   for (std::size_t i = 0; i < topic.References.size(); ++i) {
     const Reference& reference = topic.References[i];
     const std::size_t first = reference.Offset == 0 ? 0 : reference.Offset - 1u;
-    const std::size_t end = std::min(first + reference.Length, textLength);
+    const std::size_t end = first + reference.Length;
+    if (end > textLength) continue;
     for (std::size_t at = first; at < end; ++at) {
       if (owners[at] < 0) owners[at] = static_cast<int>(i);
     }
@@ -148,7 +150,7 @@ TopicLayout LayOutTopic(const Topic& topic, int width) {
   layout.Width = std::max(width, 1);
   LineBuilder builder(layout.Width, layout.Lines);
   int32_t base = 0;
-  for (const Paragraph& paragraph : topic.Paragraphs) {
+  for (const Paragraph& paragraph : WritableParagraphs(topic)) {
     ForEachRun(paragraph.Text, base, [&](std::string_view run, int32_t at) {
       if (paragraph.Wraps) {
         builder.WrappingRun(run, at);

@@ -58,7 +58,8 @@ inline constexpr char32_t CutMark = U'\u00BB';
 // wrapping paragraphs are reflowed at blanks (byte 255 never breaks, a word
 // wider than the line is broken where the line ends), fixed paragraphs keep
 // their lines and are cut at the width. Each paragraph begins a line, and
-// a CR ends one in either kind, so leading empty lines stay.
+// a CR ends one in either kind, so leading empty lines stay. A text longer
+// than GLOSA writes is laid out up to the cut of WritableParagraphs.
 TopicLayout LayOutTopic(const Topic& topic, int width);
 
 }  // namespace glosaview

@@ -183,5 +183,19 @@ TEST(TopicLayoutTest, LaysOutACompiledTopic) {
   EXPECT_EQ(layout.References[0], (Pieces{{3, 2, 12}}));
 }
 
+// A forged topic longer than GLOSA writes is laid out up to the last blank
+// before the cut; a reference that goes past it has no pieces.
+TEST(TopicLayoutTest, ATextLongerThanGlosaWritesIsCutAtALineEnd) {
+  std::string lines;
+  while (lines.size() < 33000) lines += "0123456789\r";
+  std::string words;
+  while (words.size() < 40000) words += "words ";
+  const Topic topic = TopicOf({Fixed(lines), Wrapping(words)}, {{1, 1, 4}, {1, 65530, 5}});
+  const TopicLayout layout = LayOutTopic(topic, 40);
+  EXPECT_EQ(layout.Lines.back().Cells.back().Offset, 65530);
+  EXPECT_EQ(layout.References[0], (Pieces{{0, 0, 4}}));
+  EXPECT_TRUE(layout.References[1].empty());
+}
+
 }  // namespace
 }  // namespace glosaview

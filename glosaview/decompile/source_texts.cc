@@ -127,11 +127,20 @@ std::string ReferenceCut(int reference, std::string_view shown, std::size_t kept
          std::to_string(kept) + InChosenLanguage(" caractères", " characters");
 }
 
-std::string TopicTooLong(std::size_t size) {
+std::string TopicTooLong(std::size_t size, std::size_t kept) {
   return InChosenLanguage<std::string>("le texte du topic a ", "the topic's text has ") +
          reader_texts::ByteCount(static_cast<int64_t>(size)) +
-         InChosenLanguage(", plus que ne comptent les positions des références (65535)",
-                          ", more than the positions of references count (65535)");
+         InChosenLanguage(
+             ", plus que ne comptent les positions des références: il est coupé "
+             "après ",
+             ", more than the positions of references count: it is cut after ") +
+         reader_texts::ByteCount(static_cast<int64_t>(kept));
+}
+
+std::string ReferencePastCut(int reference) {
+  return Reference(reference) +
+         InChosenLanguage(" se trouve après la coupure du texte: elle est omise",
+                          " lies past the cut of the text: it is left out");
 }
 
 std::string TooManyReferences(std::size_t count, int limit) {

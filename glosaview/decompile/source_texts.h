@@ -32,9 +32,11 @@ std::string ReferenceOverlaps(int reference);
 std::string ReferenceText(int reference, std::string_view shown, std::string_view what);
 // A reference whose markup no source line holds: its shown text is cut.
 std::string ReferenceCut(int reference, std::string_view shown, std::size_t kept);
+// A reference in the part of a topic's text that is cut off.
+std::string ReferencePastCut(int reference);
 
 // Topics, paragraphs and lines.
-std::string TopicTooLong(std::size_t size);
+std::string TopicTooLong(std::size_t size, std::size_t kept);
 std::string TooManyReferences(std::size_t count, int limit);
 std::string ParagraphTooLong(int paragraph, std::size_t size, std::size_t limit);
 std::string ParagraphsJoin(int paragraph);

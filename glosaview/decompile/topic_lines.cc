@@ -30,8 +30,9 @@ class TopicLineWriter {
  public:
   TopicLineWriter(const Topic& topic, std::vector<SourceReference> references,
                   const std::string& place, SourceProblems& problems)
-      : Paragraphs(topic.Paragraphs),
-        Text(TopicText(topic)),
+      : WholeSize(TopicTextSize(topic)),
+        Paragraphs(WritableParagraphs(topic)),
+        Text(Joined(Paragraphs)),
         References(std::move(references)),
         Place(place),
         Problems(problems) {}
@@ -59,7 +60,7 @@ class TopicLineWriter {
   void Problem(std::string what) { Problems.push_back({Place, std::move(what)}); }
 
   void CheckTopic() {
-    if (Text.size() > glosa::MaxTopicText) Problem(source_texts::TopicTooLong(Text.size()));
+    if (WholeSize > Text.size()) Problem(source_texts::TopicTooLong(WholeSize, Text.size()));
     if (References.size() > static_cast<std::size_t>(glosa::MaxTopicRefs)) {
       Problem(source_texts::TooManyReferences(References.size(), glosa::MaxTopicRefs));
     }
@@ -73,6 +74,11 @@ class TopicLineWriter {
     for (std::size_t index = 0; index < References.size(); ++index) {
       SourceReference& reference = References[index];
       const int number = static_cast<int>(index) + 1;
+      if (reference.Start + reference.Length > Text.size()) {
+        Problem(source_texts::ReferencePastCut(number));
+        DroppedReferences[index] = true;
+        continue;
+      }
       if (reference.Start < end) {
         Problem(source_texts::ReferenceOverlaps(number));
         DroppedReferences[index] = true;
@@ -99,6 +105,12 @@ class TopicLineWriter {
     Problem(source_texts::ReferenceCut(
         number, ShownText(std::string_view(Text).substr(reference.Start, reference.Length)), kept));
     reference.Length = kept;
+  }
+
+  static std::string Joined(const std::vector<Paragraph>& paragraphs) {
+    std::string text;
+    for (const Paragraph& paragraph : paragraphs) text += paragraph.Text;
+    return text;
   }
 
   static std::size_t RoomLeft(std::size_t size, std::size_t limit) {
@@ -411,7 +423,9 @@ class TopicLineWriter {
     }
   }
 
-  const std::vector<Paragraph>& Paragraphs;
+  // The text's length before the cut.
+  std::size_t WholeSize = 0;
+  const std::vector<Paragraph> Paragraphs;
   std::string Text;
   std::vector<SourceReference> References;
   const std::string& Place;

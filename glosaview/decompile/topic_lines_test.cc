@@ -118,5 +118,30 @@ TEST(TopicLinesTest, WhereTheParagraphHasNoRoomLeftTheRestIsCut) {
   EXPECT_NE(problems.back().What.find("elle est coupée après"), std::string::npos);
 }
 
+// A forged topic longer than GLOSA writes: the closest source keeps it up
+// to the last line end before the cut, without the references past it, and
+// GLOSA compiles that back.
+TEST(TopicLinesTest, ATopicLongerThanGlosaWritesIsCutAndCompiles) {
+  std::string words;
+  while (words.size() < 30000) words += "word ";
+  Topic topic;
+  topic.Paragraphs = {{true, words}, {true, "\r" + words}, {true, "\r" + words}};
+  const std::vector<SourceReference> references = {{0, 4, "A"}, {glosa::MaxTopicText - 2, 4, "A"}};
+  SourceProblems problems;
+  const std::vector<std::string> lines = TopicLines(topic, references, "topic A", problems);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].What,
+            "le texte du topic a 90002 octets, plus que ne comptent les positions des "
+            "références: il est coupé après 65532 octets");
+  EXPECT_EQ(problems[1].What, "la référence 2 se trouve après la coupure du texte: elle est omise");
+  std::string source = ".topic A\r\n";
+  for (const std::string& line : lines) source += line + "\r\n";
+  const testing_support::CompiledHelp compiled = testing_support::CompileWithGlosa(source);
+  ASSERT_EQ(compiled.ExitCode, 0) << compiled.Console;
+  const Topic back = ParseHelpFile("A.HLP", compiled.HelpFile).Topics[0];
+  EXPECT_EQ(TopicText(back), TopicText(topic).substr(0, 65532));
+  EXPECT_EQ(back.References.size(), 1u);
+}
+
 }  // namespace
 }  // namespace glosaview

@@ -28,4 +28,39 @@ std::string ReferencedText(const Topic& topic, const Reference& reference) {
   return text;
 }
 
+std::size_t TopicTextSize(const Topic& topic) {
+  std::size_t size = 0;
+  for (const Paragraph& paragraph : topic.Paragraphs) size += paragraph.Text.size();
+  return size;
+}
+
+namespace {
+
+// The paragraph up to its last line end within room: a CR, or the blank
+// that ends a wrapping line, so that what is kept is a whole paragraph
+// GLOSA could have written.
+std::string_view KeptText(const Paragraph& paragraph, std::size_t room) {
+  const std::string_view text = paragraph.Text;
+  if (text.size() <= room) return text;
+  const std::size_t end = text.rfind(paragraph.Wraps ? ' ' : glosa::TextLineEnd, room - 1);
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+std::vector<Paragraph> WritableParagraphs(const Topic& topic) {
+  std::vector<Paragraph> kept;
+  std::size_t room = glosa::MaxTopicText;
+  for (const Paragraph& paragraph : topic.Paragraphs) {
+    const std::string_view text = KeptText(paragraph, room);
+    if (text.size() < paragraph.Text.size()) {
+      if (!text.empty()) kept.push_back({paragraph.Wraps, std::string(text)});
+      break;
+    }
+    kept.push_back(paragraph);
+    room -= text.size();
+  }
+  return kept;
+}
+
 }  // namespace glosaview

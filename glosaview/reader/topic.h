@@ -1,6 +1,7 @@
 #ifndef GLOSAVIEW_READER_TOPIC_H
 #define GLOSAVIEW_READER_TOPIC_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,15 @@ std::string TopicText(const Topic& topic);
 // The part of the topic's text that the reference shows, gathered from the
 // paragraphs it lies in, without the rest of the text.
 std::string ReferencedText(const Topic& topic, const Reference& reference);
+
+// The length of the topic's text, without gathering it.
+std::size_t TopicTextSize(const Topic& topic);
+
+// The paragraphs within the first MaxTopicText bytes of the text, all a
+// topic GLOSA writes holds; a forged record may hold more, which the modes
+// that lay a topic out show cut there. The paragraph the cut falls in is
+// kept up to its last line end before it.
+std::vector<Paragraph> WritableParagraphs(const Topic& topic);
 
 }  // namespace glosaview
 
